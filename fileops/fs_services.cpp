@@ -1,0 +1,27 @@
+#include "fs_services.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace tessaly {
+namespace {
+
+int ResultOf(int rc) { return rc == 0 ? 0 : errno; }
+
+}  // namespace
+
+bool IsEnterableFolder(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           access(path.c_str(), X_OK) == 0;
+}
+
+int CreateFolder(const std::string& path) { return ResultOf(mkdir(path.c_str(), 0777)); }
+
+int RemoveFolder(const std::string& path) { return ResultOf(rmdir(path.c_str())); }
+
+int DeleteFile(const std::string& path) { return ResultOf(unlink(path.c_str())); }
+
+}  // namespace tessaly

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace tessaly {
+
+// The file system services the commands rest on. Every path is absolute: the
+// process's current directory is never changed. Results are 0 on success or
+// the errno of the failure, so callers can say why.
+
+// True when path names an existing folder (links followed) that may be entered.
+[[nodiscard]] bool IsEnterableFolder(const std::string& path);
+
+// Creates one folder (mode 0777, less the umask); fails when the name exists.
+[[nodiscard]] int CreateFolder(const std::string& path);
+
+// Removes a folder; fails unless it is empty.
+[[nodiscard]] int RemoveFolder(const std::string& path);
+
+// Removes a file; a link is removed itself, never its target.
+[[nodiscard]] int DeleteFile(const std::string& path);
+
+}  // namespace tessaly
