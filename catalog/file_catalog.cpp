@@ -1,0 +1,7 @@
+#include "file_catalog.h"
+
+namespace tessaly {
+
+FileCatalog g_catalog;
+
+}  // namespace tessaly

@@ -1,0 +1,138 @@
+#include "folder_scan.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "pattern_match.h"
+#include "text_routines.h"
+
+namespace tessaly {
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+DirHandle OpenFolder(const std::string& folder) {
+    // opendir opens with O_DIRECTORY | O_CLOEXEC: a file is not a folder.
+    return DirHandle(opendir(folder.c_str()));
+}
+
+bool IsDotOrDotDot(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+// A real folder, never a link to one: links are not followed by the walk.
+bool IsFolderEntry(DIR* dir, const dirent* entry) {
+    if (entry->d_type != DT_UNKNOWN) {
+        return entry->d_type == DT_DIR;
+    }
+    struct stat st {};
+    return fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISDIR(st.st_mode);
+}
+
+void PutDigits(char* out, int value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+
+}  // namespace
+
+std::string FormatModifiedTime(time_t seconds) {
+    struct tm local {};
+    if (localtime_r(&seconds, &local) == nullptr) {
+        return "0000/00/00 00:00:00";  // a time the calendar cannot show
+    }
+    const int year = local.tm_year + 1900;
+    if (year < 0 || year > 9999) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", year, local.tm_mon + 1,
+                      local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        return text;
+    }
+    std::string text = "0000/00/00 00:00:00";
+    PutDigits(&text[0], year, 4);
+    PutDigits(&text[5], local.tm_mon + 1, 2);
+    PutDigits(&text[8], local.tm_mday, 2);
+    PutDigits(&text[11], local.tm_hour, 2);
+    PutDigits(&text[14], local.tm_min, 2);
+    PutDigits(&text[17], local.tm_sec, 2);
+    return text;
+}
+
+std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder, std::string_view pattern) {
+    const DirHandle dir = OpenFolder(folder);
+    if (!dir) {
+        return catalog.count;
+    }
+    const CodePage codePage = ActiveCodePage();
+    const int fd = dirfd(dir.get());
+    while (const dirent* entry = readdir(dir.get())) {
+        if (IsDotOrDotDot(entry->d_name) || entry->d_type == DT_DIR) {
+            continue;
+        }
+        const std::string_view name(entry->d_name);
+        if (!MatchPattern(pattern, name, codePage)) {
+            continue;
+        }
+        // Follows links: a link to a regular file is listed, a dangling one is not.
+        struct stat st {};
+        if (fstatat(fd, entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) {
+            continue;
+        }
+        FileEntry file;
+        file.folder = folder;
+        file.name = name;
+        file.destFolder = folder;
+        file.destName = name;
+        file.modified = FormatModifiedTime(st.st_mtim.tv_sec);
+        catalog.Append(std::move(file));
+        ++catalog.count;
+    }
+    return catalog.count;
+}
+
+void ScanTree(FileCatalog& catalog, const std::string& folder, std::string_view pattern) {
+    std::vector<std::string> subfolders;
+    if (const DirHandle dir = OpenFolder(folder)) {
+        while (const dirent* entry = readdir(dir.get())) {
+            if (!IsDotOrDotDot(entry->d_name) && IsFolderEntry(dir.get(), entry)) {
+                subfolders.emplace_back(entry->d_name);
+            }
+        }
+    }
+    // The folder is closed before descending, so the depth of the tree never
+    // costs open descriptors.
+    for (const std::string& name : subfolders) {
+        ScanTree(catalog, JoinPath(folder, name), pattern);
+    }
+    ListFolder(catalog, folder, pattern);
+}
+
+std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, std::string_view pattern,
+                        int recursive) {
+    catalog.count = 0;
+    catalog.Clear();
+    if (pattern.empty() || pattern.find(kSeparator) != std::string_view::npos) {
+        return 0;  // such a pattern matches no file name
+    }
+    const std::string root(folder);
+    if (recursive == 0) {
+        ListFolder(catalog, root, pattern);
+    } else if (recursive == 1) {
+        ScanTree(catalog, root, pattern);
+    }
+    return catalog.count;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "file_catalog.h"
+
+namespace tessaly {
+
+// Rebuilds the catalog from the regular files of folder whose names match
+// pattern: of the folder alone when recursive is 0, of the folder and every
+// folder below it (subfolders first) when it is 1, nothing for other values.
+// Shows nothing: a folder that cannot be read contributes no entries.
+// Returns the catalog's count.
+std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, std::string_view pattern,
+                        int recursive);
+
+// Walks folder depth first: the whole subtree of each subfolder in the order
+// the file system delivers them, then the folder's own files. Links to folders
+// are not entered, so every walk ends.
+void ScanTree(FileCatalog& catalog, const std::string& folder, std::string_view pattern);
+
+// Appends the matching regular files of one folder (a link to a regular file
+// counts) in the order the file system delivers them; returns count.
+std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder, std::string_view pattern);
+
+// The catalog's time text of a modification time: local time as
+// "YYYY/MM/DD hh:mm:ss", whose text order is its time order.
+std::string FormatModifiedTime(time_t seconds);
+
+}  // namespace tessaly

@@ -1,0 +1,129 @@
+#include "text_routines.h"
+
+#include <langinfo.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace tessaly {
+namespace {
+
+CodePage g_codePage = CodePage::Utf8;
+
+bool IsShiftJisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+bool IsUtf8Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+std::size_t Utf8Length(std::string_view text, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    std::size_t length = 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+    }
+    if (pos + length > text.size()) {
+        return 1;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if (!IsUtf8Continuation(static_cast<unsigned char>(text[pos + k]))) {
+            return 1;  // a broken sequence: each byte stands for itself
+        }
+    }
+    return length;
+}
+
+std::string UpperAscii(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 0x20);
+        }
+    }
+    return upper;
+}
+
+}  // namespace
+
+CodePage ActiveCodePage() { return g_codePage; }
+
+void SetActiveCodePage(CodePage codePage) { g_codePage = codePage; }
+
+CodePage CodePageFromCharset(std::string_view charset) {
+    static constexpr std::array<std::string_view, 6> kShiftJisNames = {
+        "SHIFT_JIS", "SHIFT-JIS", "SJIS", "CP932", "WINDOWS-31J", "MS_KANJI"};
+    const std::string upper = UpperAscii(charset);
+    return std::find(kShiftJisNames.begin(), kShiftJisNames.end(), upper) != kShiftJisNames.end()
+               ? CodePage::ShiftJis
+               : CodePage::Utf8;
+}
+
+CodePage CodePageFromLocale() { return CodePageFromCharset(nl_langinfo(CODESET)); }
+
+std::size_t CharLength(std::string_view text, std::size_t pos, CodePage codePage) {
+    if (codePage == CodePage::ShiftJis) {
+        return IsShiftJisLead(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2
+                                                                                               : 1;
+    }
+    return Utf8Length(text, pos);
+}
+
+bool EndsWithSeparator(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    const CodePage codePage = g_codePage;
+    if (codePage == CodePage::Utf8) {
+        // Every byte of a UTF-8 multi-byte character is 0x80 or above, so a
+        // separator byte is always a character of its own.
+        return text.back() == kSeparator;
+    }
+    std::size_t pos = 0;
+    std::size_t last = 0;
+    while (pos < text.size()) {
+        last = pos;
+        pos += CharLength(text, pos, codePage);
+    }
+    return pos - last == 1 && text[last] == kSeparator;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    path.append(folder);
+    if (!EndsWithSeparator(folder)) {
+        path.push_back(kSeparator);
+    }
+    path.append(name);
+    return path;
+}
+
+void FoldCase(char* text, std::size_t length, int mode) {
+    if (mode != kFoldToLower && mode != kFoldToUpper) {
+        return;
+    }
+    const char first = mode == kFoldToLower ? 'A' : 'a';
+    const char last = mode == kFoldToLower ? 'Z' : 'z';
+    const int shift = mode == kFoldToLower ? 0x20 : -0x20;
+    const CodePage codePage = g_codePage;
+    const std::string_view view(text, length);
+    std::size_t pos = 0;
+    while (pos < length) {
+        const char c = text[pos];
+        if (c >= first && c <= last) {
+            text[pos] = static_cast<char>(c + shift);
+            ++pos;
+        } else if (static_cast<unsigned char>(c) < 0x80) {
+            ++pos;
+        } else {
+            pos += CharLength(view, pos, codePage);
+        }
+    }
+}
+
+void FoldCase(std::string& text, int mode) { FoldCase(text.data(), text.size(), mode); }
+
+}  // namespace tessaly

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tessaly {
+
+// The character set of file names and texts, taken from the locale. Routines
+// that look at single bytes step over whole multi-byte characters of it.
+enum class CodePage { Utf8, ShiftJis };
+
+// The code page in force for the whole process; UTF-8 until set.
+CodePage ActiveCodePage();
+void SetActiveCodePage(CodePage codePage);
+
+// The code page named by a locale's charset (as nl_langinfo(CODESET) gives it).
+CodePage CodePageFromCharset(std::string_view charset);
+
+// The code page of the current locale; call after setlocale(LC_ALL, "").
+CodePage CodePageFromLocale();
+
+// Byte length of the character that starts at text[pos] (at least 1).
+std::size_t CharLength(std::string_view text, std::size_t pos, CodePage codePage);
+
+inline constexpr char kSeparator = '/';
+
+// True when the last character of the text is the path separator.
+bool EndsWithSeparator(std::string_view text);
+
+// The folder, one separator unless the folder already ends in one, the name.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+inline constexpr int kFoldToLower = 0;
+inline constexpr int kFoldToUpper = 1;
+
+// Changes the case of ASCII letters in place: kFoldToLower makes capitals
+// small, kFoldToUpper makes small letters capital, any other mode does nothing.
+// Multi-byte characters stay as they are, whatever their bytes.
+void FoldCase(std::string& text, int mode);
+void FoldCase(char* text, std::size_t length, int mode);
+
+}  // namespace tessaly
