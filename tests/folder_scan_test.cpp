@@ -1,0 +1,278 @@
+#include "folder_scan.h"
+
+#include <dirent.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+namespace tessaly {
+namespace {
+
+using test::TempFolder;
+
+std::vector<std::string> Names(const FileCatalog& catalog) {
+    std::vector<std::string> names;
+    for (std::int32_t i = 0; i < catalog.count; ++i) {
+        names.push_back(catalog.At(i).name);
+    }
+    return names;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The subfolder names of a folder in the order the file system delivers them.
+std::vector<std::string> SubfoldersInSearchOrder(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = opendir(folder.c_str());
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_type == DT_DIR && std::strcmp(entry->d_name, ".") != 0 &&
+            std::strcmp(entry->d_name, "..") != 0) {
+            names.emplace_back(entry->d_name);
+        }
+    }
+    closedir(dir);
+    return names;
+}
+
+// Sets TZ for one test and puts the old value back.
+class TimeZoneGuard {
+public:
+    explicit TimeZoneGuard(const char* zone) {
+        if (const char* old = std::getenv("TZ")) {
+            m_saved = old;
+        }
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZoneGuard() {
+        if (m_saved) {
+            setenv("TZ", m_saved->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_saved;
+};
+
+TEST(ListFolder, TakesOnlyRegularFilesThatMatch) {
+    TempFolder dir;
+    dir.MakeFile("a.jpg", "x");
+    dir.MakeFile("B.JPG");
+    dir.MakeFile(".hidden.jpg");
+    dir.MakeFile("c.txt");
+    dir.MakeFile("x.jpg/inside.jpg");  // a folder whose name matches
+    ASSERT_EQ(mkfifo(dir.At("fifo.jpg").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("a.jpg", dir.At("link.jpg").c_str()), 0);
+    ASSERT_EQ(symlink("missing.jpg", dir.At("dangling.jpg").c_str()), 0);
+    ASSERT_EQ(symlink("x.jpg", dir.At("folderlink.jpg").c_str()), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir.At("socket.jpg");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    FileCatalog catalog;
+    EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 0), 4);
+    close(sock);
+    EXPECT_EQ(Sorted(Names(catalog)),
+              (std::vector<std::string>{".hidden.jpg", "B.JPG", "a.jpg", "link.jpg"}));
+    EXPECT_EQ(catalog.entries.size(), 4u);
+    for (const FileEntry& entry : catalog.entries) {
+        EXPECT_EQ(entry.folder, dir.Path());
+        EXPECT_EQ(entry.destFolder, dir.Path());
+        EXPECT_EQ(entry.destName, entry.name);
+        EXPECT_EQ(entry.modified.size(), 19u);
+    }
+}
+
+TEST(ListFolder, PatternsSelectFiles) {
+    TempFolder dir;
+    test::MakeFiles(dir, {{"a.jpg"}, {"b.JPG"}, {"c.jpeg"}, {"d.png"}, {"e"}, {".profile"}});
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"*", {".profile", "a.jpg", "b.JPG", "c.jpeg", "d.png", "e"}},
+        {"*.jpg", {"a.jpg", "b.JPG"}},
+        {"*.", {}},
+        {"?", {"e"}},
+        {"*.p*", {".profile", "d.png"}},
+        {"", {}},
+        {"../*", {}},
+        {"*/a.jpg", {}},
+    };
+    for (const Case& c : cases) {
+        FileCatalog catalog;
+        EXPECT_EQ(ScanFolder(catalog, dir.Path(), c.pattern, 0),
+                  static_cast<std::int32_t>(c.expected.size()))
+            << c.pattern;
+        EXPECT_EQ(Sorted(Names(catalog)), c.expected) << c.pattern;
+    }
+}
+
+TEST(ScanFolder, WalksSubfoldersFirstInSearchOrder) {
+    // R holds r1 and the folders A and B; A holds a1 and C with c1; B holds b1.
+    TempFolder dir;
+    dir.MakeFile("R/r1");
+    dir.MakeFile("R/A/a1");
+    dir.MakeFile("R/A/C/c1");
+    dir.MakeFile("R/B/b1");
+    const std::string root = dir.At("R");
+
+    FileCatalog catalog;
+    ASSERT_EQ(ScanFolder(catalog, root, "*", 1), 4);
+    const std::vector<std::string> order = SubfoldersInSearchOrder(root);
+    const std::vector<std::string> expected =
+        order.front() == "A" ? std::vector<std::string>{"c1", "a1", "b1", "r1"}
+                             : std::vector<std::string>{"b1", "c1", "a1", "r1"};
+    EXPECT_EQ(Names(catalog), expected);
+    for (const FileEntry& entry : catalog.entries) {
+        const std::string expectedFolder = entry.name == "r1"   ? root
+                                           : entry.name == "a1" ? root + "/A"
+                                           : entry.name == "c1" ? root + "/A/C"
+                                                                : root + "/B";
+        EXPECT_EQ(entry.folder, expectedFolder) << entry.name;
+        EXPECT_EQ(entry.destFolder, expectedFolder) << entry.name;
+    }
+}
+
+TEST(ScanFolder, KeepsTheFolderTextAsGiven) {
+    TempFolder dir;
+    dir.MakeFile("top.jpg");
+    dir.MakeFile("sub/low.jpg");
+    FileCatalog catalog;
+    ASSERT_EQ(ScanFolder(catalog, dir.Path() + "/", "*.jpg", 1), 2);
+    EXPECT_EQ(catalog.At(0).folder, dir.Path() + "/sub");
+    EXPECT_EQ(catalog.At(1).folder, dir.Path() + "/");
+}
+
+TEST(ScanFolder, EntersHiddenAndMatchingFoldersButNoFolderLinks) {
+    TempFolder dir;
+    dir.MakeFile(".hidden/h.jpg");
+    dir.MakeFile("x.jpg/inner.jpg");
+    dir.MakeFile("own.jpg");
+    // A link back to the folder itself would make an endless walk if followed.
+    ASSERT_EQ(symlink(dir.Path().c_str(), dir.At("loop").c_str()), 0);
+    ASSERT_EQ(symlink(dir.At("x.jpg").c_str(), dir.At("again.jpg").c_str()), 0);
+    FileCatalog catalog;
+    ASSERT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 1), 3);
+    EXPECT_EQ(Sorted(Names(catalog)), (std::vector<std::string>{"h.jpg", "inner.jpg", "own.jpg"}));
+    EXPECT_EQ(catalog.At(2).name, "own.jpg");
+}
+
+TEST(ScanFolder, FindsNothingWhereThereIsNothingToRead) {
+    TempFolder dir;
+    dir.MakeFile("a.jpg");
+    struct Case {
+        std::string folder;
+        const char* pattern;
+        int recursive;
+    };
+    const Case cases[] = {
+        {dir.At("missing"), "*", 0},
+        {dir.At("missing"), "*", 1},
+        {dir.At("a.jpg"), "*", 0},  // a file is no folder
+        {"", "*", 0},
+        {dir.Path(), "", 0},
+        {dir.Path(), "", 1},
+        {dir.Path(), "*", 2},
+        {dir.Path(), "*", -1},
+    };
+    for (const Case& c : cases) {
+        FileCatalog catalog;
+        ScanFolder(catalog, dir.Path(), "*", 0);  // something to clear first
+        EXPECT_EQ(ScanFolder(catalog, c.folder, c.pattern, c.recursive), 0)
+            << c.folder << " " << c.pattern << " " << c.recursive;
+        EXPECT_EQ(catalog.count, 0);
+        EXPECT_TRUE(catalog.entries.empty());
+    }
+}
+
+TEST(ScanFolder, SkipsFoldersThatMayNotBeRead) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root may read every folder";
+    }
+    TempFolder dir;
+    dir.MakeFile("open/a.jpg");
+    dir.MakeFile("closed/b.jpg");
+    dir.MakeFile("noenter/c.jpg");
+    ASSERT_EQ(chmod(dir.At("closed").c_str(), 0), 0);
+    ASSERT_EQ(chmod(dir.At("noenter").c_str(), 0600), 0);  // listable, not enterable
+    FileCatalog catalog;
+    EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*", 1), 1);
+    EXPECT_EQ(catalog.At(0).name, "a.jpg");
+    EXPECT_EQ(ScanFolder(catalog, dir.At("closed"), "*", 0), 0);
+    EXPECT_EQ(ScanFolder(catalog, dir.At("noenter"), "*", 0), 0);
+}
+
+TEST(ScanFolder, RecordsTheModificationTime) {
+    TimeZoneGuard zone("UTC0");
+    TempFolder dir;
+    dir.MakeFile("old.jpg", "", 1073293387);  // 2004-01-05 09:03:07 UTC
+    FileCatalog catalog;
+    ASSERT_EQ(ScanFolder(catalog, dir.Path(), "*", 0), 1);
+    EXPECT_EQ(catalog.At(0).modified, "2004/01/05 09:03:07");
+}
+
+TEST(ScanFolder, TwoScansOfAnUnchangedFolderAgree) {
+    TempFolder dir;
+    for (int i = 0; i < 50; ++i) {
+        dir.MakeFile("f" + std::to_string(i) + ".jpg", "", 1000000000 + i * 3600);
+        dir.MakeFile("sub/g" + std::to_string(i) + ".JPG");
+    }
+    FileCatalog first;
+    FileCatalog second;
+    ASSERT_EQ(ScanFolder(first, dir.Path(), "*.jpg", 1), 100);
+    ASSERT_EQ(ScanFolder(second, dir.Path(), "*.jpg", 1), 100);
+    for (std::int32_t i = 0; i < 100; ++i) {
+        EXPECT_EQ(first.At(i).folder, second.At(i).folder);
+        EXPECT_EQ(first.At(i).name, second.At(i).name);
+        EXPECT_EQ(first.At(i).modified, second.At(i).modified);
+    }
+}
+
+TEST(FormatModifiedTime, ShowsTheTrueLocalTimeOfEachInstant) {
+    // Central European time without a zone database: +1 in winter, +2 in summer.
+    // Each file shows the offset of its own date, not the offset of today.
+    TimeZoneGuard zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    struct Case {
+        time_t seconds;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1073289787, "2004/01/05 09:03:07"},  // 08:03:07 UTC, winter
+        {1058510786, "2003/07/18 08:46:26"},  // 06:46:26 UTC, summer
+        {1058514400, "2003/07/18 09:46:40"},
+        {0, "1970/01/01 01:00:00"},
+        {1711846799, "2024/03/31 01:59:59"},  // the last second before the change
+        {1711846800, "2024/03/31 03:00:00"},
+        {253402297200, "10000/01/01 00:00:00"},  // the year no longer has four digits
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatModifiedTime(c.seconds), c.expected) << c.seconds;
+    }
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,85 @@
+#include "temp_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace tessaly::test {
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a temporary folder");
+    }
+    m_path = pattern;
+}
+
+TempFolder::~TempFolder() {
+    // Give back any permission a test took away, so everything can be removed.
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(
+             m_path, std::filesystem::directory_options::skip_permission_denied, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_directory(error) && !it->is_symlink(error)) {
+            chmod(it->path().c_str(), 0700);
+        }
+    }
+    chmod(m_path.c_str(), 0700);
+    std::filesystem::remove_all(m_path, error);
+}
+
+std::string TempFolder::At(std::string_view relative) const {
+    return m_path + "/" + std::string(relative);
+}
+
+void TempFolder::MakeFolder(std::string_view relative) const {
+    std::filesystem::create_directories(At(relative));
+}
+
+void TempFolder::MakeFile(std::string_view relative, std::string_view bytes, time_t mtime) const {
+    const std::filesystem::path path = At(relative);
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+    if (mtime != 0) {
+        const timespec times[2] = {{mtime, 0}, {mtime, 0}};
+        if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) {
+            throw std::runtime_error("cannot set the time of " + path.string());
+        }
+    }
+}
+
+void MakeFiles(const TempFolder& folder, const std::vector<FileSpec>& files) {
+    for (const FileSpec& file : files) {
+        folder.MakeFile(file.name, file.bytes, file.mtime);
+    }
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void RecordingSink::Show(MessageIcon icon, std::string_view text) {
+    shown.push_back({icon, std::string(text)});
+}
+
+bool RecordingSink::Ask(std::string_view text) {
+    const std::size_t index = asked.size();
+    asked.emplace_back(text);
+    return index < answers.size() && answers[index];
+}
+
+}  // namespace tessaly::test

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "message_sink.h"
+
+namespace tessaly::test {
+
+// A fresh folder under the system's temporary folder, removed with all it
+// holds when the fixture goes.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    [[nodiscard]] const std::string& Path() const { return m_path; }
+    // The absolute path of a name relative to the folder.
+    [[nodiscard]] std::string At(std::string_view relative) const;
+
+    // Creates a file (and the folders before it) with the given bytes and,
+    // when mtime is not 0, that modification time.
+    void MakeFile(std::string_view relative, std::string_view bytes = {}, time_t mtime = 0) const;
+    void MakeFolder(std::string_view relative) const;
+
+private:
+    std::string m_path;
+};
+
+struct FileSpec {
+    std::string name;
+    std::string bytes;
+    time_t mtime = 0;
+};
+
+// Builds a folder from a list of files.
+void MakeFiles(const TempFolder& folder, const std::vector<FileSpec>& files);
+
+// Reads a whole file; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
+// Records every message and answers questions from a script (No when the
+// script has run out).
+class RecordingSink : public MessageSink {
+public:
+    struct Shown {
+        MessageIcon icon;
+        std::string text;
+    };
+
+    void Show(MessageIcon icon, std::string_view text) override;
+    [[nodiscard]] bool Ask(std::string_view text) override;
+
+    std::vector<Shown> shown;
+    std::vector<std::string> asked;
+    std::vector<bool> answers;
+};
+
+}  // namespace tessaly::test

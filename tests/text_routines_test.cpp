@@ -1,0 +1,119 @@
+#include "text_routines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "code_page_guard.h"
+
+namespace tessaly {
+namespace {
+
+using test::CodePageGuard;
+
+// Shift-JIS bytes: katakana a (0x83 0x41) and small ya (0x83 0x61) have second
+// bytes in the letter ranges; the kanji for "table" (0x95 0x5C) ends in 0x5C.
+const std::string kSjisKatakanaA = "\x83\x41";
+const std::string kSjisSmallYa = "\x83\x61";
+const std::string kSjisTable = "\x95\x5C";
+
+TEST(EndsWithSeparator, ReadsWholeCharacters) {
+    struct Case {
+        CodePage codePage;
+        std::string text;
+        bool expected;
+    };
+    const Case cases[] = {
+        {CodePage::Utf8, "", false},
+        {CodePage::Utf8, "/", true},
+        {CodePage::Utf8, "/photos/", true},
+        {CodePage::Utf8, "/photos", false},
+        {CodePage::Utf8, "/写真/", true},
+        {CodePage::Utf8, "/写真", false},
+        // A lone byte 0x81 is no character start in UTF-8: the slash stands alone.
+        {CodePage::Utf8, "/a\x81/", true},
+        {CodePage::ShiftJis, "", false},
+        {CodePage::ShiftJis, "/", true},
+        {CodePage::ShiftJis, "/" + kSjisKatakanaA + "/", true},
+        {CodePage::ShiftJis, "/" + kSjisTable, false},
+        // A lead byte takes the next byte with it, even a slash.
+        {CodePage::ShiftJis, "/a\x81/", false},
+        // A lead byte at the very end is a character of its own.
+        {CodePage::ShiftJis, "/a/\x81", false},
+    };
+    for (const Case& c : cases) {
+        CodePageGuard guard(c.codePage);
+        EXPECT_EQ(EndsWithSeparator(c.text), c.expected) << c.text;
+    }
+}
+
+TEST(JoinPath, PutsExactlyOneSeparatorBetween) {
+    struct Case {
+        CodePage codePage;
+        std::string folder;
+        std::string name;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {CodePage::Utf8, "/", "a.jpg", "/a.jpg"},
+        {CodePage::Utf8, "/photos", "a.jpg", "/photos/a.jpg"},
+        {CodePage::Utf8, "/photos/", "a.jpg", "/photos/a.jpg"},
+        {CodePage::Utf8, "/photos", "/a.jpg", "/photos//a.jpg"},  // the name is taken as it is
+        {CodePage::Utf8, "/写真", "a.jpg", "/写真/a.jpg"},
+        {CodePage::ShiftJis, "/" + kSjisTable, "a.jpg", "/" + kSjisTable + "/a.jpg"},
+        {CodePage::ShiftJis, "/x\x81/", "a.jpg", "/x\x81//a.jpg"},
+    };
+    for (const Case& c : cases) {
+        CodePageGuard guard(c.codePage);
+        EXPECT_EQ(JoinPath(c.folder, c.name), c.expected);
+    }
+}
+
+TEST(FoldCase, ChangesAsciiLettersOnly) {
+    struct Case {
+        CodePage codePage;
+        std::string text;
+        int mode;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {CodePage::Utf8, "Photo.JPG", kFoldToLower, "photo.jpg"},
+        {CodePage::Utf8, "Photo.JPG", kFoldToUpper, "PHOTO.JPG"},
+        {CodePage::Utf8, "Photo.JPG", 2, "Photo.JPG"},
+        {CodePage::Utf8, "Photo.JPG", -1, "Photo.JPG"},
+        {CodePage::Utf8, "ＡＢｃｄ 写真 Äé_[@]{`}", kFoldToLower, "ＡＢｃｄ 写真 Äé_[@]{`}"},
+        {CodePage::Utf8, "ＡＢｃｄ 写真 Äé_[@]{`}", kFoldToUpper, "ＡＢｃｄ 写真 Äé_[@]{`}"},
+        {CodePage::Utf8, "写真Ab.Jpg", kFoldToLower, "写真ab.jpg"},
+        // Bytes that are no UTF-8 character are single bytes: 0x41 is a letter.
+        {CodePage::Utf8, kSjisKatakanaA, kFoldToLower, "\x83\x61"},
+        {CodePage::ShiftJis, kSjisKatakanaA + "B", kFoldToLower, kSjisKatakanaA + "b"},
+        {CodePage::ShiftJis, kSjisSmallYa + "b", kFoldToUpper, kSjisSmallYa + "B"},
+        {CodePage::ShiftJis, "A" + kSjisTable + "z", kFoldToUpper, "A" + kSjisTable + "Z"},
+    };
+    for (const Case& c : cases) {
+        CodePageGuard guard(c.codePage);
+        std::string text = c.text;
+        FoldCase(text, c.mode);
+        EXPECT_EQ(text, c.expected) << c.text << " mode " << c.mode;
+    }
+}
+
+TEST(CodePageFromCharset, RecognisesShiftJisNames) {
+    struct Case {
+        const char* charset;
+        CodePage expected;
+    };
+    const Case cases[] = {
+        {"UTF-8", CodePage::Utf8},          {"utf8", CodePage::Utf8},
+        {"ANSI_X3.4-1968", CodePage::Utf8}, {"EUC-JP", CodePage::Utf8},
+        {"SHIFT_JIS", CodePage::ShiftJis},  {"Shift_JIS", CodePage::ShiftJis},
+        {"SJIS", CodePage::ShiftJis},       {"CP932", CodePage::ShiftJis},
+        {"WINDOWS-31J", CodePage::ShiftJis},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CodePageFromCharset(c.charset), c.expected) << c.charset;
+    }
+}
+
+}  // namespace
+}  // namespace tessaly
