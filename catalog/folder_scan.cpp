@@ -35,8 +35,7 @@ bool IsFolderEntry(DIR* dir, const dirent* entry) {
         return entry->d_type == DT_DIR;
     }
     struct stat st {};
-    return fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-           S_ISDIR(st.st_mode);
+    return fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
 }
 
 void PutDigits(char* out, int value, int width) {

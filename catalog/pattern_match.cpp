@@ -5,7 +5,9 @@
 namespace tessaly {
 namespace {
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c;
+}
 
 // Compares the pattern character at p (of length plen) with the name
 // character at n (of length nlen).

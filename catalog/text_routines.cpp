@@ -11,9 +11,13 @@ namespace {
 
 CodePage g_codePage = CodePage::Utf8;
 
-bool IsShiftJisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool IsShiftJisLead(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
-bool IsUtf8Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsUtf8Continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 std::size_t Utf8Length(std::string_view text, std::size_t pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
@@ -48,9 +52,13 @@ std::string UpperAscii(std::string_view text) {
 
 }  // namespace
 
-CodePage ActiveCodePage() { return g_codePage; }
+CodePage ActiveCodePage() {
+    return g_codePage;
+}
 
-void SetActiveCodePage(CodePage codePage) { g_codePage = codePage; }
+void SetActiveCodePage(CodePage codePage) {
+    g_codePage = codePage;
+}
 
 CodePage CodePageFromCharset(std::string_view charset) {
     static constexpr std::array<std::string_view, 6> kShiftJisNames = {
@@ -61,12 +69,14 @@ CodePage CodePageFromCharset(std::string_view charset) {
                : CodePage::Utf8;
 }
 
-CodePage CodePageFromLocale() { return CodePageFromCharset(nl_langinfo(CODESET)); }
+CodePage CodePageFromLocale() {
+    return CodePageFromCharset(nl_langinfo(CODESET));
+}
 
 std::size_t CharLength(std::string_view text, std::size_t pos, CodePage codePage) {
     if (codePage == CodePage::ShiftJis) {
         return IsShiftJisLead(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2
-                                                                                               : 1;
+                                                                                              : 1;
     }
     return Utf8Length(text, pos);
 }
@@ -124,6 +134,8 @@ void FoldCase(char* text, std::size_t length, int mode) {
     }
 }
 
-void FoldCase(std::string& text, int mode) { FoldCase(text.data(), text.size(), mode); }
+void FoldCase(std::string& text, int mode) {
+    FoldCase(text.data(), text.size(), mode);
+}
 
 }  // namespace tessaly

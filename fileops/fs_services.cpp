@@ -8,7 +8,9 @@
 namespace tessaly {
 namespace {
 
-int ResultOf(int rc) { return rc == 0 ? 0 : errno; }
+int ResultOf(int rc) {
+    return rc == 0 ? 0 : errno;
+}
 
 }  // namespace
 
@@ -18,10 +20,16 @@ bool IsEnterableFolder(const std::string& path) {
            access(path.c_str(), X_OK) == 0;
 }
 
-int CreateFolder(const std::string& path) { return ResultOf(mkdir(path.c_str(), 0777)); }
+int CreateFolder(const std::string& path) {
+    return ResultOf(mkdir(path.c_str(), 0777));
+}
 
-int RemoveFolder(const std::string& path) { return ResultOf(rmdir(path.c_str())); }
+int RemoveFolder(const std::string& path) {
+    return ResultOf(rmdir(path.c_str()));
+}
 
-int DeleteFile(const std::string& path) { return ResultOf(unlink(path.c_str())); }
+int DeleteFile(const std::string& path) {
+    return ResultOf(unlink(path.c_str()));
+}
 
 }  // namespace tessaly

@@ -25,9 +25,15 @@ TEST(IsEnterableFolder, OnlyFoldersThatExist) {
         bool expected;
     };
     const Case cases[] = {
-        {dir.Path(), true},       {dir.At("sub"), true},       {dir.At("sub/"), true},
-        {dir.At("link"), true},   {"/", true},                 {dir.At("file.jpg"), false},
-        {dir.At("gone"), false},  {dir.At("dangling"), false}, {"", false},
+        {dir.Path(), true},
+        {dir.At("sub"), true},
+        {dir.At("sub/"), true},
+        {dir.At("link"), true},
+        {"/", true},
+        {dir.At("file.jpg"), false},
+        {dir.At("gone"), false},
+        {dir.At("dangling"), false},
+        {"", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsEnterableFolder(c.path), c.expected) << c.path;

@@ -39,7 +39,12 @@ TEST(PlanNames, PlansEveryEntry) {
     };
     const Case cases[] = {
         {{"photo.JPG"}, "IMG", 4, 1, ExtLower, true, {"IMG0001.jpg"}},
-        {{"a.jpg", "b.jpg", "c.jpg"}, "", 5, 1, ExtKeep, true,
+        {{"a.jpg", "b.jpg", "c.jpg"},
+         "",
+         5,
+         1,
+         ExtKeep,
+         true,
          {"00001.jpg", "00002.jpg", "00003.jpg"}},
         {{"a.jpg", "b.jpg"}, "p", 3, 998, ExtKeep, true, {"p998.jpg", "p999.jpg"}},
         {{"a.jpg"}, "p", 5, 0, ExtKeep, true, {"p00000.jpg"}},
@@ -56,7 +61,12 @@ TEST(PlanNames, PlansEveryEntry) {
         {{"b.TXT", "a.txt"}, "x", 2, 7, ExtKeep, true, {"x07.TXT", "x08.txt"}},
         {{"写真.JPG"}, "旅行_", 3, 1, ExtLower, true, {"旅行_001.jpg"}},
         // Without renaming only the extension's letters may change.
-        {{"photo.JPG", "Notes", "x.Tar.GZ"}, "IMG", 4, 1, ExtLower, false,
+        {{"photo.JPG", "Notes", "x.Tar.GZ"},
+         "IMG",
+         4,
+         1,
+         ExtLower,
+         false,
          {"photo.jpg", "Notes", "x.Tar.gz"}},
         {{"photo.JPG", "Notes"}, "IMG", 4, 1, ExtKeep, false, {"photo.JPG", "Notes"}},
         {{"Photo.jpg"}, "IMG", -3, 1, ExtUpper, false, {"Photo.JPG"}},

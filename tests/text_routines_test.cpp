@@ -104,10 +104,10 @@ TEST(CodePageFromCharset, RecognisesShiftJisNames) {
         CodePage expected;
     };
     const Case cases[] = {
-        {"UTF-8", CodePage::Utf8},          {"utf8", CodePage::Utf8},
-        {"ANSI_X3.4-1968", CodePage::Utf8}, {"EUC-JP", CodePage::Utf8},
-        {"SHIFT_JIS", CodePage::ShiftJis},  {"Shift_JIS", CodePage::ShiftJis},
-        {"SJIS", CodePage::ShiftJis},       {"CP932", CodePage::ShiftJis},
+        {"UTF-8", CodePage::Utf8},           {"utf8", CodePage::Utf8},
+        {"ANSI_X3.4-1968", CodePage::Utf8},  {"EUC-JP", CodePage::Utf8},
+        {"SHIFT_JIS", CodePage::ShiftJis},   {"Shift_JIS", CodePage::ShiftJis},
+        {"SJIS", CodePage::ShiftJis},        {"CP932", CodePage::ShiftJis},
         {"WINDOWS-31J", CodePage::ShiftJis},
     };
     for (const Case& c : cases) {
