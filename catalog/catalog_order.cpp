@@ -14,75 +14,83 @@ namespace {
 constexpr std::string_view kTooManyToSort = "１０万件を超えるソート出来ません";
 constexpr std::string_view kNoSortMemory = "ソート用メモリを確保できません";
 
-// One sort record: where its key lies in the shared key buffer, the key's first
-// eight bytes as a big-endian number (so most comparisons are one integer
-// compare), and the entry it belongs to.
+// What the sort moves: the first sixteen bytes of an entry's key as two
+// big-endian numbers, so that nearly every comparison is an integer compare,
+// even for names with long common beginnings such as dates, and the entry the
+// key belongs to. Keys that agree in those bytes are compared whole.
 struct SortKey {
     std::uint64_t head;
-    std::uint32_t offset;
-    std::uint32_t length;
+    std::uint64_t next;
     std::uint32_t index;
 };
 
-std::uint64_t KeyHead(std::string_view key) {
-    std::uint64_t head = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        // File names hold no NUL byte, so padding a short key with zeros keeps
-        // a prefix before the longer keys it begins.
-        const unsigned char byte = i < key.size() ? static_cast<unsigned char>(key[i]) : 0;
-        head = (head << 8) | byte;
+constexpr std::size_t kHeadBytes = 16;
+
+// The sort key of an entry: its name with ASCII capitals made small, or its
+// time text.
+std::string KeyText(const FileEntry& entry, SortMode mode) {
+    if (mode == SortMode::SortByDate) {
+        return entry.modified;
     }
-    return head;
+    std::string key = entry.name;
+    FoldCase(key, kFoldToLower);
+    return key;
 }
 
-// The key texts, each folded once, and the records that point into them.
-struct SortKeys {
-    std::string text;
-    std::vector<SortKey> keys;
-};
+// Eight bytes from pos on as a big-endian number. File names hold no NUL
+// byte, so padding a short key with zeros keeps a prefix before the longer
+// keys it begins.
+std::uint64_t BigEndianAt(const char* bytes, std::size_t pos) {
+    std::uint64_t value = 0;
+    for (std::size_t i = pos; i < pos + 8; ++i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+    }
+    return value;
+}
 
-SortKeys BuildKeys(const FileCatalog& catalog, SortMode mode, std::int32_t count) {
-    SortKeys result;
-    std::size_t total = 0;
-    for (std::int32_t i = 0; i < count; ++i) {
-        const FileEntry& entry = catalog.At(i);
-        total += mode == SortMode::SortByName ? entry.name.size() : entry.modified.size();
+SortKey HeadOf(const FileEntry& entry, SortMode mode, std::uint32_t index) {
+    const std::string& source = mode == SortMode::SortByDate ? entry.modified : entry.name;
+    char head[kHeadBytes] = {};
+    const std::size_t length = std::min(source.size(), kHeadBytes);
+    std::memcpy(head, source.data(), length);
+    if (mode == SortMode::SortByName) {
+        // Folding a cut-off beginning gives the beginning of the folded name:
+        // a double-byte character cut in two keeps its lead byte unchanged.
+        FoldCase(head, length, kFoldToLower);
     }
-    result.text.reserve(total);
-    result.keys.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) {
-        const FileEntry& entry = catalog.At(i);
-        const std::string& source = mode == SortMode::SortByName ? entry.name : entry.modified;
-        const std::size_t offset = result.text.size();
-        result.text.append(source);
-        if (mode == SortMode::SortByName) {
-            FoldCase(result.text.data() + offset, source.size(), kFoldToLower);
-        }
-        const std::string_view key(result.text.data() + offset, source.size());
-        result.keys.push_back({KeyHead(key), static_cast<std::uint32_t>(offset),
-                               static_cast<std::uint32_t>(source.size()),
-                               static_cast<std::uint32_t>(i)});
-    }
-    return result;
+    return {BigEndianAt(head, 0), BigEndianAt(head, 8), index};
 }
 
 // Moves every entry to its place: order[k] is the entry that belongs at k.
-// Follows each cycle of the permutation, so no entry is copied.
+// Follows each cycle of the permutation, so no entry is copied. The entries
+// are reached in random order; fetching the ones a few steps further along
+// the cycle ahead of time keeps the walk from waiting on memory.
 void ApplyOrder(FileCatalog& catalog, std::vector<std::uint32_t>& order) {
+    constexpr int kLookahead = 8;
+    const auto entry = [&catalog](std::uint32_t i) -> FileEntry& {
+        return catalog.At(static_cast<std::int32_t>(i));
+    };
     for (std::uint32_t start = 0; start < order.size(); ++start) {
         if (order[start] == start) {
             continue;
         }
-        FileEntry held = std::move(catalog.At(static_cast<std::int32_t>(start)));
+        std::uint32_t ahead = start;
+        for (int k = 0; k < kLookahead; ++k) {
+            ahead = order[ahead];
+        }
+        FileEntry held = std::move(entry(start));
         std::uint32_t at = start;
         while (order[at] != start) {
             const std::uint32_t from = order[at];
-            catalog.At(static_cast<std::int32_t>(at)) =
-                std::move(catalog.At(static_cast<std::int32_t>(from)));
+            ahead = order[ahead];
+            __builtin_prefetch(&entry(ahead), 1);
+            __builtin_prefetch(reinterpret_cast<const char*>(&entry(ahead)) + 64, 1);
+            __builtin_prefetch(reinterpret_cast<const char*>(&entry(ahead)) + 128, 1);
+            entry(at) = std::move(entry(from));
             order[at] = at;
             at = from;
         }
-        catalog.At(static_cast<std::int32_t>(at)) = std::move(held);
+        entry(at) = std::move(held);
         order[at] = at;
     }
 }
@@ -105,27 +113,31 @@ int SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count, Message
     if (count < 2 || (mode != SortMode::SortByName && mode != SortMode::SortByDate)) {
         return 0;
     }
-    SortKeys sorted;
+    std::vector<SortKey> keys;
     std::vector<std::uint32_t> order;
     try {
-        sorted = BuildKeys(catalog, mode, count);
+        keys.reserve(static_cast<std::size_t>(count));
         order.resize(static_cast<std::size_t>(count));
     } catch (const std::bad_alloc&) {
         messages.Show(MessageIcon::Error, kNoSortMemory);
         return 1;
     }
-    const char* text = sorted.text.data();
+    for (std::int32_t i = 0; i < count; ++i) {
+        keys.push_back(HeadOf(catalog.At(i), mode, static_cast<std::uint32_t>(i)));
+    }
     const auto compare = mode == SortMode::SortByName ? CompareByName : CompareByDate;
-    std::stable_sort(sorted.keys.begin(), sorted.keys.end(),
-                     [text, compare](const SortKey& a, const SortKey& b) {
-                         if (a.head != b.head) {
-                             return a.head < b.head;
-                         }
-                         return compare(std::string_view(text + a.offset, a.length),
-                                        std::string_view(text + b.offset, b.length)) < 0;
-                     });
+    std::stable_sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+        if (a.head != b.head) {
+            return a.head < b.head;
+        }
+        if (a.next != b.next) {
+            return a.next < b.next;
+        }
+        return compare(KeyText(catalog.At(static_cast<std::int32_t>(a.index)), mode),
+                       KeyText(catalog.At(static_cast<std::int32_t>(b.index)), mode)) < 0;
+    });
     for (std::size_t k = 0; k < order.size(); ++k) {
-        order[k] = sorted.keys[k].index;
+        order[k] = keys[k].index;
     }
     ApplyOrder(catalog, order);
     return 0;

@@ -74,14 +74,14 @@ std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder, std::st
     if (!dir) {
         return catalog.count;
     }
-    const CodePage codePage = ActiveCodePage();
+    const PatternMatcher matcher(pattern, ActiveCodePage());
     const int fd = dirfd(dir.get());
     while (const dirent* entry = readdir(dir.get())) {
         if (IsDotOrDotDot(entry->d_name) || entry->d_type == DT_DIR) {
             continue;
         }
         const std::string_view name(entry->d_name);
-        if (!MatchPattern(pattern, name, codePage)) {
+        if (!matcher.Matches(name)) {
             continue;
         }
         // Follows links: a link to a regular file is listed, a dangling one is not.
@@ -89,13 +89,8 @@ std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder, std::st
         if (fstatat(fd, entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) {
             continue;
         }
-        FileEntry file;
-        file.folder = folder;
-        file.name = name;
-        file.destFolder = folder;
-        file.destName = name;
-        file.modified = FormatModifiedTime(st.st_mtim.tv_sec);
-        catalog.Append(std::move(file));
+        catalog.Append({folder, std::string(name), folder, std::string(name),
+                        FormatModifiedTime(st.st_mtim.tv_sec)});
         ++catalog.count;
     }
     return catalog.count;

@@ -1,6 +1,7 @@
 #include "name_planner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include "text_routines.h"
@@ -54,30 +55,34 @@ std::int32_t NumberValue(std::string_view text) {
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-std::string NumberText(std::int64_t number, std::int32_t digits) {
+void AppendNumberText(std::string& out, std::int64_t number, std::int32_t digits) {
     if (digits <= 0) {
-        return {};
+        return;
     }
     const auto width = static_cast<std::size_t>(std::min(digits, kMaxNumberDigits));
-    std::string text;
     if (digits <= kMaxExactDigits) {
         // 10^digits + number, without its first character.
-        text = std::to_string(PowerOfTen(digits) + number).substr(1);
+        char text[24];
+        const auto result = std::to_chars(text, text + sizeof text, PowerOfTen(digits) + number);
+        const std::size_t length = static_cast<std::size_t>(result.ptr - text) - 1;
+        out.append(text + 1, std::min(length, width));
     } else if (number >= 0) {
         // 1 followed by the zero-padded number; the 1 is dropped.
-        text = ZeroPadded(static_cast<std::uint64_t>(number), width);
+        out += ZeroPadded(static_cast<std::uint64_t>(number), width);
     } else {
         // 10^width - m is width - 19 nines followed by the 19 digits of
         // 10^19 - m; its first character is dropped.
         constexpr std::uint64_t kTenToNineteen = 10'000'000'000'000'000'000ULL;
         const auto magnitude = static_cast<std::uint64_t>(-number);
-        text.assign(width - 19, '9');
+        std::string text(width - 19, '9');
         text += ZeroPadded(kTenToNineteen - magnitude, 19);
-        text.erase(0, 1);
+        out.append(text, 1, width);
     }
-    if (text.size() > width) {
-        text.resize(width);
-    }
+}
+
+std::string NumberText(std::int64_t number, std::int32_t digits) {
+    std::string text;
+    AppendNumberText(text, number, digits);
     return text;
 }
 
@@ -101,18 +106,17 @@ int PlanNames(FileCatalog& catalog, std::string_view prefix, std::int32_t digits
         const std::size_t dot = name.rfind('.');
         const std::string_view ext =
             dot == std::string_view::npos ? std::string_view() : name.substr(dot);
-        std::string planned;
+        // Written in place, so the name's storage is reused from run to run.
+        std::string& planned = entry.destName;
         if (renameEnabled) {
-            planned.reserve(prefix.size() + 8 + ext.size());
-            planned.append(prefix);
-            planned.append(NumberText(std::int64_t{start} + j, digits));
+            planned.assign(prefix);
+            AppendNumberText(planned, std::int64_t{start} + j, digits);
         } else {
-            planned.append(name.substr(0, name.size() - ext.size()));
+            planned.assign(name.substr(0, name.size() - ext.size()));
         }
         const std::size_t extAt = planned.size();
         planned.append(ext);
         FoldCase(planned.data() + extAt, ext.size(), foldMode);
-        entry.destName = std::move(planned);
     }
     return 0;
 }

@@ -21,6 +21,7 @@ std::int32_t NumberValue(std::string_view text);
 // their leading digit (2 digits: 100 gives "00", 123 gives "23"); 0 digits or
 // fewer give an empty text.
 std::string NumberText(std::int64_t number, std::int32_t digits);
+void AppendNumberText(std::string& out, std::int64_t number, std::int32_t digits);
 
 // The numbering capacity check: true when the numbers start to
 // start + count - 1 fit the digits, i.e. 10^digits - 1 >= count + start - 1

@@ -119,6 +119,15 @@ void FoldCase(char* text, std::size_t length, int mode) {
     const char last = mode == kFoldToLower ? 'Z' : 'z';
     const int shift = mode == kFoldToLower ? 0x20 : -0x20;
     const CodePage codePage = g_codePage;
+    if (codePage == CodePage::Utf8) {
+        // No byte of a UTF-8 multi-byte character is an ASCII letter.
+        for (std::size_t pos = 0; pos < length; ++pos) {
+            if (text[pos] >= first && text[pos] <= last) {
+                text[pos] = static_cast<char>(text[pos] + shift);
+            }
+        }
+        return;
+    }
     const std::string_view view(text, length);
     std::size_t pos = 0;
     while (pos < length) {

@@ -172,25 +172,21 @@ TEST(SortCatalog, ReportsWhenMemoryRunsOut) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "an address space limit conflicts with AddressSanitizer's shadow memory";
 #else
-    // Long names make the sort's key buffer far larger than what the limit
-    // leaves free, so the sort cannot have its memory.
-    FileCatalog catalog;
-    for (std::int32_t i = 0; i < 20000; ++i) {
-        catalog.Append(Entry(std::string(300, 'z') + std::to_string(20000 - i)));
-        ++catalog.count;
-    }
+    // The sort's records for the largest catalog need megabytes; the limit
+    // leaves far less free.
+    FileCatalog catalog = Descending(kMaxSortEntries);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         malloc_trim(0);
-        const rlim_t limit = static_cast<rlim_t>(VirtualMemoryKb() + 512) * 1024;
+        const rlim_t limit = static_cast<rlim_t>(VirtualMemoryKb() + 256) * 1024;
         const rlimit cap{limit, limit};
         RecordingSink sink;
         const bool limited = setrlimit(RLIMIT_AS, &cap) == 0;
         const int result = SortCatalog(catalog, SortMode::SortByName, catalog.count, sink);
         const bool reported = sink.shown.size() == 1 && sink.shown[0].text == kNoMemory &&
                               sink.shown[0].icon == MessageIcon::Error;
-        const bool unchanged = catalog.At(0).name == std::string(300, 'z') + "20000";
+        const bool unchanged = catalog.At(0).name == "IMG_100000.jpg";
         _exit(limited && result == 1 && reported && unchanged ? 0 : 1);
     }
     int status = 0;
