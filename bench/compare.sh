@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Compares the engine with plain shell tools doing the same work on the same
+# folder. Results go to stdout as "name value" lines; everything else goes to
+# stderr.
+#
+#   bench/compare.sh                    configure and build build-bench (Release)
+#   BUILD_DIR=some/build bench/compare.sh   build the benchmark in an existing tree
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+readonly ROOT
+readonly REPEATS=5
+readonly FILE_COUNT=100000
+
+log() {
+    printf '%s\n' "$*" >&2
+}
+
+# median VALUE...: the middle value, or the mean of the two middle values.
+median() {
+    printf '%s\n' "$@" | LC_ALL=C sort -g |
+        awk '{ v[NR] = $1 }
+             END { if (NR % 2) m = v[(NR + 1) / 2]; else m = (v[NR / 2] + v[NR / 2 + 1]) / 2
+                   printf "%.1f\n", m }'
+}
+
+# Wall clock in microseconds, without starting a process.
+now_us() {
+    local now=${EPOCHREALTIME//[!0-9]/}
+    printf '%s\n' "$((10#$now))"
+}
+
+# time_ms COMMAND [ARG...]: runs the command (a function is fine) with stdout
+# discarded and prints its wall time in milliseconds.
+time_ms() {
+    local start end
+    start=$(now_us)
+    "$@" >/dev/null
+    end=$(now_us)
+    awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", (e - s) / 1000 }'
+}
+
+# field NAME TEXT: the value of the first "NAME value" line of TEXT.
+field() {
+    awk -v name="$1" '$1 == name { print $2; exit }' <<<"$2"
+}
+
+# ratio A B: A / B with two decimals.
+ratio() {
+    awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f\n", a / b }'
+}
+
+# --- Build ---------------------------------------------------------------------
+
+build_bench() {
+    local dir
+    if [[ -n "${BUILD_DIR:-}" ]]; then
+        dir=$BUILD_DIR
+        local type
+        type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$dir/CMakeCache.txt" 2>/dev/null || true)
+        if [[ "$type" != "Release" ]]; then
+            log "warning: $dir is a '${type:-unknown}' build, not Release"
+        fi
+    else
+        dir=$ROOT/build-bench
+        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALY_TESTS=OFF >&2
+    fi
+    cmake --build "$dir" --target tessaly_bench_scan >&2
+    BENCH_SCAN=$dir/bench/tessaly_bench_scan
+}
+
+# --- Scan, sort and plan -------------------------------------------------------
+
+# What the engine's scan-sort-plan pass is measured against: list the *.jpg
+# files with their modification times and sort them by name, ignoring case.
+find_sort() {
+    find "$1" -maxdepth 1 -iname '*.jpg' -printf '%TY/%Tm/%Td %TH:%TM:%TS\t%f\n' |
+        LC_ALL=C sort -f
+}
+
+# Each timing of the engine is a fresh process doing a single pass: the first
+# pass on a new catalog is what the user waits for when the dialog opens, and
+# the process's peak RSS is then that of exactly one pass. The time is the one
+# the binary measures around the pass (the process start is not part of it).
+# The reported peak RSS is the largest of the timed processes.
+compare_scan_sort_plan() {
+    local folder=$1
+    local engine=() tools=() rss=() out expected
+
+    # Warm the page and dentry caches once for both sides.
+    out=$("$BENCH_SCAN" "$folder" 1)
+    expected=$(find "$folder" -maxdepth 1 -iname '*.jpg' | wc -l)
+    if [[ "$(field entries "$out")" != "$expected" ]]; then
+        log "error: the engine listed $(field entries "$out") files, find lists $expected"
+        exit 1
+    fi
+    find_sort "$folder" >/dev/null
+
+    local i
+    for ((i = 0; i < REPEATS; ++i)); do
+        out=$("$BENCH_SCAN" "$folder" 1)
+        engine+=("$(field run_ms "$out")")
+        rss+=("$(field peak_rss_mb "$out")")
+        tools+=("$(time_ms find_sort "$folder")")
+    done
+    log "scan_sort_plan runs (ms): ${engine[*]}"
+    log "scan_sort_plan peak RSS (MB): ${rss[*]}"
+    log "find | sort runs (ms): ${tools[*]}"
+
+    local a b peak
+    a=$(median "${engine[@]}")
+    b=$(median "${tools[@]}")
+    peak=$(printf '%s\n' "${rss[@]}" | LC_ALL=C sort -g | tail -n 1)
+    printf 'scan_sort_plan_100k_ms %s\n' "$a"
+    printf 'find_sort_100k_ms %s\n' "$b"
+    printf 'scan_sort_plan_100k_peak_rss_mb %s\n' "$peak"
+    printf 'scan_sort_plan_100k_ratio %s\n' "$(ratio "$a" "$b")"
+}
+
+# --- Main ----------------------------------------------------------------------
+
+build_bench
+
+WORK=$(mktemp -d)
+readonly WORK
+trap 'rm -rf -- "$WORK"' EXIT
+
+log "creating $FILE_COUNT files in $WORK/photos"
+"$BENCH_SCAN" --make "$WORK/photos" "$FILE_COUNT"
+
+compare_scan_sort_plan "$WORK/photos"
