@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "catalog_helpers.h"
 #include "temp_folder.h"
 
 namespace tessaly {
 namespace {
 
+using test::CatalogOf;
 using test::RecordingSink;
 
 constexpr std::string_view kTooMany = "１０万件を超えるソート出来ません";
@@ -24,23 +26,6 @@ constexpr std::string_view kNoMemory = "ソート用メモリを確保できま�
 FileEntry Entry(std::string name, std::string modified = "2003/07/18 08:46:26",
                 std::string folder = "/photos") {
     return {folder, name, folder + "/dest", name + ".planned", std::move(modified)};
-}
-
-FileCatalog CatalogOf(const std::vector<FileEntry>& entries) {
-    FileCatalog catalog;
-    for (const FileEntry& entry : entries) {
-        catalog.Append(entry);
-        ++catalog.count;
-    }
-    return catalog;
-}
-
-std::vector<std::string> Names(const FileCatalog& catalog) {
-    std::vector<std::string> names;
-    for (const FileEntry& entry : catalog.entries) {
-        names.push_back(entry.name);
-    }
-    return names;
 }
 
 TEST(SortCatalog, OrdersByNameOrTime) {
@@ -94,7 +79,7 @@ TEST(SortCatalog, OrdersByNameOrTime) {
         FileCatalog catalog = CatalogOf(c.entries);
         RecordingSink sink;
         EXPECT_EQ(SortCatalog(catalog, c.mode, catalog.count, sink), 0) << c.what;
-        EXPECT_EQ(Names(catalog), c.expected) << c.what;
+        EXPECT_EQ(test::NamesOf(catalog), c.expected) << c.what;
         EXPECT_TRUE(sink.shown.empty()) << c.what;
     }
 }
@@ -117,7 +102,7 @@ TEST(SortCatalog, SortsOnlyTheFirstCountEntries) {
     FileCatalog catalog = CatalogOf({Entry("c"), Entry("b"), Entry("a")});
     RecordingSink sink;
     ASSERT_EQ(SortCatalog(catalog, SortMode::SortByName, 2, sink), 0);
-    EXPECT_EQ(Names(catalog), (std::vector<std::string>{"b", "c", "a"}));
+    EXPECT_EQ(test::NamesOf(catalog), (std::vector<std::string>{"b", "c", "a"}));
 }
 
 TEST(SortCatalog, EmptyCatalogIsInOrder) {
@@ -168,10 +153,16 @@ long VirtualMemoryKb() {
     return -1;
 }
 
-TEST(SortCatalog, ReportsWhenMemoryRunsOut) {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "an address space limit conflicts with AddressSanitizer's shadow memory";
+constexpr bool kAddressSanitizer = true;
 #else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+TEST(SortCatalog, ReportsWhenMemoryRunsOut) {
+    if (kAddressSanitizer) {
+        GTEST_SKIP() << "an address space limit conflicts with AddressSanitizer's shadow memory";
+    }
     // The sort's records for the largest catalog need megabytes; the limit
     // leaves far less free.
     FileCatalog catalog = Descending(kMaxSortEntries);
@@ -193,7 +184,6 @@ TEST(SortCatalog, ReportsWhenMemoryRunsOut) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-#endif
 }
 
 }  // namespace

@@ -15,20 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "catalog_helpers.h"
 #include "temp_folder.h"
 
 namespace tessaly {
 namespace {
 
+using test::NamesOf;
 using test::TempFolder;
-
-std::vector<std::string> Names(const FileCatalog& catalog) {
-    std::vector<std::string> names;
-    for (std::int32_t i = 0; i < catalog.count; ++i) {
-        names.push_back(catalog.At(i).name);
-    }
-    return names;
-}
 
 std::vector<std::string> Sorted(std::vector<std::string> names) {
     std::sort(names.begin(), names.end());
@@ -94,7 +88,7 @@ TEST(ListFolder, TakesOnlyRegularFilesThatMatch) {
     FileCatalog catalog;
     EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 0), 4);
     close(sock);
-    EXPECT_EQ(Sorted(Names(catalog)),
+    EXPECT_EQ(Sorted(NamesOf(catalog)),
               (std::vector<std::string>{".hidden.jpg", "B.JPG", "a.jpg", "link.jpg"}));
     EXPECT_EQ(catalog.entries.size(), 4u);
     for (const FileEntry& entry : catalog.entries) {
@@ -127,7 +121,7 @@ TEST(ListFolder, PatternsSelectFiles) {
         EXPECT_EQ(ScanFolder(catalog, dir.Path(), c.pattern, 0),
                   static_cast<std::int32_t>(c.expected.size()))
             << c.pattern;
-        EXPECT_EQ(Sorted(Names(catalog)), c.expected) << c.pattern;
+        EXPECT_EQ(Sorted(NamesOf(catalog)), c.expected) << c.pattern;
     }
 }
 
@@ -146,7 +140,7 @@ TEST(ScanFolder, WalksSubfoldersFirstInSearchOrder) {
     const std::vector<std::string> expected =
         order.front() == "A" ? std::vector<std::string>{"c1", "a1", "b1", "r1"}
                              : std::vector<std::string>{"b1", "c1", "a1", "r1"};
-    EXPECT_EQ(Names(catalog), expected);
+    EXPECT_EQ(NamesOf(catalog), expected);
     for (const FileEntry& entry : catalog.entries) {
         const std::string expectedFolder = entry.name == "r1"   ? root
                                            : entry.name == "a1" ? root + "/A"
@@ -177,7 +171,8 @@ TEST(ScanFolder, EntersHiddenAndMatchingFoldersButNoFolderLinks) {
     ASSERT_EQ(symlink(dir.At("x.jpg").c_str(), dir.At("again.jpg").c_str()), 0);
     FileCatalog catalog;
     ASSERT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 1), 3);
-    EXPECT_EQ(Sorted(Names(catalog)), (std::vector<std::string>{"h.jpg", "inner.jpg", "own.jpg"}));
+    EXPECT_EQ(Sorted(NamesOf(catalog)),
+              (std::vector<std::string>{"h.jpg", "inner.jpg", "own.jpg"}));
     EXPECT_EQ(catalog.At(2).name, "own.jpg");
 }
 

@@ -6,25 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "catalog_helpers.h"
+
 namespace tessaly {
 namespace {
 
-FileCatalog CatalogOf(const std::vector<std::string>& names) {
-    FileCatalog catalog;
-    for (const std::string& name : names) {
-        catalog.Append({"/src", name, "/src", name, "2003/07/18 08:46:26"});
-        ++catalog.count;
-    }
-    return catalog;
-}
-
-std::vector<std::string> DestNames(const FileCatalog& catalog) {
-    std::vector<std::string> names;
-    for (const FileEntry& entry : catalog.entries) {
-        names.push_back(entry.destName);
-    }
-    return names;
-}
+using test::CatalogOfNames;
+using test::DestNamesOf;
 
 TEST(PlanNames, PlansEveryEntry) {
     using enum ExtensionCase;
@@ -78,9 +66,9 @@ TEST(PlanNames, PlansEveryEntry) {
         {{"a"}, "n", -1, 1, ExtKeep, true, {"n"}},
     };
     for (const Case& c : cases) {
-        FileCatalog catalog = CatalogOf(c.names);
+        FileCatalog catalog = CatalogOfNames(c.names);
         EXPECT_EQ(PlanNames(catalog, c.prefix, c.digits, c.start, c.extCase, c.rename), 0);
-        EXPECT_EQ(DestNames(catalog), c.expected) << c.names.front() << " " << c.prefix;
+        EXPECT_EQ(DestNamesOf(catalog), c.expected) << c.names.front() << " " << c.prefix;
         for (const FileEntry& entry : catalog.entries) {
             EXPECT_EQ(entry.name, c.names[&entry - &catalog.entries.front()]);
         }
@@ -88,11 +76,11 @@ TEST(PlanNames, PlansEveryEntry) {
 }
 
 TEST(PlanNames, SecondRunGivesTheSameNames) {
-    FileCatalog catalog = CatalogOf({"photo.JPG", "file"});
+    FileCatalog catalog = CatalogOfNames({"photo.JPG", "file"});
     ASSERT_EQ(PlanNames(catalog, "a.b", 3, 1, ExtensionCase::ExtLower, true), 0);
-    const std::vector<std::string> first = DestNames(catalog);
+    const std::vector<std::string> first = DestNamesOf(catalog);
     ASSERT_EQ(PlanNames(catalog, "a.b", 3, 1, ExtensionCase::ExtLower, true), 0);
-    EXPECT_EQ(DestNames(catalog), first);
+    EXPECT_EQ(DestNamesOf(catalog), first);
     EXPECT_EQ(first, (std::vector<std::string>{"a.b001.jpg", "a.b002"}));
 }
 

@@ -33,7 +33,7 @@ private:
 
 struct FileSpec {
     std::string name;
-    std::string bytes;
+    std::string bytes = {};
     time_t mtime = 0;
 };
 
