@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace tessaly {
+
+// The outcome of moving one file.
+struct MoveResult {
+    int error = 0;            // 0, or the errno of what failed (EEXIST: the name is taken)
+    bool sourceLeft = false;  // the file was copied to its destination, but its source stays
+};
+
+// Moves the file at source to destName in the folder destDir refers to, also
+// across file systems, and never replaces a file there: when destName is
+// taken the source stays where it is. The same file under another spelling
+// (a change of letter case on a file system that ignores case) is renamed.
+[[nodiscard]] MoveResult MoveFile(const std::string& source, int destDir,
+                                  const std::string& destName);
+
+// The ways MoveFile takes when the plain rename is not available; each keeps
+// the promise of never replacing a file.
+namespace move_detail {
+
+// Through a hard link: for file systems without the no-replace rename.
+[[nodiscard]] MoveResult MoveByLink(const std::string& source, int destDir,
+                                    const std::string& destName);
+// A test that the name is free, then a rename: for file systems without hard links.
+[[nodiscard]] MoveResult MoveAfterCheck(const std::string& source, int destDir,
+                                        const std::string& destName);
+// A copy, put in place without replacing, then the source removed.
+[[nodiscard]] MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
+                                               const std::string& destName);
+// When destName is taken by source itself: through a temporary name, and back
+// again if the name turns out to be taken by another entry of the same file.
+[[nodiscard]] MoveResult RenameThroughTemporary(const std::string& source, int destDir,
+                                                const std::string& destName);
+
+}  // namespace move_detail
+
+}  // namespace tessaly

@@ -1,0 +1,373 @@
+#include "transfer.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalog_helpers.h"
+#include "folder_scan.h"
+#include "name_planner.h"
+#include "temp_folder.h"
+#include "text_routines.h"
+
+namespace tessaly {
+namespace {
+
+using test::ReadFile;
+using test::TempFolder;
+
+constexpr time_t kOldTime = 1058510786;  // 2003/07/18
+
+// Records the progress and the messages of a run in the order they came.
+class RunLog : public ProgressSink, public test::RecordingSink {
+public:
+    void SetRange(std::int32_t maximum) override {
+        events.push_back("range " + std::to_string(maximum));
+    }
+    void SetPosition(std::int32_t position) override { events.push_back(std::to_string(position)); }
+    void Show(MessageIcon icon, std::string_view text) override {
+        RecordingSink::Show(icon, text);
+        events.push_back("message");
+    }
+    std::vector<std::string> events;
+};
+
+FileCatalog Scan(const std::string& folder, const char* pattern = "*") {
+    FileCatalog catalog;
+    ScanFolder(catalog, folder, pattern, 0);
+    return catalog;
+}
+
+// The names of the program's temporary files left in a folder.
+std::vector<std::string> Temporaries(const std::string& folder) {
+    std::vector<std::string> left;
+    for (const auto& item : std::filesystem::directory_iterator(folder)) {
+        const std::string name = item.path().filename().string();
+        if (name.rfind(".tessaly-", 0) == 0) {
+            left.push_back(name);
+        }
+    }
+    return left;
+}
+
+struct stat StatOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+FileEntry EntryFor(const TempFolder& dir, std::string name, std::string destName) {
+    return {dir.Path(), name, dir.Path(), std::move(destName), "2003/07/18 08:46:26"};
+}
+
+TEST(TransferFiles, CopyReplacesAndKeepsModeAndTime) {
+    TempFolder src;
+    TempFolder dst;
+    src.MakeFile("a.jpg", "new bytes", kOldTime);
+    ASSERT_EQ(chmod(src.At("a.jpg").c_str(), 0640), 0);
+    dst.MakeFile("IMG1.jpg", "old");
+    FileCatalog catalog = Scan(src.Path());
+    PlanNames(catalog, "IMG", 1, 1, ExtensionCase::ExtKeep, true);
+    RunLog log;
+    const TransferReport report = TransferFiles(catalog, dst.Path(), false, log, log);
+    EXPECT_TRUE(report.failures.empty());
+    EXPECT_EQ(ReadFile(dst.At("IMG1.jpg")), "new bytes");
+    EXPECT_EQ(ReadFile(src.At("a.jpg")), "new bytes");
+    const struct stat copied = StatOf(dst.At("IMG1.jpg"));
+    EXPECT_EQ(copied.st_mode & 0777, 0640u);
+    EXPECT_EQ(copied.st_mtim.tv_sec, kOldTime);
+    EXPECT_EQ(catalog.At(0).destFolder, dst.Path());
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].icon, MessageIcon::Information);
+    EXPECT_EQ(log.shown[0].text, "処理が完了しました");
+    EXPECT_TRUE(Temporaries(dst.Path()).empty());
+}
+
+TEST(TransferFiles, MoveNeverReplaces) {
+    TempFolder src;
+    TempFolder dst;
+    src.MakeFile("a.jpg", "a", kOldTime);
+    src.MakeFile("b.jpg", "b", kOldTime);
+    ASSERT_EQ(chmod(src.At("a.jpg").c_str(), 0604), 0);
+    dst.MakeFile("x2.jpg", "taken");
+    FileCatalog catalog =
+        test::CatalogOf({EntryFor(src, "a.jpg", "x1.jpg"), EntryFor(src, "b.jpg", "x2.jpg")});
+    RunLog log;
+    const TransferReport report = TransferFiles(catalog, dst.Path(), true, log, log);
+    EXPECT_EQ(ReadFile(dst.At("x1.jpg")), "a");
+    EXPECT_FALSE(std::filesystem::exists(src.At("a.jpg")));
+    const struct stat moved = StatOf(dst.At("x1.jpg"));
+    EXPECT_EQ(moved.st_mode & 0777, 0604u);
+    EXPECT_EQ(moved.st_mtim.tv_sec, kOldTime);
+    // The taken name keeps its file, and the source stays where it was.
+    EXPECT_EQ(ReadFile(dst.At("x2.jpg")), "taken");
+    EXPECT_EQ(ReadFile(src.At("b.jpg")), "b");
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].source, src.At("b.jpg"));
+    EXPECT_EQ(report.failures[0].reason, "移動先に同じ名前のファイルがあります");
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].icon, MessageIcon::Warning);
+    for (std::int32_t i = 0; i < catalog.count; ++i) {
+        EXPECT_EQ(catalog.At(i).destFolder, dst.Path());
+    }
+}
+
+TEST(TransferFiles, SameDestinationNameTwice) {
+    // Without renaming, files of one name from two subfolders meet in one folder.
+    for (const bool move : {false, true}) {
+        TempFolder src;
+        TempFolder dst;
+        src.MakeFile("one/p.jpg", "first");
+        src.MakeFile("two/p.jpg", "second");
+        FileCatalog catalog;
+        ScanFolder(catalog, src.Path(), "*", 1);
+        ASSERT_EQ(catalog.count, 2);
+        const std::string first = JoinPath(catalog.At(0).folder, "p.jpg");
+        const std::string later = JoinPath(catalog.At(1).folder, "p.jpg");
+        const std::string firstBytes = ReadFile(first);
+        const std::string laterBytes = ReadFile(later);
+        PlanNames(catalog, "", 5, 1, ExtensionCase::ExtKeep, false);
+        RunLog log;
+        const TransferReport report = TransferFiles(catalog, dst.Path(), move, log, log);
+        if (move) {
+            // The first is moved; the later one stays where it was.
+            EXPECT_EQ(ReadFile(dst.At("p.jpg")), firstBytes);
+            EXPECT_FALSE(std::filesystem::exists(first));
+            EXPECT_EQ(ReadFile(later), laterBytes);
+            ASSERT_EQ(report.failures.size(), 1u);
+            EXPECT_EQ(report.failures[0].source, later);
+        } else {
+            // The later copy replaces the earlier one.
+            EXPECT_EQ(ReadFile(dst.At("p.jpg")), laterBytes);
+            EXPECT_TRUE(report.failures.empty());
+        }
+        EXPECT_TRUE(Temporaries(dst.Path()).empty());
+    }
+}
+
+TEST(TransferFiles, CopyInsideItsOwnFolderLosesNothing) {
+    // a.jpg becomes b1.jpg while the old b1.jpg becomes b2.jpg: the old b1.jpg
+    // must be read before a.jpg's copy takes its name.
+    TempFolder dir;
+    dir.MakeFile("a.jpg", "bytes of a");
+    dir.MakeFile("b1.jpg", "bytes of b1");
+    FileCatalog catalog = Scan(dir.Path());
+    ASSERT_EQ(catalog.count, 2);
+    PlanNames(catalog, "b", 1, 1, ExtensionCase::ExtKeep, true);
+    // Whatever order the folder gave, a.jpg must come first for the fault to show.
+    if (catalog.At(0).name != "a.jpg") {
+        std::swap(catalog.At(0), catalog.At(1));
+        PlanNames(catalog, "b", 1, 1, ExtensionCase::ExtKeep, true);
+    }
+    RunLog log;
+    const TransferReport report = TransferFiles(catalog, dir.Path(), false, log, log);
+    EXPECT_TRUE(report.failures.empty());
+    EXPECT_EQ(ReadFile(dir.At("b1.jpg")), "bytes of a");
+    EXPECT_EQ(ReadFile(dir.At("b2.jpg")), "bytes of b1");
+    EXPECT_EQ(ReadFile(dir.At("a.jpg")), "bytes of a");
+    EXPECT_TRUE(Temporaries(dir.Path()).empty());
+}
+
+TEST(TransferFiles, CopyOntoItselfLeavesTheFile) {
+    TempFolder dir;
+    dir.MakeFile("keep.jpg", "keep", kOldTime);
+    dir.MakeFile("other.jpg", "other");
+    const ino_t inode = StatOf(dir.At("keep.jpg")).st_ino;
+    {
+        FileCatalog catalog = test::CatalogOf({EntryFor(dir, "keep.jpg", "keep.jpg")});
+        RunLog log;
+        EXPECT_TRUE(TransferFiles(catalog, dir.Path(), false, log, log).failures.empty());
+        EXPECT_EQ(StatOf(dir.At("keep.jpg")).st_ino, inode);  // not even replaced by a copy
+        EXPECT_EQ(ReadFile(dir.At("keep.jpg")), "keep");
+    }
+    {
+        // An earlier entry takes the name first; the later one, copied onto
+        // itself, still puts its own original bytes there.
+        FileCatalog catalog = test::CatalogOf(
+            {EntryFor(dir, "other.jpg", "keep.jpg"), EntryFor(dir, "keep.jpg", "keep.jpg")});
+        RunLog log;
+        EXPECT_TRUE(TransferFiles(catalog, dir.Path(), false, log, log).failures.empty());
+        EXPECT_EQ(ReadFile(dir.At("keep.jpg")), "keep");
+        EXPECT_EQ(ReadFile(dir.At("other.jpg")), "other");
+    }
+    EXPECT_TRUE(Temporaries(dir.Path()).empty());
+}
+
+TEST(TransferFiles, MoveOntoItselfStaysInPlace) {
+    TempFolder dir;
+    dir.MakeFile("same.jpg", "same");
+    FileCatalog catalog = test::CatalogOf({EntryFor(dir, "same.jpg", "same.jpg")});
+    RunLog log;
+    EXPECT_TRUE(TransferFiles(catalog, dir.Path(), true, log, log).failures.empty());
+    EXPECT_EQ(ReadFile(dir.At("same.jpg")), "same");
+    EXPECT_TRUE(Temporaries(dir.Path()).empty());
+}
+
+TEST(TransferFiles, AcrossFileSystemsKeepsModeAndTime) {
+    if (!std::filesystem::is_directory("/dev/shm")) {
+        GTEST_SKIP() << "no /dev/shm";
+    }
+    TempFolder src;
+    struct stat here {};
+    struct stat shm {};
+    ASSERT_EQ(stat(src.Path().c_str(), &here), 0);
+    ASSERT_EQ(stat("/dev/shm", &shm), 0);
+    if (here.st_dev == shm.st_dev) {
+        GTEST_SKIP() << "/dev/shm is on the same file system as the temporary folder";
+    }
+    char pattern[] = "/dev/shm/tessaly-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dst = pattern;
+    for (const bool move : {false, true}) {
+        const std::string name = move ? "moved.jpg" : "copied.jpg";
+        src.MakeFile(name, "content " + name, kOldTime);
+        ASSERT_EQ(chmod(src.At(name).c_str(), 0604), 0);
+        FileCatalog catalog = test::CatalogOf({EntryFor(src, name, "n_" + name)});
+        RunLog log;
+        EXPECT_TRUE(TransferFiles(catalog, dst, move, log, log).failures.empty());
+        const struct stat arrived = StatOf(dst + "/n_" + name);
+        EXPECT_EQ(arrived.st_mode & 0777, 0604u);
+        EXPECT_EQ(arrived.st_mtim.tv_sec, kOldTime);
+        EXPECT_EQ(ReadFile(dst + "/n_" + name), "content " + name);
+        EXPECT_EQ(std::filesystem::exists(src.At(name)), !move);
+        EXPECT_TRUE(Temporaries(dst).empty());
+    }
+    std::filesystem::remove_all(dst);
+}
+
+TEST(TransferFiles, RefusesNamesThatLeaveTheFolder) {
+    TempFolder src;
+    TempFolder dst;
+    dst.MakeFolder("sub");
+    const std::string names[] = {"", ".", "..", "sub/x.jpg", "../x.jpg", std::string("a\0b", 3)};
+    for (const bool move : {false, true}) {
+        for (const std::string& destName : names) {
+            src.MakeFile("a.jpg", "a");
+            FileCatalog catalog = test::CatalogOf({EntryFor(src, "a.jpg", destName)});
+            RunLog log;
+            const TransferReport report = TransferFiles(catalog, dst.Path(), move, log, log);
+            ASSERT_EQ(report.failures.size(), 1u) << destName;
+            EXPECT_EQ(report.failures[0].reason, "新しいファイル名として使えない名前です");
+            EXPECT_EQ(ReadFile(src.At("a.jpg")), "a");
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dst.At("sub")));
+    EXPECT_FALSE(std::filesystem::exists(src.Path() + "/../x.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(dst.At("a")));
+}
+
+TEST(TransferFiles, ReportsWhatCannotBeTransferred) {
+    TempFolder src;
+    TempFolder dst;
+    src.MakeFile("gone.jpg", "x");
+    ASSERT_EQ(mkfifo(src.At("pipe.jpg").c_str(), 0600), 0);
+    for (const bool move : {false, true}) {
+        FileCatalog catalog = test::CatalogOf(
+            {EntryFor(src, "missing.jpg", "m.jpg"), EntryFor(src, "pipe.jpg", "p.jpg")});
+        RunLog log;
+        const TransferReport report = TransferFiles(catalog, dst.Path(), move, log, log);
+        ASSERT_EQ(report.failures.size(), 2u);
+        EXPECT_EQ(report.failures[0].reason, std::strerror(ENOENT));
+        EXPECT_EQ(report.failures[1].reason, "通常のファイルではありません");
+        EXPECT_TRUE(std::filesystem::is_empty(dst.Path()));
+    }
+    // A destination folder that is not there fails every entry, and says why.
+    FileCatalog catalog = test::CatalogOf({EntryFor(src, "gone.jpg", "g.jpg")});
+    RunLog log;
+    const TransferReport report = TransferFiles(catalog, dst.At("nowhere"), false, log, log);
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].reason, std::strerror(ENOENT));
+    EXPECT_EQ(catalog.At(0).destFolder, dst.At("nowhere"));
+}
+
+TEST(TransferFiles, ProgressFollowsEveryFile) {
+    for (const bool move : {false, true}) {
+        TempFolder src;
+        TempFolder dst;
+        test::MakeFiles(src, {{"a"}, {"b"}, {"c"}});
+        FileCatalog catalog = Scan(src.Path());
+        PlanNames(catalog, "n", 2, 1, ExtensionCase::ExtKeep, true);
+        RunLog log;
+        TransferFiles(catalog, dst.Path(), move, log, log);
+        EXPECT_EQ(log.events,
+                  (std::vector<std::string>{"range 3", "0", "1", "2", "3", "message", "0"}));
+    }
+    FileCatalog empty;
+    RunLog log;
+    TempFolder dst;
+    TransferFiles(empty, dst.Path(), false, log, log);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"range 0", "0", "message", "0"}));
+    EXPECT_EQ(log.shown.at(0).text, "処理が完了しました");
+}
+
+TEST(DescribeTransfer, ListsUpToTenFailures) {
+    TransferReport report;
+    EXPECT_EQ(DescribeTransfer(report), "処理が完了しました");
+    report.failures.push_back({"/src/a.jpg", "Permission denied"});
+    EXPECT_EQ(DescribeTransfer(report),
+              "処理が完了しました\n1個のファイルを処理できませんでした。\n/src/a.jpg: Permission "
+              "denied");
+    std::string expected = "処理が完了しました\n12個のファイルを処理できませんでした。";
+    report.failures.clear();
+    for (int i = 0; i < 12; ++i) {
+        report.failures.push_back({"/src/" + std::to_string(i), "why"});
+        if (i < 10) {
+            expected += "\n/src/" + std::to_string(i) + ": why";
+        }
+    }
+    expected += "\nほか2個";
+    EXPECT_EQ(DescribeTransfer(report), expected);
+}
+
+// Runs body in a child process whose files may not grow beyond limit bytes,
+// as on a disk that fills; the child's exit status is body's result.
+int WithFileSizeLimit(rlim_t limit, int (*body)(const std::string&), const std::string& arg) {
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit cap{limit, limit};
+        if (setrlimit(RLIMIT_FSIZE, &cap) != 0) {
+            _exit(2);
+        }
+        _exit(body(arg));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+}
+
+TEST(TransferFiles, DiskThatFillsKeepsTheOldDestination) {
+    TempFolder dir;
+    dir.MakeFile("src/big.jpg", std::string(256 * 1024, 'b'));
+    dir.MakeFile("src/small.jpg", "s");
+    dir.MakeFile("dst/n1.jpg", "old destination");
+    const int status = WithFileSizeLimit(
+        64 * 1024,
+        [](const std::string& root) {
+            FileCatalog catalog;
+            ScanFolder(catalog, root + "/src", "big.jpg", 0);
+            PlanNames(catalog, "n", 1, 1, ExtensionCase::ExtKeep, true);
+            RunLog log;
+            const TransferReport report = TransferFiles(catalog, root + "/dst", false, log, log);
+            const bool reported =
+                report.failures.size() == 1 && report.failures[0].reason == std::strerror(EFBIG) &&
+                log.shown.size() == 1 && log.shown[0].icon == MessageIcon::Warning;
+            return reported ? 0 : 1;
+        },
+        dir.Path());
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadFile(dir.At("dst/n1.jpg")), "old destination");
+    EXPECT_TRUE(Temporaries(dir.At("dst")).empty());
+}
+
+}  // namespace
+}  // namespace tessaly
