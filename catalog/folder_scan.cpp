@@ -4,9 +4,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "pattern_match.h"
@@ -45,6 +49,44 @@ void PutDigits(char* out, int value, int width) {
     }
 }
 
+// A name that matched the pattern: where it lies in the scan's name buffer,
+// and what the lookup found.
+struct Match {
+    std::uint32_t offset;
+    std::uint32_t length;
+    bool regular = false;
+    time_t modified = 0;
+};
+
+// Folders this large are looked up by two threads: the lookups are nearly all
+// of a scan's time, and they run side by side in the kernel.
+constexpr std::size_t kParallelLookups = 4096;
+
+void LookUpMatches(int dirFd, const std::string& names, std::vector<Match>& matches) {
+    const auto lookUp = [dirFd, &names, &matches](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            Match& match = matches[i];
+            // Follows links: a link to a regular file is listed, a dangling one is not.
+            struct stat st {};
+            if (fstatat(dirFd, names.c_str() + match.offset, &st, 0) == 0 && S_ISREG(st.st_mode)) {
+                match.regular = true;
+                match.modified = st.st_mtim.tv_sec;
+            }
+        }
+    };
+    const std::size_t half = matches.size() / 2;
+    std::optional<std::jthread> helper;
+    if (matches.size() >= kParallelLookups) {
+        try {
+            helper.emplace(lookUp, 0, half);
+        } catch (const std::system_error&) {
+            // No second thread to be had: this one does all the work.
+        }
+    }
+    lookUp(helper ? half : 0, matches.size());
+    // Leaving the function joins the helper.
+}
+
 }  // namespace
 
 std::string FormatModifiedTime(time_t seconds) {
@@ -74,23 +116,30 @@ std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder, std::st
     if (!dir) {
         return catalog.count;
     }
+    // The matching names first, in the order the file system delivers them...
     const PatternMatcher matcher(pattern, ActiveCodePage());
-    const int fd = dirfd(dir.get());
+    std::string names;
+    std::vector<Match> matches;
     while (const dirent* entry = readdir(dir.get())) {
         if (IsDotOrDotDot(entry->d_name) || entry->d_type == DT_DIR) {
             continue;
         }
         const std::string_view name(entry->d_name);
-        if (!matcher.Matches(name)) {
+        if (matcher.Matches(name)) {
+            matches.push_back({static_cast<std::uint32_t>(names.size()),
+                               static_cast<std::uint32_t>(name.size())});
+            names.append(name).push_back('\0');
+        }
+    }
+    // ...then what they are and when they changed...
+    LookUpMatches(dirfd(dir.get()), names, matches);
+    // ...and the regular files among them into the catalog, in that order.
+    for (const Match& match : matches) {
+        if (!match.regular) {
             continue;
         }
-        // Follows links: a link to a regular file is listed, a dangling one is not.
-        struct stat st {};
-        if (fstatat(fd, entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) {
-            continue;
-        }
-        catalog.Append({folder, std::string(name), folder, std::string(name),
-                        FormatModifiedTime(st.st_mtim.tv_sec)});
+        const std::string name(names, match.offset, match.length);
+        catalog.Append({folder, name, folder, name, FormatModifiedTime(match.modified)});
         ++catalog.count;
     }
     return catalog.count;

@@ -247,6 +247,37 @@ TEST(ScanFolder, TwoScansOfAnUnchangedFolderAgree) {
     }
 }
 
+TEST(ScanFolder, LargeFolderKeepsSearchOrderAndTimes) {
+    // Enough files that the lookups are shared between two threads.
+    TempFolder dir;
+    constexpr int kFiles = 5000;
+    for (int i = 0; i < kFiles; ++i) {
+        dir.MakeFile("f" + std::to_string(i) + (i % 3 == 0 ? ".txt" : ".jpg"), "",
+                     1000000000 + i * 977);
+    }
+    dir.MakeFolder("folder.jpg");
+    ASSERT_EQ(symlink("missing", dir.At("dangling.jpg").c_str()), 0);
+    std::vector<std::string> expected;
+    DIR* search = opendir(dir.Path().c_str());
+    while (const dirent* entry = readdir(search)) {
+        const std::string name = entry->d_name;
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0 && name[0] == 'f' &&
+            entry->d_type == DT_REG) {
+            expected.push_back(name);
+        }
+    }
+    closedir(search);
+
+    FileCatalog catalog;
+    ASSERT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 0),
+              static_cast<std::int32_t>(expected.size()));
+    EXPECT_EQ(NamesOf(catalog), expected);
+    for (const FileEntry& entry : catalog.entries) {
+        const int i = std::stoi(entry.name.substr(1));
+        EXPECT_EQ(entry.modified, FormatModifiedTime(1000000000 + i * 977)) << entry.name;
+    }
+}
+
 TEST(FormatModifiedTime, ShowsTheTrueLocalTimeOfEachInstant) {
     // Central European time without a zone database: +1 in winter, +2 in summer.
     // Each file shows the offset of its own date, not the offset of today.
