@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "no_replace_rename.h"
 #include "unique_fd.h"
 
 namespace tessaly {
@@ -46,32 +47,91 @@ int CopyByReadWrite(int in, int out) {
     }
 }
 
-// The bytes of in into the empty file out, by the fastest way the file
-// systems offer: a shared clone, a copy inside the kernel, or reads and writes.
-int CopyBytes(int in, int out) {
+// The bytes of in (size bytes long when it was opened) into the empty file
+// out, by the fastest way the file systems offer: a shared clone, a copy
+// inside the kernel, or reads and writes.
+int CopyBytes(int in, int out, off_t size) {
     if (ioctl(out, FICLONE, in) == 0) {
         return 0;
     }
-    bool copiedAny = false;
+    off_t copied = 0;
     while (true) {
-        const ssize_t copied = copy_file_range(in, nullptr, out, nullptr, SSIZE_MAX, 0);
-        if (copied == 0) {
-            return 0;
-        }
-        if (copied > 0) {
-            copiedAny = true;
+        const ssize_t step = copy_file_range(in, nullptr, out, nullptr, SSIZE_MAX, 0);
+        if (step > 0) {
+            copied += step;
+            if (copied >= size) {
+                return 0;  // all there was when the file was opened
+            }
             continue;
+        }
+        if (step == 0) {
+            return 0;
         }
         if (errno == EINTR) {
             continue;
         }
         const bool unsupported = errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP ||
                                  errno == EINVAL || errno == EBADF;
-        if (copiedAny || !unsupported) {
+        if (copied > 0 || !unsupported) {
             return errno;
         }
         return CopyByReadWrite(in, out);
     }
+}
+
+// Opens the source for reading; fails with EINVAL unless it is a regular file.
+int OpenSource(const std::string& source, UniqueFd& in, struct stat& sourceStat) {
+    // Non-blocking, so that a FIFO put in a file's place cannot stop the run.
+    in.Reset(open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!in.Valid() || fstat(in.Get(), &sourceStat) != 0) {
+        return errno;
+    }
+    return S_ISREG(sourceStat.st_mode) ? 0 : EINVAL;
+}
+
+// The source's bytes, permission bits and times into the new file out.
+int FillCopy(int in, int out, const struct stat& sourceStat) {
+    if (const int error = CopyBytes(in, out, sourceStat.st_size); error != 0) {
+        return error;
+    }
+    if (fchmod(out, sourceStat.st_mode & 0777) != 0) {
+        return errno;
+    }
+    const timespec times[2] = {sourceStat.st_atim, sourceStat.st_mtim};
+    return futimens(out, times) == 0 ? 0 : errno;
+}
+
+// Gives the unnamed file out the name destName in destDir; 0 or the errno.
+int NameUnnamedFile(int out, int destDir, const std::string& destName, bool replace) {
+    const std::string self = "/proc/self/fd/" + std::to_string(out);
+    if (linkat(AT_FDCWD, self.c_str(), destDir, destName.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return 0;
+    }
+    if (errno != EEXIST || !replace) {
+        return errno;
+    }
+    // The name is taken: name the copy as a temporary first, then let it
+    // replace the older file in one step.
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string tempName = NewTemporaryName();
+        if (linkat(AT_FDCWD, self.c_str(), destDir, tempName.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return errno;
+        }
+        if (renameat(destDir, tempName.c_str(), destDir, destName.c_str()) != 0) {
+            const int error = errno;
+            unlinkat(destDir, tempName.c_str(), 0);
+            return error;
+        }
+        return 0;
+    }
+    return EEXIST;
+}
+
+bool LacksUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
 }  // namespace
@@ -99,35 +159,63 @@ int CreateTemporaryFile(int dir, std::string& name, mode_t mode) {
 
 int CopyToTemporary(const std::string& source, int destDir, std::string& tempName,
                     struct stat& sourceStat) {
-    // Non-blocking, so that a FIFO put in a file's place cannot stop the run.
-    UniqueFd in(open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!in.Valid()) {
-        return errno;
-    }
-    if (fstat(in.Get(), &sourceStat) != 0) {
-        return errno;
-    }
-    if (!S_ISREG(sourceStat.st_mode)) {
-        return EINVAL;
+    UniqueFd in;
+    if (const int error = OpenSource(source, in, sourceStat); error != 0) {
+        return error;
     }
     UniqueFd out(CreateTemporaryFile(destDir, tempName));
     if (!out.Valid()) {
         return errno;
     }
-    int error = CopyBytes(in.Get(), out.Get());
-    if (error == 0 && fchmod(out.Get(), sourceStat.st_mode & 0777) != 0) {
-        error = errno;
-    }
-    const timespec times[2] = {sourceStat.st_atim, sourceStat.st_mtim};
-    if (error == 0 && futimens(out.Get(), times) != 0) {
-        error = errno;
-    }
+    int error = FillCopy(in.Get(), out.Get(), sourceStat);
     if (const int closeError = out.Close(); error == 0) {
         error = closeError;
     }
     if (error != 0) {
         unlinkat(destDir, tempName.c_str(), 0);
         tempName.clear();
+    }
+    return error;
+}
+
+int CopyIntoPlace(const std::string& source, int destDir, const std::string& destName, bool replace,
+                  struct stat& sourceStat) {
+    UniqueFd in;
+    if (const int error = OpenSource(source, in, sourceStat); error != 0) {
+        return error;
+    }
+    UniqueFd out(openat(destDir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (!out.Valid() && !LacksUnnamedFiles(errno)) {
+        return errno;
+    }
+    if (out.Valid()) {
+        // An unnamed file vanishes by itself if anything goes wrong before it
+        // is named, even when the program does not live to clean up.
+        if (const int error = FillCopy(in.Get(), out.Get(), sourceStat); error != 0) {
+            return error;
+        }
+        int error = NameUnnamedFile(out.Get(), destDir, destName, replace);
+        if (error != ENOENT) {
+            if (error == 0) {
+                error = out.Close();
+                if (error != 0) {
+                    unlinkat(destDir, destName.c_str(), 0);
+                }
+            }
+            return error;
+        }
+        // Without /proc an unnamed file cannot be named: copy again below.
+    }
+    // No unnamed files here: a named temporary file instead.
+    std::string tempName;
+    if (const int error = CopyToTemporary(source, destDir, tempName, sourceStat); error != 0) {
+        return error;
+    }
+    const int error =
+        replace ? (renameat(destDir, tempName.c_str(), destDir, destName.c_str()) == 0 ? 0 : errno)
+                : RenameWithoutReplacing(destDir, tempName, destDir, destName);
+    if (error != 0) {
+        unlinkat(destDir, tempName.c_str(), 0);
     }
     return error;
 }

@@ -27,4 +27,15 @@ int CreateTemporaryFile(int dir, std::string& name, mode_t mode = 0600);
 [[nodiscard]] int CopyToTemporary(const std::string& source, int destDir, std::string& tempName,
                                   struct stat& sourceStat);
 
+// Copies the regular file at source to destName in destDir, with the source's
+// permission bits and modification time. The copy is made in an unnamed (or
+// else a temporary) file and takes its name only once it is complete, so a
+// failure or a crash never leaves a partial file under destName, nor harms
+// a file that had that name. With replace, such a file is replaced; without,
+// the copy fails with EEXIST and the file is left alone. Returns 0, with the
+// source's status in sourceStat, or the errno of the failure (EINVAL: the
+// source is not a regular file).
+[[nodiscard]] int CopyIntoPlace(const std::string& source, int destDir, const std::string& destName,
+                                bool replace, struct stat& sourceStat);
+
 }  // namespace tessaly

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "file_copy.h"
+#include "no_replace_rename.h"
 
 namespace tessaly {
 namespace {
@@ -29,42 +30,11 @@ bool NameExists(int dir, const std::string& name) {
     return fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// Where the no-replace rename, or hard links, are missing, the file system
-// says so with one of these.
-bool IsUnsupported(int error) {
-    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
-}
-bool HasNoLinks(int error) {
-    return error == EPERM || error == EOPNOTSUPP || error == EMLINK;
-}
-
 MoveResult NameTaken(const std::string& source, int destDir, const std::string& destName) {
     if (IsSameFile(source, destDir, destName)) {
         return move_detail::RenameThroughTemporary(source, destDir, destName);
     }
     return {EEXIST};
-}
-
-// Renames a file from one folder into destName without replacing anything,
-// with the fall-backs of file systems that lack the no-replace rename.
-int RenameNoReplace(int fromDir, const char* from, int destDir, const std::string& destName) {
-    if (renameat2(fromDir, from, destDir, destName.c_str(), RENAME_NOREPLACE) == 0) {
-        return 0;
-    }
-    if (!IsUnsupported(errno)) {
-        return errno;
-    }
-    if (linkat(fromDir, from, destDir, destName.c_str(), 0) == 0) {
-        unlinkat(fromDir, from, 0);
-        return 0;
-    }
-    if (!HasNoLinks(errno)) {
-        return errno;
-    }
-    if (NameExists(destDir, destName)) {
-        return EEXIST;
-    }
-    return renameat(fromDir, from, destDir, destName.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -76,7 +46,7 @@ MoveResult MoveByLink(const std::string& source, int destDir, const std::string&
         if (errno == EEXIST) {
             return NameTaken(source, destDir, destName);
         }
-        if (HasNoLinks(errno)) {
+        if (LacksHardLinks(errno)) {
             return MoveAfterCheck(source, destDir, destName);
         }
         return {errno};
@@ -104,14 +74,8 @@ MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
     if (NameExists(destDir, destName)) {
         return {EEXIST};  // another file system: it cannot be the source itself
     }
-    std::string tempName;
     struct stat sourceStat {};
-    if (const int error = CopyToTemporary(source, destDir, tempName, sourceStat); error != 0) {
-        return {error};
-    }
-    if (const int error = RenameNoReplace(destDir, tempName.c_str(), destDir, destName);
-        error != 0) {
-        unlinkat(destDir, tempName.c_str(), 0);
+    if (const int error = CopyIntoPlace(source, destDir, destName, false, sourceStat); error != 0) {
         return {error};
     }
     if (unlink(source.c_str()) != 0) {
@@ -126,16 +90,18 @@ MoveResult RenameThroughTemporary(const std::string& source, int destDir,
     int error = EEXIST;
     for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
         tempName = NewTemporaryName();
-        error = RenameNoReplace(AT_FDCWD, source.c_str(), destDir, tempName);
+        error = RenameWithoutReplacing(AT_FDCWD, source, destDir, tempName);
     }
     if (error != 0) {
         return {error};
     }
-    error = RenameNoReplace(destDir, tempName.c_str(), destDir, destName);
+    error = RenameWithoutReplacing(destDir, tempName, destDir, destName);
     if (error != 0) {
         // destName is another entry of the same file (a hard link): put the
-        // source back under its own name.
-        RenameNoReplace(destDir, tempName.c_str(), AT_FDCWD, source);
+        // source back under its own name. Only another program taking that
+        // name meanwhile could stop this; the file would then keep its
+        // temporary name, never be lost.
+        (void)RenameWithoutReplacing(destDir, tempName, AT_FDCWD, source);
         return {error};
     }
     return {};
@@ -153,7 +119,7 @@ MoveResult MoveFile(const std::string& source, int destDir, const std::string& d
         case EXDEV:
             return move_detail::MoveAcrossFileSystems(source, destDir, destName);
         default:
-            if (IsUnsupported(errno)) {
+            if (LacksNoReplaceRename(errno)) {
                 return move_detail::MoveByLink(source, destDir, destName);
             }
             return {errno};

@@ -40,7 +40,7 @@ public:
     Run(FileCatalog& catalog, std::string_view destFolder, ProgressSink& progress)
         : m_catalog(catalog), m_destFolder(destFolder), m_progress(progress) {
         m_dest.Reset(open(m_destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        m_destError = m_dest.Valid() ? 0 : errno;
+        m_destError = m_dest.Valid() && fstat(m_dest.Get(), &m_destStat) == 0 ? 0 : errno;
         m_report.count = std::max(catalog.count, 0);
     }
 
@@ -48,6 +48,12 @@ public:
     TransferReport Move();
 
 private:
+    TransferReport CopyThroughTemporaries();
+    // Whether folder is the destination folder itself (under any spelling);
+    // remembers the answer for a run of entries of one folder.
+    bool IsDestination(const std::string& folder);
+    bool AnySourceInDestination();
+
     // Marks the start of entry i and checks what every transfer needs; false
     // when the entry has already failed.
     bool Begin(std::int32_t i) {
@@ -69,15 +75,41 @@ private:
         m_report.failures.push_back({JoinPath(entry.folder, entry.name), std::move(reason)});
     }
 
+    void FailCopy(const FileEntry& entry, int error) {
+        Fail(entry, error == EINVAL ? std::string(kNotRegular) : ErrorText(error));
+    }
+
     FileCatalog& m_catalog;
     std::string m_destFolder;
     ProgressSink& m_progress;
     UniqueFd m_dest;
+    struct stat m_destStat {};
     int m_destError = 0;
+    std::string m_lastFolder;
+    bool m_lastIsDestination = false;
     TransferReport m_report;
 };
 
 TransferReport Run::Copy() {
+    if (AnySourceInDestination()) {
+        return CopyThroughTemporaries();
+    }
+    for (std::int32_t i = 0; i < m_report.count; ++i) {
+        if (!Begin(i)) {
+            continue;
+        }
+        const FileEntry& entry = m_catalog.At(i);
+        struct stat source {};
+        const int error = CopyIntoPlace(JoinPath(entry.folder, entry.name), m_dest.Get(),
+                                        entry.destName, true, source);
+        if (error != 0) {
+            FailCopy(entry, error);
+        }
+    }
+    return std::move(m_report);
+}
+
+TransferReport Run::CopyThroughTemporaries() {
     // First every source is copied to a temporary file of its own, then the
     // copies take their names in catalog order. A planned name that is the
     // name of a later source so never destroys that source before it is read.
@@ -98,11 +130,12 @@ TransferReport Run::Copy() {
         const int error =
             CopyToTemporary(JoinPath(entry.folder, entry.name), m_dest.Get(), tempName, source);
         if (error != 0) {
-            Fail(entry, error == EINVAL ? std::string(kNotRegular) : ErrorText(error));
+            FailCopy(entry, error);
             continue;
         }
         struct stat dest {};
-        const bool ontoItself = fstatat(m_dest.Get(), entry.destName.c_str(), &dest, 0) == 0 &&
+        const bool ontoItself = IsDestination(entry.folder) &&
+                                fstatat(m_dest.Get(), entry.destName.c_str(), &dest, 0) == 0 &&
                                 dest.st_dev == source.st_dev && dest.st_ino == source.st_ino;
         anyOntoItself = anyOntoItself || ontoItself;
         copies.push_back({i, std::move(tempName), ontoItself});
@@ -129,6 +162,28 @@ TransferReport Run::Copy() {
         }
     }
     return std::move(m_report);
+}
+
+bool Run::IsDestination(const std::string& folder) {
+    if (folder != m_lastFolder) {
+        struct stat st {};
+        m_lastFolder = folder;
+        m_lastIsDestination = stat(folder.c_str(), &st) == 0 && st.st_dev == m_destStat.st_dev &&
+                              st.st_ino == m_destStat.st_ino;
+    }
+    return m_lastIsDestination;
+}
+
+bool Run::AnySourceInDestination() {
+    if (m_destError != 0) {
+        return false;
+    }
+    for (std::int32_t i = 0; i < m_report.count; ++i) {
+        if (IsDestination(m_catalog.At(i).folder)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 TransferReport Run::Move() {
@@ -175,12 +230,13 @@ std::string DescribeTransfer(const TransferReport& report) {
     if (failed == 0) {
         return text;
     }
-    text += "\n" + std::to_string(failed) + std::string(kFailedCount);
+    text.append("\n").append(std::to_string(failed)).append(kFailedCount);
     for (std::size_t k = 0; k < failed && k < kListedFailures; ++k) {
-        text += "\n" + report.failures[k].source + ": " + report.failures[k].reason;
+        const TransferFailure& failure = report.failures[k];
+        text.append("\n").append(failure.source).append(": ").append(failure.reason);
     }
     if (failed > kListedFailures) {
-        text += "\nほか" + std::to_string(failed - kListedFailures) + "個";
+        text.append("\nほか").append(std::to_string(failed - kListedFailures)).append("個");
     }
     return text;
 }

@@ -346,27 +346,34 @@ int WithFileSizeLimit(rlim_t limit, int (*body)(const std::string&), const std::
 }
 
 TEST(TransferFiles, DiskThatFillsKeepsTheOldDestination) {
-    TempFolder dir;
-    dir.MakeFile("src/big.jpg", std::string(256 * 1024, 'b'));
-    dir.MakeFile("src/small.jpg", "s");
-    dir.MakeFile("dst/n1.jpg", "old destination");
-    const int status = WithFileSizeLimit(
-        64 * 1024,
-        [](const std::string& root) {
-            FileCatalog catalog;
-            ScanFolder(catalog, root + "/src", "big.jpg", 0);
-            PlanNames(catalog, "n", 1, 1, ExtensionCase::ExtKeep, true);
-            RunLog log;
-            const TransferReport report = TransferFiles(catalog, root + "/dst", false, log, log);
-            const bool reported =
-                report.failures.size() == 1 && report.failures[0].reason == std::strerror(EFBIG) &&
-                log.shown.size() == 1 && log.shown[0].icon == MessageIcon::Warning;
-            return reported ? 0 : 1;
-        },
-        dir.Path());
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(ReadFile(dir.At("dst/n1.jpg")), "old destination");
-    EXPECT_TRUE(Temporaries(dir.At("dst")).empty());
+    // Into another folder, and inside the source's own folder, where copies
+    // wait under temporary names until every source has been read.
+    for (const char* destination : {"dst", "src"}) {
+        TempFolder dir;
+        dir.MakeFile("src/big.jpg", std::string(256 * 1024, 'b'));
+        dir.MakeFile(std::string(destination) + "/n1.jpg", "old destination");
+        const int status = WithFileSizeLimit(
+            64 * 1024,
+            [](const std::string& args) {
+                const std::size_t space = args.find(' ');
+                const std::string root = args.substr(0, space);
+                FileCatalog catalog;
+                ScanFolder(catalog, root + "/src", "big.jpg", 0);
+                PlanNames(catalog, "n", 1, 1, ExtensionCase::ExtKeep, true);
+                RunLog log;
+                const TransferReport report =
+                    TransferFiles(catalog, root + "/" + args.substr(space + 1), false, log, log);
+                const bool reported = report.failures.size() == 1 &&
+                                      report.failures[0].reason == std::strerror(EFBIG) &&
+                                      log.shown.size() == 1 &&
+                                      log.shown[0].icon == MessageIcon::Warning;
+                return reported ? 0 : 1;
+            },
+            dir.Path() + " " + destination);
+        EXPECT_EQ(status, 0) << destination;
+        EXPECT_EQ(ReadFile(dir.At(std::string(destination) + "/n1.jpg")), "old destination");
+        EXPECT_TRUE(Temporaries(dir.At(destination)).empty()) << destination;
+    }
 }
 
 }  // namespace
