@@ -65,8 +65,9 @@ build_bench() {
         dir=$ROOT/build-bench
         cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALY_TESTS=OFF >&2
     fi
-    cmake --build "$dir" --target tessaly_bench_scan >&2
+    cmake --build "$dir" --target tessaly_bench_scan tessaly_bench_transfer >&2
     BENCH_SCAN=$dir/bench/tessaly_bench_scan
+    BENCH_TRANSFER=$dir/bench/tessaly_bench_transfer
 }
 
 # --- Scan, sort and plan -------------------------------------------------------
@@ -117,6 +118,84 @@ compare_scan_sort_plan() {
     printf 'scan_sort_plan_100k_ratio %s\n' "$(ratio "$a" "$b")"
 }
 
+# --- Batch transfer ------------------------------------------------------------
+
+# our_transfer copy|move SRC DST: the time of our whole batch run (scan, plan,
+# transfer) in milliseconds; stops the script when a file failed.
+our_transfer() {
+    local out
+    out=$("$BENCH_TRANSFER" "$1" "$2" "$3") || {
+        log "error: our $1 from $2 to $3 failed: $out"
+        exit 1
+    }
+    field run_ms "$out"
+}
+
+cp_copy() {
+    cp --reflink=auto --preserve=mode,timestamps -- "$1"/* "$2"/
+}
+
+find_move() {
+    find "$1" -maxdepth 1 -type f -exec mv -n -t "$2" {} +
+}
+
+# Dirty pages of the run before are written out first, untimed, so that no
+# run pays for another one's writes.
+settle() {
+    sync
+}
+
+# compare_copy NAME COUNT BYTES: copies of COUNT files of BYTES bytes into a
+# fresh folder each run, ours against cp.
+compare_copy() {
+    local name=$1 count=$2 bytes=$3
+    local src=$WORK/copy-src ours=() tools=() i
+    "$BENCH_TRANSFER" make "$src" "$count" "$bytes"
+    for ((i = 0; i < REPEATS; ++i)); do
+        mkdir "$WORK/copy-ours"
+        settle
+        ours+=("$(our_transfer copy "$src" "$WORK/copy-ours")")
+        rm -rf "$WORK/copy-ours"
+        mkdir "$WORK/copy-cp"
+        settle
+        tools+=("$(time_ms cp_copy "$src" "$WORK/copy-cp")")
+        rm -rf "$WORK/copy-cp"
+    done
+    rm -rf "$src"
+    log "$name ours (ms): ${ours[*]}"
+    log "$name cp (ms): ${tools[*]}"
+    printf '%s %s\n' "$name" "$(ratio "$(median "${ours[@]}")" "$(median "${tools[@]}")")"
+}
+
+# 100,000 empty files moved within one file system. Each run moves the files
+# on from where the run before left them, into a fresh folder.
+compare_move() {
+    local here=$WORK/move-0 next step=0 ours=() tools=() i
+    "$BENCH_TRANSFER" make "$here" "$FILE_COUNT" 0
+    for ((i = 0; i < REPEATS; ++i)); do
+        next=$WORK/move-$((++step))
+        mkdir "$next"
+        settle
+        ours+=("$(our_transfer move "$here" "$next")")
+        rmdir "$here"
+        here=$next
+        next=$WORK/move-$((++step))
+        mkdir "$next"
+        settle
+        tools+=("$(time_ms find_move "$here" "$next")")
+        rmdir "$here"
+        here=$next
+    done
+    if [[ "$(find "$here" -maxdepth 1 -type f | wc -l)" != "$FILE_COUNT" ]]; then
+        log "error: files were lost on the way"
+        exit 1
+    fi
+    rm -rf "$here"
+    log "move ours (ms): ${ours[*]}"
+    log "move find | mv (ms): ${tools[*]}"
+    printf 'move_100k_ratio %s\n' "$(ratio "$(median "${ours[@]}")" "$(median "${tools[@]}")")"
+}
+
 # --- Main ----------------------------------------------------------------------
 
 build_bench
@@ -129,3 +208,7 @@ log "creating $FILE_COUNT files in $WORK/photos"
 "$BENCH_SCAN" --make "$WORK/photos" "$FILE_COUNT"
 
 compare_scan_sort_plan "$WORK/photos"
+rm -rf "$WORK/photos"
+compare_copy copy_1000x1mb_ratio 1000 1048576
+compare_copy copy_10000x4kb_ratio 10000 4096
+compare_move

@@ -1,0 +1,90 @@
+// Times a whole batch run as the dialog starts it: scan the source folder for
+// every file, plan the numbered names, then copy or move every file into the
+// destination.
+//
+//   tessaly_bench_transfer copy SRC DST    prints "run_ms X" and "failed N"
+//   tessaly_bench_transfer move SRC DST
+//   tessaly_bench_transfer make FOLDER COUNT BYTES   fills a new FOLDER
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "folder_scan.h"
+#include "name_planner.h"
+#include "text_routines.h"
+#include "transfer.h"
+
+namespace {
+
+class NoProgress : public tessaly::ProgressSink {
+public:
+    void SetRange(std::int32_t) override {}
+    void SetPosition(std::int32_t) override {}
+};
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: tessaly_bench_transfer copy|move SRC DST\n"
+                 "       tessaly_bench_transfer make FOLDER COUNT BYTES\n");
+    return 2;
+}
+
+// COUNT files of BYTES bytes each, named file_000000.dat and on.
+int MakeFolder(const char* folder, long count, long bytes) {
+    if (mkdir(folder, 0755) != 0) {
+        std::fprintf(stderr, "cannot create %s: %s\n", folder, std::strerror(errno));
+        return 1;
+    }
+    std::vector<char> content(static_cast<std::size_t>(bytes));
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        content[i] = static_cast<char>((i * 2654435761u) >> 13);
+    }
+    for (long i = 0; i < count; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s/file_%06ld.dat", folder, i);
+        const int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 || write(fd, content.data(), content.size()) != bytes || close(fd) != 0) {
+            std::fprintf(stderr, "cannot write %s: %s\n", name, std::strerror(errno));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int TimeRun(bool move, const char* source, const char* dest) {
+    tessaly::FileCatalog catalog;
+    NoProgress progress;
+    const auto start = std::chrono::steady_clock::now();
+    tessaly::ScanFolder(catalog, source, "*", 0);
+    tessaly::PlanNames(catalog, "IMG", 6, 1, tessaly::ExtensionCase::ExtLower, true);
+    const tessaly::TransferReport report = tessaly::RunTransfer(catalog, dest, move, progress);
+    const auto stop = std::chrono::steady_clock::now();
+    std::printf("run_ms %.3f\n", std::chrono::duration<double, std::milli>(stop - start).count());
+    std::printf("entries %d\n", static_cast<int>(report.count));
+    std::printf("failed %zu\n", report.failures.size());
+    return report.failures.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    tessaly::SetActiveCodePage(tessaly::CodePageFromLocale());
+    if (argc == 5 && std::strcmp(argv[1], "make") == 0) {
+        return MakeFolder(argv[2], std::atol(argv[3]), std::atol(argv[4]));
+    }
+    if (argc == 4 && (std::strcmp(argv[1], "copy") == 0 || std::strcmp(argv[1], "move") == 0)) {
+        return TimeRun(std::strcmp(argv[1], "move") == 0, argv[2], argv[3]);
+    }
+    return Usage();
+}
