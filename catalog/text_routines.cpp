@@ -111,6 +111,22 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
     return path;
 }
 
+std::optional<std::string> ParentFolder(std::string_view folder) {
+    const CodePage codePage = g_codePage;
+    std::size_t last = std::string_view::npos;
+    for (std::size_t pos = 0; pos < folder.size();) {
+        const std::size_t length = CharLength(folder, pos, codePage);
+        if (length == 1 && folder[pos] == kSeparator) {
+            last = pos;
+        }
+        pos += length;
+    }
+    if (last == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return last == 0 ? std::string(1, kSeparator) : std::string(folder.substr(0, last));
+}
+
 void FoldCase(char* text, std::size_t length, int mode) {
     if (mode != kFoldToLower && mode != kFoldToUpper) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,11 @@ bool EndsWithSeparator(std::string_view text);
 
 // The folder, one separator unless the folder already ends in one, the name.
 std::string JoinPath(std::string_view folder, std::string_view name);
+
+// The folder one level up: the text cut at its last separator (found by
+// whole characters), or the root when that leaves nothing. No value when the
+// text holds no separator.
+std::optional<std::string> ParentFolder(std::string_view folder);
 
 inline constexpr int kFoldToLower = 0;
 inline constexpr int kFoldToUpper = 1;

@@ -7,6 +7,9 @@ TESSALY_PACKAGES=(
     g++
     libgtest-dev
     libgmock-dev
+    pkg-config
+    libglib2.0-dev
+    shared-mime-info
 )
 
 as_root() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "code_page_guard.h"
@@ -95,6 +96,30 @@ TEST(FoldCase, ChangesAsciiLettersOnly) {
         std::string text = c.text;
         FoldCase(text, c.mode);
         EXPECT_EQ(text, c.expected) << c.text << " mode " << c.mode;
+    }
+}
+
+TEST(ParentFolder, CutsAtTheLastSeparator) {
+    struct Case {
+        CodePage codePage;
+        std::string folder;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {CodePage::Utf8, "/photos/trip", "/photos"},
+        {CodePage::Utf8, "/photos", "/"},
+        {CodePage::Utf8, "/", "/"},
+        {CodePage::Utf8, "/写真/旅行", "/写真"},
+        {CodePage::Utf8, "photos", std::nullopt},
+        {CodePage::Utf8, "", std::nullopt},
+        // The separator taken along by a lead byte is no separator.
+        {CodePage::ShiftJis, "/a/x\x81/b", "/a"},
+        {CodePage::Utf8, "/a/x\x81/b", "/a/x\x81"},
+        {CodePage::ShiftJis, "/" + kSjisTable + "/b", "/" + kSjisTable},
+    };
+    for (const Case& c : cases) {
+        CodePageGuard guard(c.codePage);
+        EXPECT_EQ(ParentFolder(c.folder), c.expected) << c.folder;
     }
 }
 
