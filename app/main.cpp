@@ -1,11 +1,6 @@
-#include <clocale>
-#include <cstdio>
+#include "main_app.h"
 
-#include "text_routines.h"
-
-int main() {
-    std::setlocale(LC_ALL, "");
-    tessaly::SetActiveCodePage(tessaly::CodePageFromLocale());
-    std::puts("Tessaly: the file engine is built; the program has no window yet.");
-    return 0;
+int main(int argc, char** argv) {
+    tessaly::CMainApp app(argc, argv);
+    return app.Run();
 }

@@ -7,6 +7,9 @@ TESSALY_PACKAGES=(
     g++
     libgtest-dev
     libgmock-dev
+    qt6-base-dev
+    qt6-translations-l10n
+    fonts-ipafont-gothic
     pkg-config
     libglib2.0-dev
     shared-mime-info

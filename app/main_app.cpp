@@ -1,0 +1,36 @@
+#include "main_app.h"
+
+#include <QLibraryInfo>
+#include <QString>
+
+#include <clocale>
+
+#include "app_icon.h"
+#include "main_dlg.h"
+#include "text_routines.h"
+
+namespace tessaly {
+
+CMainApp::CMainApp(int& argc, char** argv) : m_app(argc, argv) {
+    // Texts and file names follow the character set of the locale.
+    std::setlocale(LC_ALL, "");
+    SetActiveCodePage(CodePageFromLocale());
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QApplication::setWindowIcon(AppIcon());
+    // The buttons of message boxes and the folder dialog speak the system's language.
+    LoadQtTranslations(m_qtTexts, QLocale::system());
+}
+
+bool CMainApp::LoadQtTranslations(QTranslator& translator, const QLocale& locale) {
+    return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+           QCoreApplication::installTranslator(&translator);
+}
+
+int CMainApp::Run() {
+    CMainDlg dialog;
+    dialog.show();
+    return QApplication::exec();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QApplication>
+#include <QLocale>
+#include <QTranslator>
+
+namespace tessaly {
+
+// The application: the toolkit's application object, the character set of
+// the locale, Qt's own texts in the system language, and the one dialog.
+class CMainApp {
+public:
+    CMainApp(int& argc, char** argv);
+
+    // Shows the dialog and runs until the user confirms the exit; returns the
+    // exit status, 0.
+    int Run();
+
+    // Loads Qt's translations for `locale` into `translator` and installs it;
+    // false when none are installed for that language.
+    static bool LoadQtTranslations(QTranslator& translator, const QLocale& locale);
+
+private:
+    QApplication m_app;
+    QTranslator m_qtTexts;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,80 @@
+#include "dialog_template.h"
+
+#include "resource_ids.h"
+
+namespace tessaly {
+namespace {
+
+using enum ControlKind;
+
+constexpr std::uint32_t kEditField = kBorder | kAutoHScroll;
+constexpr std::uint32_t kFolderField = kEditField;  // no tab stop; read-only while running
+constexpr std::uint32_t kListStyle = kTabStop | kBorder | kReportView | kSingleSelection |
+                                     kShowSelectionAlways | kAlignLeft | kNoSortHeader |
+                                     kClientEdge | kStaticEdge;
+
+// clang-format off
+constexpr ControlTemplate kMainControls[] = {
+    {IDC_BROWSE_SRC, "IDC_BROWSE_SRC", PushButton, "元フォルダ参照", 5, 2, 63, 14, kTabStop},
+    {IDC_SRC_FOLDER, "IDC_SRC_FOLDER", Edit, "", 72, 2, 179, 14, kFolderField},
+    {IDC_BROWSE_DST, "IDC_BROWSE_DST", PushButton, "先フォルダ参照", 5, 21, 63, 14, kTabStop},
+    {IDC_DST_FOLDER, "IDC_DST_FOLDER", Edit, "", 72, 22, 179, 14, kFolderField},
+    {IDC_NEW_FOLDER, "IDC_NEW_FOLDER", CheckBox, "新規フォルダ作成", 5, 44, 63, 8, kTabStop | kTextTop | kRightSide},
+    {IDC_NEW_FOLDER_NAME, "IDC_NEW_FOLDER_NAME", Edit, "", 72, 41, 179, 14, kTabStop | kEditField},
+    {IDC_DELETE_SRC, "IDC_DELETE_SRC", CheckBox, "元ファイルを削除する", 254, 6, 85, 8, kTabStop},
+    {IDC_SUBFOLDERS, "IDC_SUBFOLDERS", CheckBox, "サブフォルダも検索する", 254, 19, 79, 8, kTabStop},
+    {IDC_NO_RENAME, "IDC_NO_RENAME", CheckBox, "リネームしない", 254, 32, 89, 8, kTabStop},
+    {IDC_WRITE_LIST, "IDC_WRITE_LIST", CheckBox, "更新テキストを作成する", 254, 45, 84, 8, kTabStop},
+    {IDC_STATIC, "", GroupBox, "対象の選択方法", 5, 58, 130, 92, 0},
+    {IDC_STATIC, "", Label, "拡張子指定", 9, 70, 38, 8, kGroup | kAlignLeft},
+    {IDC_EXT_JPG, "IDC_EXT_JPG", RadioButton, "jpg", 9, 79, 24, 10, kAutoRadio},
+    {IDC_EXT_BMP, "IDC_EXT_BMP", RadioButton, "bmp", 38, 79, 28, 10, kAutoRadio},
+    {IDC_EXT_TXT, "IDC_EXT_TXT", RadioButton, "txt", 71, 79, 25, 10, kAutoRadio},
+    {IDC_EXT_GIF, "IDC_EXT_GIF", RadioButton, "gif", 101, 79, 23, 10, kAutoRadio},
+    {IDC_EXT_OTHER, "IDC_EXT_OTHER", RadioButton, "その他拡張子", 9, 94, 54, 14, kAutoRadio},
+    {IDC_OTHER_EXT, "IDC_OTHER_EXT", Edit, "", 67, 92, 42, 14, kTabStop | kEditField},
+    {IDC_ALL_FILES, "IDC_ALL_FILES", RadioButton, "全ファイル", 9, 116, 43, 10, kAutoRadio},
+    {IDC_WILDCARD, "IDC_WILDCARD", RadioButton, "ワイルドカード指定", 9, 134, 64, 10, kAutoRadio},
+    {IDC_WILDCARD_TEXT, "IDC_WILDCARD_TEXT", Edit, "", 79, 131, 50, 14, kTabStop | kEditField},
+    {IDC_STATIC, "", GroupBox, "リネーム規則", 138, 59, 96, 75, 0},
+    {IDC_STATIC, "", Label, "接頭文字", 141, 72, 30, 11, kGroup | kAlignRight | kCenterVertically},
+    {IDC_PREFIX, "IDC_PREFIX", Edit, "", 175, 72, 54, 12, kTabStop | kEditField},
+    {IDC_STATIC, "", Label, "開始番号", 141, 92, 30, 11, kGroup | kAlignRight | kCenterVertically},
+    {IDC_START_NO, "IDC_START_NO", Edit, "", 175, 92, 28, 12, kTabStop | kEditField | kDigitsOnly | kTextRight},
+    {IDC_STATIC, "", Label, "番号桁数", 141, 112, 30, 11, kGroup | kAlignRight | kCenterVertically},
+    {IDC_DIGITS, "IDC_DIGITS", Edit, "", 175, 112, 13, 12, kTabStop | kEditField | kDigitsOnly | kTextRight},
+    {IDC_STATIC, "", GroupBox, "拡張子変換", 237, 59, 49, 75, 0},
+    {IDC_CASE_KEEP, "IDC_CASE_KEEP", RadioButton, "しない", 243, 75, 33, 10, kGroup | kAutoRadio},
+    {IDC_CASE_LOWER, "IDC_CASE_LOWER", RadioButton, "小文字", 243, 94, 33, 10, kAutoRadio},
+    {IDC_CASE_UPPER, "IDC_CASE_UPPER", RadioButton, "大文字", 243, 113, 33, 10, kAutoRadio},
+    {IDC_STATIC, "", GroupBox, "ソート順", 289, 59, 50, 75, 0},
+    {IDC_SORT_NAME, "IDC_SORT_NAME", RadioButton, "名前順", 293, 75, 38, 10, kGroup | kAutoRadio},
+    {IDC_SORT_DATE, "IDC_SORT_DATE", RadioButton, "更新日", 293, 94, 38, 10, kAutoRadio},
+    {IDC_SORT_NONE, "IDC_SORT_NONE", RadioButton, "ソート無し", 293, 113, 42, 10, kAutoRadio},
+    {IDC_REFRESH, "IDC_REFRESH", PushButton, "リスト更新", 5, 153, 40, 14, kTabStop},
+    {IDC_DELETE_SELECTED, "IDC_DELETE_SELECTED", PushButton, "選択ファイル削除", 83, 153, 58, 14, kStaticEdge},
+    {IDC_DELETE_TARGETS, "IDC_DELETE_TARGETS", PushButton, "対象ファイル削除", 141, 153, 58, 14, kStaticEdge},
+    {IDC_STATUS, "IDC_STATUS", Label, "未検索", 12, 168, 187, 9, kGroup | kAlignLeft | kCenterVertically},
+    {IDC_FILE_LIST, "IDC_FILE_LIST", ListView, "", 5, 178, 195, 161, kListStyle},
+    {IDC_FILE_NAME, "IDC_FILE_NAME", Label, "ファイル名", 209, 170, 123, 8, kGroup | kAlignLeft},
+    {IDC_IMAGE_INFO, "IDC_IMAGE_INFO", Label, "画像情報エリア", 209, 179, 123, 8, kGroup | kAlignLeft | kCenterVertically},
+    {IDC_PREVIEW, "IDC_PREVIEW", Label, "プレビューエリア", 206, 193, 138, 149, kGroup | kAlignLeft | kNotify},
+    {IDC_STATIC, "", Label, "進捗状況", 5, 346, 31, 12, kGroup | kAlignLeft | kCenterVertically},
+    {IDC_PROGRESS, "IDC_PROGRESS", ProgressBar, "", 41, 344, 206, 14, kSmooth},
+    {IDC_EXECUTE, "IDC_EXECUTE", PushButton, "実行", 251, 344, 42, 14, kTabStop},
+    {IDC_EXIT, "IDC_EXIT", PushButton, "終了", 294, 344, 42, 14, kTabStop},
+    {IDC_FOLDER_NAME, "IDC_FOLDER_NAME", Label, "フォルダ名", 209, 161, 123, 8, kGroup | kAlignLeft},
+};
+// clang-format on
+
+constexpr DialogTemplate kMainDialog = {
+    IDD_MAIN_DIALOG, "Tessaly Ver 2.0", 345, 363, "MS UI Gothic", 8, 400, IDI_MAIN, kMainControls,
+};
+
+}  // namespace
+
+const DialogTemplate& MainDialogTemplate() {
+    return kMainDialog;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class QLineEdit;
+
+namespace tessaly {
+
+// The texts of edit fields as bytes. A field that the program filled from
+// bytes (a folder path, a file name) gives back exactly those bytes while it
+// shows them, even where they are no valid text of the character set; text
+// the user typed is encoded the way file names are.
+void SetFieldBytes(QLineEdit* field, std::string_view bytes);
+[[nodiscard]] std::string FieldBytes(const QLineEdit* field);
+
+}  // namespace tessaly

@@ -1,0 +1,111 @@
+// The list refresh: options from the controls, scan, capacity check, order,
+// planned names and the list fill.
+
+#include "catalog_order.h"
+#include "file_list_model.h"
+#include "folder_scan.h"
+#include "main_dlg.h"
+#include "name_planner.h"
+#include "resource_ids.h"
+#include "selection_state.h"
+#include "wait_cursor.h"
+
+namespace tessaly {
+namespace {
+
+// The number value of a field, with the value its empty text stands for.
+std::int32_t FieldNumber(const std::string& text, std::string_view whenEmpty) {
+    return NumberValue(text.empty() ? whenEmpty : std::string_view(text));
+}
+
+}  // namespace
+
+QString StatusText(std::int32_t count) {
+    return QString::number(count) + QStringLiteral("個のファイルが対象です。");
+}
+
+std::string CMainDlg::BuildScanPattern() const {
+    if (IsChecked(IDC_ALL_FILES)) {
+        return "*";
+    }
+    if (IsChecked(IDC_EXT_JPG)) {
+        return "*.jpg";
+    }
+    if (IsChecked(IDC_EXT_BMP)) {
+        return "*.bmp";
+    }
+    if (IsChecked(IDC_EXT_GIF)) {
+        return "*.gif";
+    }
+    if (IsChecked(IDC_EXT_TXT)) {
+        return "*.txt";
+    }
+    if (IsChecked(IDC_EXT_OTHER)) {
+        return "*." + FieldText(IDC_OTHER_EXT);
+    }
+    if (IsChecked(IDC_WILDCARD)) {
+        return FieldText(IDC_WILDCARD_TEXT);
+    }
+    return {};
+}
+
+CMainDlg::ListOptions CMainDlg::ReadListOptions() const {
+    ListOptions options;
+    options.sourceFolder = FieldText(IDC_SRC_FOLDER);
+    options.pattern = BuildScanPattern();
+    options.digits = FieldNumber(FieldText(IDC_DIGITS), "5");
+    options.start = FieldNumber(FieldText(IDC_START_NO), "1");
+    if (IsChecked(IDC_SORT_NAME)) {
+        options.sortMode = SortMode::SortByName;
+    } else if (IsChecked(IDC_SORT_DATE)) {
+        options.sortMode = SortMode::SortByDate;
+    } else {
+        options.sortMode = SortMode::SortNone;
+    }
+    options.renameEnabled = !IsChecked(IDC_NO_RENAME);
+    options.subfolders = IsChecked(IDC_SUBFOLDERS) ? 1 : 0;
+    return options;
+}
+
+void CMainDlg::RefreshList() {
+    const ListOptions options = ReadListOptions();
+    if (options.sourceFolder.empty()) {
+        Messages().Show(MessageIcon::Error, "元フォルダを選択してください");
+        return;
+    }
+    const WaitCursor wait;
+    const std::int32_t count =
+        ScanFolder(g_catalog, options.sourceFolder, options.pattern, options.subfolders);
+    SetLabelText(IDC_STATUS, StatusText(count));
+    if (options.renameEnabled && !NumberingFits(options.digits, options.start, count)) {
+        // The catalog holds the new scan; the list keeps the rows of the last fill.
+        Messages().Show(MessageIcon::Error, "付番可能数を超えています");
+        return;
+    }
+    // A failed ordering has told the user why; the list then shows the scan order.
+    static_cast<void>(SortCatalog(g_catalog, options.sortMode, count, Messages()));
+    PopulateList(count);
+}
+
+void CMainDlg::PopulateList(std::int32_t count) {
+    const ListOptions options = ReadListOptions();
+    ExtensionCase extCase = ExtensionCase::ExtKeep;
+    if (IsChecked(IDC_CASE_LOWER)) {
+        extCase = ExtensionCase::ExtLower;
+    } else if (IsChecked(IDC_CASE_UPPER)) {
+        extCase = ExtensionCase::ExtUpper;
+    }
+    PlanNames(g_catalog, FieldText(IDC_PREFIX), options.digits, options.start, extCase,
+              options.renameEnabled);
+    m_listModel->Fill(g_catalog, count);
+    g_lastSelected = -1;
+    for (const int id : {IDC_FOLDER_NAME, IDC_FILE_NAME, IDC_IMAGE_INFO, IDC_PREVIEW}) {
+        SetLabelText(id, QString());
+    }
+    if (ReleasePreviewImage()) {
+        // The preview area is painted empty.
+        update();
+    }
+}
+
+}  // namespace tessaly

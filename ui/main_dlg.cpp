@@ -1,0 +1,232 @@
+#include "main_dlg.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QProgressBar>
+#include <QScreen>
+
+#include "app_icon.h"
+#include "dialog_builder.h"
+#include "dialog_template.h"
+#include "dialog_units.h"
+#include "field_text.h"
+#include "file_list_model.h"
+#include "file_list_view.h"
+#include "preview_area.h"
+#include "resource_ids.h"
+
+namespace tessaly {
+namespace {
+
+// Texts the labels show while the program runs; their rectangles hold them too.
+constexpr RunTimeText kRunTimeTexts[] = {
+    {IDC_STATUS, "100000個のファイルが対象です。"},
+    {IDC_IMAGE_INFO, "このファイルはプレビューできません"},
+    {IDC_PREVIEW, "ファイル名を取得できませんでした。"},
+};
+
+constexpr AccessibleName kAccessibleNames[] = {
+    {IDC_FILE_LIST, "ファイル一覧"},
+    {IDC_PREVIEW, "プレビューエリア"},
+};
+
+constexpr int kShareOfListWidth = 30;  // percent, for each of the first three columns
+constexpr int kDateColumnWidth = 118;  // pixels
+
+template <typename T>
+T* As(QWidget* widget) {
+    T* typed = qobject_cast<T*>(widget);
+    Q_ASSERT(typed != nullptr);
+    return typed;
+}
+
+}  // namespace
+
+CMainDlg::CMainDlg(MessageSink* messages, FolderPicker* picker, QWidget* parent)
+    : QDialog(parent),
+      m_icon(AppIcon()),
+      m_messageBoxes(this),
+      m_messages(messages != nullptr ? messages : &m_messageBoxes),
+      m_picker(picker != nullptr ? picker : &m_folderDialog),
+      m_exitAction([](int status) { QCoreApplication::exit(status); }) {
+    const DialogTemplate& dialog = MainDialogTemplate();
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromUtf8(dialog.caption));
+    setFont(DialogFont(dialog));
+    BuildControls();
+    OnInitDialog();
+    ConnectMessageMap();
+    // Enter and Esc are dropped before any control of the dialog sees them.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+CMainDlg::~CMainDlg() = default;
+
+void CMainDlg::BuildControls() {
+    const BuiltDialog built =
+        BuildDialogControls(*this, MainDialogTemplate(), kRunTimeTexts, kAccessibleNames);
+    setFixedSize(built.clientSize);
+
+    // Radio buttons clear each other within a group, which runs from one
+    // control marked as starting a group to the next.
+    QButtonGroup* group = nullptr;
+    for (const BuiltControl& builtControl : built.controls) {
+        const ControlTemplate& control = *builtControl.control;
+        if ((control.attributes & kGroup) != 0) {
+            group = nullptr;
+        }
+        if (control.kind == ControlKind::RadioButton && (control.attributes & kAutoRadio) != 0) {
+            if (group == nullptr) {
+                group = new QButtonGroup(this);
+                group->setExclusive(true);
+            }
+            group->addButton(As<QAbstractButton>(builtControl.widget));
+        }
+        if (control.id != IDC_STATIC) {
+            m_items.insert(control.id, builtControl.widget);
+        }
+    }
+
+    m_preview = As<CPreviewArea>(Item(IDC_PREVIEW));
+    m_editPrefix = As<QLineEdit>(Item(IDC_PREFIX));
+    m_editStart = As<QLineEdit>(Item(IDC_START_NO));
+    m_editDigits = As<QLineEdit>(Item(IDC_DIGITS));
+    m_editNewFolder = As<QLineEdit>(Item(IDC_NEW_FOLDER_NAME));
+    m_editOtherExt = As<QLineEdit>(Item(IDC_OTHER_EXT));
+    m_editWildcard = As<QLineEdit>(Item(IDC_WILDCARD_TEXT));
+    m_editSource = As<QLineEdit>(Item(IDC_SRC_FOLDER));
+    m_editDest = As<QLineEdit>(Item(IDC_DST_FOLDER));
+    m_list = As<CFileListView>(Item(IDC_FILE_LIST));
+    m_progress = As<QProgressBar>(Item(IDC_PROGRESS));
+    m_listModel = new CFileListModel(this);
+    m_list->setModel(m_listModel);
+}
+
+void CMainDlg::OnInitDialog() {
+    setWindowIcon(m_icon);
+    m_editSource->setReadOnly(true);
+    m_editDest->setReadOnly(true);
+    SetFieldText(IDC_DIGITS, "5");
+    SetFieldText(IDC_START_NO, "1");
+    for (const int id :
+         {IDC_EXT_JPG, IDC_SORT_NAME, IDC_CASE_LOWER, IDC_DELETE_SRC, IDC_NO_RENAME}) {
+        SetChecked(id, true);
+    }
+    m_imageLoaded = 0;
+    for (const int id : {IDC_FOLDER_NAME, IDC_FILE_NAME, IDC_IMAGE_INFO, IDC_PREVIEW}) {
+        SetLabelText(id, QString());
+    }
+    ApplyRenameRule();
+    ApplyNewFolderRule();
+    ApplyFilterRule();
+
+    // The list has no rows and no scroll bar yet, so its inner width is the
+    // width the columns share.
+    const int share = m_list->contentsRect().width() * kShareOfListWidth / 100;
+    for (int column = 0; column < 3; ++column) {
+        m_list->setColumnWidth(column, share);
+    }
+    m_list->setColumnWidth(3, kDateColumnWidth);
+    QPalette colours = m_list->palette();
+    colours.setColor(QPalette::Base, QColor(150, 255, 200));
+    colours.setColor(QPalette::Text, QColor(20, 0, 50));
+    m_list->setPalette(colours);
+
+    Item(IDC_BROWSE_SRC)->setFocus();
+}
+
+MessageSink& CMainDlg::Messages() {
+    return *m_messages;
+}
+
+QWidget* CMainDlg::Item(int id) const {
+    return m_items.value(id, nullptr);
+}
+
+bool CMainDlg::IsChecked(int id) const {
+    return As<QAbstractButton>(Item(id))->isChecked();
+}
+
+void CMainDlg::SetChecked(int id, bool checked) {
+    As<QAbstractButton>(Item(id))->setChecked(checked);
+}
+
+void CMainDlg::SetReadOnly(int id, bool readOnly) {
+    As<QLineEdit>(Item(id))->setReadOnly(readOnly);
+}
+
+std::string CMainDlg::FieldText(int id) const {
+    return FieldBytes(As<QLineEdit>(Item(id)));
+}
+
+void CMainDlg::SetFieldText(int id, std::string_view bytes) {
+    SetFieldBytes(As<QLineEdit>(Item(id)), bytes);
+}
+
+void CMainDlg::SetLabelText(int id, const QString& text) {
+    As<QLabel>(Item(id))->setText(text);
+}
+
+void CMainDlg::SetExitAction(std::function<void(int)> action) {
+    m_exitAction = std::move(action);
+}
+
+bool CMainDlg::ReleasePreviewImage() {
+    if (m_imageLoaded != 1) {
+        return false;
+    }
+    m_imageLoaded = 0;
+    m_image.reset();
+    return true;
+}
+
+bool CMainDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CMainDlg::showEvent(QShowEvent* event) {
+    if (!m_placed) {
+        // Centred in the work area of the primary screen when first shown.
+        m_placed = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            move(screen->availableGeometry().center() - rect().center());
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+// The close button, the window menu's Close and Alt+F4 come here.
+void CMainDlg::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    OnExit();
+}
+
+void CMainDlg::reject() {
+    OnExit();
+}
+
+void CMainDlg::OnExit() {
+    if (!Messages().Ask("終了しますか？")) {
+        return;
+    }
+    ReleasePreviewImage();
+    m_exitAction(0);
+}
+
+}  // namespace tessaly

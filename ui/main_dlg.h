@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "file_catalog.h"
+#include "folder_picker.h"
+#include "message_box_sink.h"
+#include "message_sink.h"
+
+class QAbstractButton;
+class QLineEdit;
+class QProgressBar;
+
+namespace tessaly {
+
+class CFileListModel;
+class CFileListView;
+class CPreviewArea;
+
+// The status text after a scan: the count followed by "個のファイルが対象です。".
+QString StatusText(std::int32_t count);
+
+// The one window of the program, built from the dialog template. Every option
+// is read from the controls when it is needed; the dialog keeps no copy.
+class CMainDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    // The options a list refresh reads from the controls.
+    struct ListOptions {
+        std::string sourceFolder;
+        std::string pattern;
+        std::int32_t digits = 0;
+        std::int32_t start = 0;
+        SortMode sortMode = SortMode::SortNone;
+        bool renameEnabled = true;
+        int subfolders = 0;
+    };
+
+    // Messages go to `messages` and folders are chosen with `picker`; without
+    // them the dialog uses message boxes and the toolkit's folder dialog.
+    explicit CMainDlg(MessageSink* messages = nullptr, FolderPicker* picker = nullptr,
+                      QWidget* parent = nullptr);
+    ~CMainDlg() override;
+
+    // Rebuilds the catalog from the options and shows it (the "リスト更新" command).
+    void RefreshList();
+    // Plans the names and shows entries 0 to count - 1 of the catalog.
+    void PopulateList(std::int32_t count);
+    // Empties the preview holder; true when it held an image.
+    bool ReleasePreviewImage();
+
+    [[nodiscard]] ListOptions ReadListOptions() const;
+    // The file name pattern of the filter group.
+    [[nodiscard]] std::string BuildScanPattern() const;
+
+    // The control with that identifier.
+    [[nodiscard]] QWidget* Item(int id) const;
+
+    // What ends the program after the exit question was answered Yes; the
+    // default ends the event loop with that status.
+    void SetExitAction(std::function<void(int)> action);
+
+    // A cancel (the window's close button, Alt+F4) asks whether to end the program.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    // The preview holder: empty, or loaded while m_imageLoaded is 1.
+    std::optional<QImage> m_image;
+    int m_imageLoaded = 0;
+
+private:
+    struct MessageEntry;
+    static const MessageEntry kMessageMap[];
+
+    void BuildControls();
+    void OnInitDialog();
+    void ConnectMessageMap();
+    MessageSink& Messages();
+
+    // Control access by identifier, as the handlers use it.
+    [[nodiscard]] bool IsChecked(int id) const;
+    void SetChecked(int id, bool checked);
+    void SetReadOnly(int id, bool readOnly);
+    [[nodiscard]] std::string FieldText(int id) const;
+    void SetFieldText(int id, std::string_view bytes);
+    void SetLabelText(int id, const QString& text);
+
+    // The read-only rules of the edit fields.
+    void ApplyRenameRule();
+    void ApplyNewFolderRule();
+    void ApplyFilterRule();
+
+    // Handlers of the message table.
+    void OnExecute();
+    void OnExit();
+    void OnBrowseSource();
+    void OnBrowseDest();
+    void OnRefreshList();
+    void OnNoRename();
+    void OnNewFolder();
+    void OnSubfolders();
+    void OnOtherExtension();
+    void OnWildcard();
+    void OnFixedFilter();
+    void OnPreviewClicked();
+    void OnOrderOrCase();
+    void OnDeleteSelected();
+    void OnDeleteTargets();
+    void OnListItemChanging();
+    void OnListColumnClick();
+    void OnListClick();
+    void OnListDblClk();
+    void OnListRClick();
+
+    QIcon m_icon;
+    CPreviewArea* m_preview = nullptr;
+    QLineEdit* m_editPrefix = nullptr;
+    QLineEdit* m_editStart = nullptr;
+    QLineEdit* m_editDigits = nullptr;
+    QLineEdit* m_editNewFolder = nullptr;
+    QLineEdit* m_editOtherExt = nullptr;
+    QLineEdit* m_editWildcard = nullptr;
+    QLineEdit* m_editSource = nullptr;
+    QLineEdit* m_editDest = nullptr;
+    CFileListView* m_list = nullptr;
+    CFileListModel* m_listModel = nullptr;
+    QProgressBar* m_progress = nullptr;
+
+    QHash<int, QWidget*> m_items;
+    CMessageBoxSink m_messageBoxes;
+    CFolderDialogPicker m_folderDialog;
+    MessageSink* m_messages;
+    FolderPicker* m_picker;
+    std::function<void(int)> m_exitAction;
+    bool m_placed = false;
+};
+
+}  // namespace tessaly

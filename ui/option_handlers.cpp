@@ -1,0 +1,119 @@
+// The option controls, the folder pickers and the list's right click.
+
+#include <optional>
+#include <string>
+
+#include "file_catalog.h"
+#include "file_list_view.h"
+#include "main_dlg.h"
+#include "resource_ids.h"
+#include "wait_cursor.h"
+
+namespace tessaly {
+
+void CMainDlg::ApplyRenameRule() {
+    const bool readOnly = IsChecked(IDC_NO_RENAME);
+    for (const int id : {IDC_PREFIX, IDC_START_NO, IDC_DIGITS}) {
+        SetReadOnly(id, readOnly);
+    }
+}
+
+void CMainDlg::ApplyNewFolderRule() {
+    SetReadOnly(IDC_NEW_FOLDER_NAME, !IsChecked(IDC_NEW_FOLDER));
+}
+
+// The extension field is open to typing only while "その他拡張子" is chosen,
+// the pattern field only while "ワイルドカード指定" is.
+void CMainDlg::ApplyFilterRule() {
+    SetReadOnly(IDC_OTHER_EXT, !IsChecked(IDC_EXT_OTHER));
+    SetReadOnly(IDC_WILDCARD_TEXT, !IsChecked(IDC_WILDCARD));
+}
+
+void CMainDlg::OnRefreshList() {
+    RefreshList();
+}
+
+void CMainDlg::OnNoRename() {
+    ApplyRenameRule();
+    RefreshList();
+}
+
+void CMainDlg::OnNewFolder() {
+    ApplyNewFolderRule();
+}
+
+void CMainDlg::OnSubfolders() {
+    RefreshList();
+}
+
+void CMainDlg::OnOtherExtension() {
+    ApplyFilterRule();
+    RefreshList();
+}
+
+void CMainDlg::OnWildcard() {
+    ApplyFilterRule();
+    RefreshList();
+}
+
+void CMainDlg::OnFixedFilter() {
+    ApplyFilterRule();
+    RefreshList();
+}
+
+void CMainDlg::OnOrderOrCase() {
+    RefreshList();
+}
+
+void CMainDlg::OnPreviewClicked() {}
+
+// The columns do not sort.
+void CMainDlg::OnListColumnClick() {}
+
+void CMainDlg::OnBrowseSource() {
+    const std::string source = FieldText(IDC_SRC_FOLDER);
+    const std::string dest = FieldText(IDC_DST_FOLDER);
+    const std::optional<std::string> chosen = m_picker->PickFolder(this, source);
+    if (!chosen) {
+        return;
+    }
+    SetFieldText(IDC_SRC_FOLDER, *chosen);
+    const WaitCursor wait;
+    RefreshList();
+    if (dest.empty()) {
+        SetFieldText(IDC_DST_FOLDER, *chosen);
+    }
+}
+
+void CMainDlg::OnBrowseDest() {
+    const std::string source = FieldText(IDC_SRC_FOLDER);
+    const std::string dest = FieldText(IDC_DST_FOLDER);
+    const std::optional<std::string> chosen = m_picker->PickFolder(this, dest);
+    if (!chosen) {
+        return;
+    }
+    SetFieldText(IDC_DST_FOLDER, *chosen);
+    if (source.empty()) {
+        // Choosing a destination alone also chooses the source, and lists it.
+        SetFieldText(IDC_SRC_FOLDER, *chosen);
+        const WaitCursor wait;
+        RefreshList();
+    }
+}
+
+// Takes the file of the selected row into the filter fields: its name between
+// two "*" as the pattern, its extension as the other extension.
+void CMainDlg::OnListRClick() {
+    const int row = m_list->SelectionMark();
+    if (row < 0 || row >= g_catalog.count) {
+        return;
+    }
+    const std::string& name = g_catalog.At(row).name;
+    SetFieldText(IDC_WILDCARD_TEXT, "*" + name + "*");
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot + 1 < name.size()) {
+        SetFieldText(IDC_OTHER_EXT, std::string_view(name).substr(dot + 1));
+    }
+}
+
+}  // namespace tessaly
