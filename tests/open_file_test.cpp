@@ -72,17 +72,24 @@ TEST(IsBlockedExtension, ProgramsAndShortcuts) {
     }
 }
 
-// A desktop of its own in a temporary folder: a handler for text files that
-// writes where it was started with into a marker file.
+// A desktop of its own in a temporary folder, apart from the applications the
+// machine has: with a handler for text files that writes what it was started
+// with into a marker file, or without any handler.
 class PrivateDesktop {
 public:
     explicit PrivateDesktop(bool withHandler) {
         m_root.MakeFolder("home");
         m_root.MakeFolder("data/applications");
         m_root.MakeFolder("config");
+        m_root.MakeFolder("system-config");
+        // The system's file types, but none of its applications.
+        m_root.MakeFolder("system-data");
+        EXPECT_EQ(symlink("/usr/share/mime", m_root.At("system-data/mime").c_str()), 0);
         setenv("HOME", m_root.At("home").c_str(), 1);
         setenv("XDG_DATA_HOME", m_root.At("data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", m_root.At("config").c_str(), 1);
+        setenv("XDG_DATA_DIRS", m_root.At("system-data").c_str(), 1);
+        setenv("XDG_CONFIG_DIRS", m_root.At("system-config").c_str(), 1);
         if (!withHandler) {
             return;
         }

@@ -1,0 +1,210 @@
+// The dialog's layout in the installed font, and what assistive technology
+// finds in it.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+
+#include "dialog_template.h"
+#include "resource_ids.h"
+#include "ui_test_support.h"
+
+namespace tessaly::test {
+namespace {
+
+using DialogLayout = DialogTest;
+
+// The rectangle the style draws a control's text in, in the control's coordinates.
+QRect TextArea(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        return label->contentsRect();
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        return group->style()
+            ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group)
+            .intersected(group->rect());
+    }
+    QStyleOptionButton option;
+    option.initFrom(&widget);
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(&widget) != nullptr) {
+        element = QStyle::SE_CheckBoxContents;
+    } else if (qobject_cast<const QRadioButton*>(&widget) != nullptr) {
+        element = QStyle::SE_RadioButtonContents;
+    }
+    return widget.style()->subElementRect(element, &option, &widget);
+}
+
+// Every text the dialog shows at start, and the longest fixed texts its
+// labels show later.
+std::vector<std::pair<QWidget*, QString>> ShownTexts(const CMainDlg& dialog) {
+    std::vector<std::pair<QWidget*, QString>> texts;
+    for (QWidget* child : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (const auto* button = qobject_cast<QAbstractButton*>(child)) {
+            texts.emplace_back(child, button->text());
+        } else if (const auto* group = qobject_cast<QGroupBox*>(child)) {
+            texts.emplace_back(child, group->title());
+        } else if (const auto* label = qobject_cast<QLabel*>(child)) {
+            texts.emplace_back(child, label->text());
+        }
+    }
+    texts.emplace_back(dialog.Item(IDC_STATUS), QStringLiteral("100000個のファイルが対象です。"));
+    texts.emplace_back(dialog.Item(IDC_IMAGE_INFO),
+                       QStringLiteral("このファイルはプレビューできません"));
+    texts.emplace_back(dialog.Item(IDC_PREVIEW),
+                       QStringLiteral("ファイル名を取得できませんでした。"));
+    return texts;
+}
+
+TEST_F(DialogLayout, UsesAJapaneseFontAtEightPoints) {
+    EXPECT_EQ(dialog->font().pointSize(), 8);
+    const QString family = QFontInfo(dialog->font()).family();
+    EXPECT_TRUE(family == QStringLiteral("MS UI Gothic") || family == QStringLiteral("IPAGothic"))
+        << family.toStdString() << ": install fonts-ipafont-gothic";
+}
+
+TEST_F(DialogLayout, EveryTextIsWhollyVisible) {
+    for (const auto& [widget, text] : ShownTexts(*dialog)) {
+        const QFontMetrics metrics(widget->font());
+        const QRect area = TextArea(*widget);
+        EXPECT_LE(metrics.horizontalAdvance(text), area.width())
+            << widget->objectName().toStdString() << " cuts \"" << text.toStdString() << "\"";
+        EXPECT_LE(metrics.height(), area.height()) << widget->objectName().toStdString();
+        EXPECT_TRUE(dialog->rect().contains(widget->geometry()))
+            << widget->objectName().toStdString() << " lies outside the dialog";
+    }
+}
+
+TEST_F(DialogLayout, ControlsDoNotCoverEachOther) {
+    std::vector<QWidget*> controls;
+    for (QWidget* child : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        // Group boxes lie under the controls they frame.
+        if (qobject_cast<QGroupBox*>(child) == nullptr) {
+            controls.push_back(child);
+        }
+    }
+    ASSERT_EQ(controls.size(), 45u);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                << controls[i]->objectName().toStdString() << " and "
+                << controls[j]->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(DialogLayout, GroupBoxesHoldTheirControlsAndEachOtherApart) {
+    const QList<QGroupBox*> boxes =
+        dialog->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(boxes.size(), 4);
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        for (qsizetype j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(boxes[i]->geometry().intersects(boxes[j]->geometry()));
+        }
+    }
+    struct Case {
+        int box;  // index among the group boxes, in template order
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {0,
+         {IDC_EXT_JPG, IDC_EXT_GIF, IDC_EXT_OTHER, IDC_OTHER_EXT, IDC_ALL_FILES, IDC_WILDCARD,
+          IDC_WILDCARD_TEXT}},
+        {1, {IDC_PREFIX, IDC_START_NO, IDC_DIGITS}},
+        {2, {IDC_CASE_KEEP, IDC_CASE_LOWER, IDC_CASE_UPPER}},
+        {3, {IDC_SORT_NAME, IDC_SORT_DATE, IDC_SORT_NONE}},
+    };
+    for (const Case& c : cases) {
+        for (const int id : c.ids) {
+            EXPECT_TRUE(boxes[c.box]->geometry().contains(dialog->Item(id)->geometry()))
+                << boxes[c.box]->title().toStdString() << " does not hold " << id;
+        }
+    }
+}
+
+QString AccessibleName(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+}
+
+TEST_F(DialogLayout, EveryControlHasAnAccessibleName) {
+    struct Case {
+        int id;
+        const char* name;
+    };
+    const Case cases[] = {
+        {IDC_BROWSE_SRC, "元フォルダ参照"},
+        {IDC_SRC_FOLDER, "元フォルダ参照"},
+        {IDC_DST_FOLDER, "先フォルダ参照"},
+        {IDC_NEW_FOLDER_NAME, "新規フォルダ作成"},
+        {IDC_OTHER_EXT, "その他拡張子"},
+        {IDC_WILDCARD_TEXT, "ワイルドカード指定"},
+        {IDC_PREFIX, "接頭文字"},
+        {IDC_START_NO, "開始番号"},
+        {IDC_DIGITS, "番号桁数"},
+        {IDC_FILE_LIST, "ファイル一覧"},
+        {IDC_PREVIEW, "プレビューエリア"},
+        {IDC_PROGRESS, "進捗状況"},
+        {IDC_EXT_JPG, "jpg"},
+        {IDC_SORT_NONE, "ソート無し"},
+        {IDC_STATUS, "未検索"},
+        {IDC_EXIT, "終了"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AccessibleName(dialog->Item(c.id)), QString::fromUtf8(c.name)) << c.id;
+    }
+    // Whatever a label shows is what it is called; what it is for is its description.
+    Label(*dialog, IDC_STATUS)->setText(QStringLiteral("3個のファイルが対象です。"));
+    EXPECT_EQ(AccessibleName(dialog->Item(IDC_STATUS)),
+              QStringLiteral("3個のファイルが対象です。"));
+    QAccessibleInterface* fileName =
+        QAccessible::queryAccessibleInterface(dialog->Item(IDC_FILE_NAME));
+    EXPECT_EQ(fileName->text(QAccessible::Description), QStringLiteral("ファイル名"));
+
+    for (const ControlTemplate& control : MainDialogTemplate().controls) {
+        if (control.id != IDC_STATIC && control.kind != ControlKind::Label) {
+            EXPECT_FALSE(AccessibleName(dialog->Item(control.id)).isEmpty()) << control.identifier;
+        }
+    }
+}
+
+TEST_F(DialogLayout, AssistiveTechnologyCanPressEveryButton) {
+    for (const ControlTemplate& control : MainDialogTemplate().controls) {
+        if (control.kind != ControlKind::PushButton && control.kind != ControlKind::CheckBox &&
+            control.kind != ControlKind::RadioButton) {
+            continue;
+        }
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(dialog->Item(control.id));
+        ASSERT_NE(accessible, nullptr) << control.identifier;
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        ASSERT_NE(actions, nullptr) << control.identifier;
+        const QStringList names = actions->actionNames();
+        EXPECT_TRUE(names.contains(QAccessibleActionInterface::pressAction()) ||
+                    names.contains(QAccessibleActionInterface::toggleAction()))
+            << control.identifier;
+    }
+    // Pressing through the interface is a click (a moment later): with no
+    // folder chosen the refresh says so.
+    QAccessible::queryAccessibleInterface(dialog->Item(IDC_REFRESH))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !sink.shown.empty(); }));
+    EXPECT_EQ(sink.shown[0].text, "元フォルダを選択してください");
+}
+
+}  // namespace
+}  // namespace tessaly::test

@@ -1,0 +1,117 @@
+// The dialog as it first appears.
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTest>
+
+#include "file_list_view.h"
+#include "resource_ids.h"
+#include "ui_test_support.h"
+
+namespace tessaly::test {
+namespace {
+
+using StartState = DialogTest;
+
+TEST_F(StartState, ChecksOnlyTheDefaultButtons) {
+    struct Case {
+        int id;
+        bool checked;
+    };
+    const Case cases[] = {
+        {IDC_DELETE_SRC, true},  {IDC_NO_RENAME, true},   {IDC_NEW_FOLDER, false},
+        {IDC_SUBFOLDERS, false}, {IDC_WRITE_LIST, false}, {IDC_EXT_JPG, true},
+        {IDC_EXT_BMP, false},    {IDC_EXT_TXT, false},    {IDC_EXT_GIF, false},
+        {IDC_EXT_OTHER, false},  {IDC_ALL_FILES, false},  {IDC_WILDCARD, false},
+        {IDC_CASE_KEEP, false},  {IDC_CASE_LOWER, true},  {IDC_CASE_UPPER, false},
+        {IDC_SORT_NAME, true},   {IDC_SORT_DATE, false},  {IDC_SORT_NONE, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Button(*dialog, c.id)->isChecked(), c.checked) << c.id;
+    }
+}
+
+TEST_F(StartState, FieldsHoldTheirDefaultsUnderTheReadOnlyRules) {
+    struct Case {
+        int id;
+        const char* text;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {IDC_PREFIX, "", true},          {IDC_START_NO, "1", true},  {IDC_DIGITS, "5", true},
+        {IDC_NEW_FOLDER_NAME, "", true}, {IDC_OTHER_EXT, "", true},  {IDC_WILDCARD_TEXT, "", true},
+        {IDC_SRC_FOLDER, "", true},      {IDC_DST_FOLDER, "", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Edit(*dialog, c.id)->text(), QString::fromUtf8(c.text)) << c.id;
+        EXPECT_EQ(Edit(*dialog, c.id)->isReadOnly(), c.readOnly) << c.id;
+    }
+}
+
+TEST_F(StartState, ShowsNotSearchedAndNoFileInformation) {
+    EXPECT_EQ(Label(*dialog, IDC_STATUS)->text(), QStringLiteral("未検索"));
+    for (const int id : {IDC_FOLDER_NAME, IDC_FILE_NAME, IDC_IMAGE_INFO, IDC_PREVIEW}) {
+        EXPECT_TRUE(Label(*dialog, id)->text().isEmpty()) << id;
+    }
+    EXPECT_EQ(List(*dialog)->model()->rowCount(), 0);
+    EXPECT_EQ(List(*dialog)->SelectionMark(), -1);
+}
+
+TEST_F(StartState, ListHasFourColumnsInItsColours) {
+    CFileListView* list = List(*dialog);
+    const QAbstractItemModel* model = list->model();
+    const char* const headers[] = {"元フォルダ名", "元ファイル名", "先ファイル名", "更新日時"};
+    ASSERT_EQ(model->columnCount(), 4);
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(),
+                  QString::fromUtf8(headers[column]));
+    }
+    const int share = list->contentsRect().width() * 30 / 100;
+    EXPECT_EQ(list->columnWidth(0), share);
+    EXPECT_EQ(list->columnWidth(1), share);
+    EXPECT_EQ(list->columnWidth(2), share);
+    EXPECT_EQ(list->columnWidth(3), 118);
+
+    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(150, 255, 200));
+    EXPECT_EQ(list->palette().color(QPalette::Text), QColor(20, 0, 50));
+    EXPECT_TRUE(list->showGrid());
+    EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_TRUE(list->horizontalHeader()->sectionsMovable());
+    EXPECT_FALSE(list->horizontalHeader()->sectionsClickable());
+    EXPECT_FALSE(list->isSortingEnabled());
+    EXPECT_FALSE(list->verticalHeader()->isVisible());
+}
+
+TEST_F(StartState, IsAFixedWindowWithCaptionIconAndMinimiseBox) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Tessaly Ver 2.0"));
+    EXPECT_FALSE(dialog->windowIcon().isNull());
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(StartState, FocusStartsOnTheSourceButtonAndTabFollowsTheTemplate) {
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_EQ(dialog->focusWidget(), dialog->Item(IDC_BROWSE_SRC));
+
+    // Only the template's tab stops, in template order, and round again.
+    const int expected[] = {IDC_BROWSE_DST,    IDC_NEW_FOLDER, IDC_NEW_FOLDER_NAME, IDC_DELETE_SRC,
+                            IDC_SUBFOLDERS,    IDC_NO_RENAME,  IDC_WRITE_LIST,      IDC_OTHER_EXT,
+                            IDC_WILDCARD_TEXT, IDC_PREFIX,     IDC_START_NO,        IDC_DIGITS,
+                            IDC_REFRESH,       IDC_FILE_LIST,  IDC_EXECUTE,         IDC_EXIT,
+                            IDC_BROWSE_SRC};
+    for (const int id : expected) {
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(dialog->focusWidget(), dialog->Item(id))
+            << "expected " << id << ", got " << dialog->focusWidget()->objectName().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace tessaly::test

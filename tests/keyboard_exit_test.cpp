@@ -1,0 +1,225 @@
+// Enter and Esc, the exit question, message boxes, Qt's own texts, and the
+// program's run from start to exit.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include "file_list_view.h"
+#include "main_app.h"
+#include "message_box_sink.h"
+#include "resource_ids.h"
+#include "ui_test_support.h"
+
+namespace tessaly::test {
+namespace {
+
+using Keyboard = DialogTest;
+using ExitQuestion = DialogTest;
+
+TEST_F(Keyboard, EnterAndEscReachNoControl) {
+    folder.MakeFile("a.jpg");
+    ChooseSource(folder.Path());
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    Click(*dialog, IDC_NO_RENAME);
+
+    QSignalSpy returnPressed(Edit(*dialog, IDC_PREFIX), &QLineEdit::returnPressed);
+    QSignalSpy activated(List(*dialog), &QAbstractItemView::activated);
+    QSignalSpy refreshClicked(Button(*dialog, IDC_REFRESH), &QAbstractButton::clicked);
+    ClickRow(*dialog, 0);
+    for (const int id : {IDC_PREFIX, IDC_REFRESH, IDC_FILE_LIST, IDC_EXIT, IDC_NO_RENAME}) {
+        dialog->Item(id)->setFocus();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QTest::keyClick(dialog->Item(id), key);
+        }
+    }
+    EXPECT_EQ(returnPressed.count(), 0);
+    EXPECT_EQ(activated.count(), 0);
+    EXPECT_EQ(refreshClicked.count(), 0);
+    EXPECT_TRUE(sink.asked.empty()) << "Esc asked: " << sink.asked.front();
+    EXPECT_TRUE(dialog->isVisible());
+
+    // Space still presses a focused button.
+    dialog->Item(IDC_REFRESH)->setFocus();
+    QTest::keyClick(dialog->Item(IDC_REFRESH), Qt::Key_Space);
+    EXPECT_EQ(refreshClicked.count(), 1);
+}
+
+TEST_F(Keyboard, ArrowsMoveWithinARadioGroupAndClickThere) {
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    folder.MakeFile("a.jpg");
+    ChooseSource(folder.Path());
+    Click(*dialog, IDC_SORT_NAME);
+    Label(*dialog, IDC_STATUS)->setText(QStringLiteral("before"));
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(dialog->focusWidget(), dialog->Item(IDC_SORT_DATE));
+    EXPECT_TRUE(Button(*dialog, IDC_SORT_DATE)->isChecked());
+    EXPECT_FALSE(Button(*dialog, IDC_SORT_NAME)->isChecked());
+    EXPECT_NE(Label(*dialog, IDC_STATUS)->text(), QStringLiteral("before")) << "no refresh";
+    EXPECT_TRUE(Button(*dialog, IDC_CASE_LOWER)->isChecked());
+}
+
+TEST_F(ExitQuestion, NoKeepsEverything) {
+    folder.MakeFile("a.jpg");
+    ChooseSource(folder.Path());
+    dialog->HoldPreviewImage();
+    const auto rows = ShownRows(*dialog);
+
+    // The exit button, the window's close button (Alt+F4, the window menu) and
+    // a cancel all ask.
+    Click(*dialog, IDC_EXIT);
+    dialog->close();
+    dialog->reject();
+    EXPECT_EQ(sink.asked, (std::vector<std::string>(3, "終了しますか？")));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->HoldsPreviewImage());
+    EXPECT_EQ(ShownRows(*dialog), rows);
+    EXPECT_EQ(Edit(*dialog, IDC_SRC_FOLDER)->text().toStdString(), folder.Path());
+}
+
+TEST_F(ExitQuestion, YesReleasesThePreviewAndEndsWithStatusZero) {
+    std::vector<int> statuses;
+    dialog->SetExitAction([&](int status) { statuses.push_back(status); });
+    dialog->HoldPreviewImage();
+    sink.answers = {true};
+    dialog->close();
+    EXPECT_EQ(statuses, std::vector<int>{0});
+    EXPECT_FALSE(dialog->HoldsPreviewImage());
+}
+
+// --- Real message boxes -------------------------------------------------------------
+
+class MessageBoxes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        dialog = std::make_unique<TestDialog>(nullptr, &picker);
+        dialog->SetExitAction([this](int status) { statuses.push_back(status); });
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+
+    ScriptedPicker picker;
+    std::unique_ptr<TestDialog> dialog;
+    std::vector<int> statuses;
+};
+
+TEST_F(MessageBoxes, TheExitQuestionIsAYesNoBoxWithNoAsDefaultAndEsc) {
+    bool seen = false;
+    AnswerNextMessageBox([&](QMessageBox& box) {
+        seen = true;
+        EXPECT_EQ(box.windowTitle(), ProgramName());
+        EXPECT_EQ(box.text(), QStringLiteral("終了しますか？"));
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::No));
+        EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::No));
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    Click(*dialog, IDC_EXIT);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(statuses.empty());
+    EXPECT_TRUE(dialog->isVisible());
+
+    AnswerNextMessageBox([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    Click(*dialog, IDC_EXIT);
+    EXPECT_EQ(statuses, std::vector<int>{0});
+}
+
+TEST_F(MessageBoxes, ErrorsShowTheErrorIconAndOk) {
+    bool seen = false;
+    AnswerNextMessageBox([&](QMessageBox& box) {
+        seen = true;
+        EXPECT_EQ(box.windowTitle(), ProgramName());
+        EXPECT_EQ(box.text(), QStringLiteral("元フォルダを選択してください"));
+        EXPECT_EQ(box.icon(), QMessageBox::Critical);
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->click();
+    });
+    Click(*dialog, IDC_REFRESH);
+    EXPECT_TRUE(seen);
+
+    // A box that comes up during the wait cursor is answered with the pointer.
+    TempFolder folder;
+    folder.MakeFile("a.jpg");
+    AnswerNextMessageBox([](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+    Click(*dialog, IDC_NO_RENAME);  // no folder yet
+    Edit(*dialog, IDC_DIGITS)->setText(QStringLiteral("0"));
+    picker.answers.push_back(folder.Path());
+    std::optional<Qt::CursorShape> cursor;
+    AnswerNextMessageBox([&](QMessageBox& box) {
+        EXPECT_EQ(box.text(), QStringLiteral("付番可能数を超えています"));
+        cursor = QGuiApplication::overrideCursor()->shape();
+        box.button(QMessageBox::Ok)->click();
+    });
+    Click(*dialog, IDC_BROWSE_SRC);
+    EXPECT_EQ(cursor, Qt::ArrowCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtTexts, FollowTheSystemLanguage) {
+    QTranslator japanese;
+    ASSERT_TRUE(CMainApp::LoadQtTranslations(japanese, QLocale(QLocale::Japanese, QLocale::Japan)))
+        << "install qt6-translations-l10n";
+    QString yes;
+    AnswerNextMessageBox([&](QMessageBox& box) {
+        yes = box.button(QMessageBox::Yes)->text();
+        box.button(QMessageBox::No)->click();
+    });
+    CMessageBoxSink boxes(nullptr);
+    EXPECT_FALSE(boxes.Ask("?"));
+    QCoreApplication::removeTranslator(&japanese);
+    EXPECT_TRUE(yes.contains(QStringLiteral("はい"))) << yes.toStdString();
+}
+
+// --- The whole program ------------------------------------------------------------
+
+CMainDlg* ShownDialog() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<CMainDlg*>(window);
+            dialog != nullptr && dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+TEST(Program, RunsUntilTheExitIsConfirmedAndEndsWithStatusZero) {
+    ResetProgramState();
+    int questions = 0;
+    // Answer No first, then Yes.
+    std::function<void()> pressExit = [&] {
+        CMainDlg* dialog = ShownDialog();
+        ASSERT_NE(dialog, nullptr);
+        AnswerNextMessageBox([&](QMessageBox& box) {
+            ++questions;
+            box.button(questions == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
+            if (questions == 1) {
+                QTimer::singleShot(0, pressExit);
+            }
+        });
+        Click(*dialog, IDC_EXIT);
+    };
+    QTimer::singleShot(0, pressExit);
+    // Should the program not end, this ends the loop with another status.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+    guard.start(20000);
+    EXPECT_EQ(TestApp().Run(), 0);
+    EXPECT_EQ(questions, 2);
+}
+
+}  // namespace
+}  // namespace tessaly::test

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "folder_picker.h"
+#include "main_dlg.h"
+#include "temp_folder.h"
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+
+namespace tessaly {
+class CFileListView;
+class CMainApp;
+}  // namespace tessaly
+
+namespace tessaly::test {
+
+// The application object of the test program.
+CMainApp& TestApp();
+
+// Answers the folder dialog from a script (cancel when the script has run out)
+// and records the folder each call opened at.
+class ScriptedPicker : public FolderPicker {
+public:
+    std::optional<std::string> PickFolder(QWidget* owner, const std::string& current) override;
+
+    std::deque<std::optional<std::string>> answers;
+    std::vector<std::string> openedAt;
+};
+
+// The dialog with its preview holder reachable, so tests can put an image in it.
+class TestDialog : public CMainDlg {
+public:
+    using CMainDlg::CMainDlg;
+
+    void HoldPreviewImage();
+    [[nodiscard]] bool HoldsPreviewImage() const;
+};
+
+// Empties the catalog and the selection state that live for the whole process.
+void ResetProgramState();
+
+QAbstractButton* Button(const CMainDlg& dialog, int id);
+QLineEdit* Edit(const CMainDlg& dialog, int id);
+QLabel* Label(const CMainDlg& dialog, int id);
+CFileListView* List(const CMainDlg& dialog);
+
+// A left click in the middle of the control, as the user gives it.
+void Click(const CMainDlg& dialog, int id);
+// A right click on a row of the list (-1: below the last row).
+void RightClickRow(const CMainDlg& dialog, int row);
+// A left click on a row of the list.
+void ClickRow(const CMainDlg& dialog, int row);
+
+// What the list shows: per row, the four cell texts.
+std::vector<std::vector<QString>> ShownRows(const CMainDlg& dialog);
+// Column 1 (the file names) of every row.
+std::vector<QString> ShownNames(const CMainDlg& dialog);
+
+// Runs `answer` on the next modal message box once it is up.
+void AnswerNextMessageBox(std::function<void(QMessageBox&)> answer);
+
+// A dialog shown offscreen with a recording message sink and a scripted
+// picker; the program state starts empty for each test.
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Chooses `folder` as the source through the source picker.
+    void ChooseSource(const std::string& folder);
+
+    RecordingSink sink;
+    ScriptedPicker picker;
+    std::unique_ptr<TestDialog> dialog;
+    TempFolder folder;
+};
+
+}  // namespace tessaly::test
