@@ -111,6 +111,7 @@ compare_scan_sort_plan() {
     local a b peak
     a=$(median "${engine[@]}")
     b=$(median "${tools[@]}")
+    FIND_SORT_MS=$b  # the yardstick of the list refresh below
     peak=$(printf '%s\n' "${rss[@]}" | LC_ALL=C sort -g | tail -n 1)
     printf 'scan_sort_plan_100k_ms %s\n' "$a"
     printf 'find_sort_100k_ms %s\n' "$b"
@@ -208,7 +209,36 @@ log "creating $FILE_COUNT files in $WORK/photos"
 "$BENCH_SCAN" --make "$WORK/photos" "$FILE_COUNT"
 
 compare_scan_sort_plan "$WORK/photos"
-rm -rf "$WORK/photos"
 compare_copy copy_1000x1mb_ratio 1000 1048576
 compare_copy copy_10000x4kb_ratio 10000 4096
 compare_move
+
+# --- List refresh ----------------------------------------------------------------
+
+# The whole refresh as the user gets it: one process shows the dialog without a
+# screen and runs "リスト更新" on the folder (scan for *.jpg, order by name,
+# plan the names, fill the list, repaint) REPEATS times. The ratio is against
+# find | sort of the first comparison; the peak RSS is that process's.
+compare_refresh() {
+    local folder=$1 dir out expected
+    dir=$(dirname "$(dirname "$BENCH_SCAN")")
+    cmake --build "$dir" --target tessaly_bench_refresh >&2
+    expected=$(find "$folder" -maxdepth 1 -iname '*.jpg' | wc -l)
+
+    out=$(QT_QPA_PLATFORM=offscreen "$dir/bench/tessaly_bench_refresh" "$folder" "$REPEATS")
+    if [[ "$(field entries "$out")" != "$expected" ]]; then
+        log "error: the refresh listed $(field entries "$out") files, find lists $expected"
+        exit 1
+    fi
+    local runs=()
+    mapfile -t runs < <(awk '$1 == "run_ms" { print $2 }' <<<"$out")
+    log "refresh runs (ms): ${runs[*]}"
+
+    local a
+    a=$(median "${runs[@]}")
+    printf 'refresh_100k_ms %s\n' "$a"
+    printf 'refresh_100k_peak_rss_mb %s\n' "$(field peak_rss_mb "$out")"
+    printf 'refresh_100k_ratio %s\n' "$(ratio "$a" "$FIND_SORT_MS")"
+}
+
+compare_refresh "$WORK/photos"

@@ -8,11 +8,9 @@
 // "entries", "median_ms" and "peak_rss_mb" (the whole process's peak).
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -25,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_support.h"
 #include "catalog_order.h"
 #include "file_catalog.h"
 #include "folder_scan.h"
@@ -33,25 +32,6 @@
 #include "text_routines.h"
 
 namespace {
-
-using tessaly::MessageIcon;
-
-// Nothing should be shown while benchmarking; whatever is shown goes to stderr.
-class StderrSink : public tessaly::MessageSink {
-public:
-    void Show(MessageIcon icon, std::string_view text) override {
-        const char* kind = icon == MessageIcon::Error     ? "error"
-                           : icon == MessageIcon::Warning ? "warning"
-                                                          : "information";
-        std::fprintf(stderr, "message (%s): %.*s\n", kind, static_cast<int>(text.size()),
-                     text.data());
-    }
-    bool Ask(std::string_view text) override {
-        std::fprintf(stderr, "question (answered No): %.*s\n", static_cast<int>(text.size()),
-                     text.data());
-        return false;
-    }
-};
 
 void PrintUsage() {
     std::fprintf(stderr,
@@ -161,21 +141,9 @@ int MakeTestFolder(const char* folder, long count) {
 
 // --- Timing -------------------------------------------------------------------
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 != 0 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-double PeakRssMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes
-}
-
 int TimeScanSortPlan(const char* folder, long runs) {
     tessaly::FileCatalog catalog;
-    StderrSink sink;
+    tessaly::bench::StderrSink sink;
     std::vector<double> times;
     std::int32_t entries = 0;
     for (long run = 0; run < runs; ++run) {
@@ -200,8 +168,8 @@ int TimeScanSortPlan(const char* folder, long runs) {
         std::fflush(stdout);
     }
     std::printf("entries %d\n", static_cast<int>(entries));
-    std::printf("median_ms %.3f\n", Median(times));
-    std::printf("peak_rss_mb %.1f\n", PeakRssMegabytes());
+    std::printf("median_ms %.3f\n", tessaly::bench::Median(times));
+    std::printf("peak_rss_mb %.1f\n", tessaly::bench::PeakRssMegabytes());
     return 0;
 }
 

@@ -1,0 +1,77 @@
+// Times the list refresh as the user gets it: in one process, with the dialog
+// shown without a screen, "リスト更新" on a folder (scan for *.jpg, order by
+// name, plan numbered names, fill the list) and the repaint that follows.
+//
+//   tessaly_bench_refresh FOLDER [RUNS]   time RUNS (default 5) refreshes
+//
+// Prints "name value" lines: one "run_ms" per refresh, then "entries",
+// "median_ms" and "peak_rss_mb" (the whole process's peak).
+
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "bench_support.h"
+#include "field_text.h"
+#include "file_catalog.h"
+#include "main_dlg.h"
+#include "message_sink.h"
+#include "resource_ids.h"
+#include "text_routines.h"
+
+namespace {}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: tessaly_bench_refresh FOLDER [RUNS]\n");
+        return 2;
+    }
+    const int runs = argc == 3 ? std::atoi(argv[2]) : 5;
+    if (runs <= 0) {
+        std::fprintf(stderr, "not a number of runs: %s\n", argv[2]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    std::setlocale(LC_ALL, "");
+    tessaly::SetActiveCodePage(tessaly::CodePageFromLocale());
+
+    tessaly::bench::StderrSink sink;
+    tessaly::CMainDlg dialog(&sink);
+    // The options of a typical run: *.jpg by name, numbered "IMG00001.jpg" on.
+    tessaly::SetFieldBytes(static_cast<QLineEdit*>(dialog.Item(IDC_SRC_FOLDER)), argv[1]);
+    static_cast<QAbstractButton*>(dialog.Item(IDC_NO_RENAME))->setChecked(false);
+    static_cast<QLineEdit*>(dialog.Item(IDC_PREFIX))->setText(QStringLiteral("IMG"));
+    dialog.show();
+    QApplication::processEvents();
+
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        dialog.RefreshList();
+        QApplication::processEvents();
+        const auto stop = std::chrono::steady_clock::now();
+        if (sink.shown || tessaly::g_catalog.count == 0) {
+            std::fprintf(stderr, "the refresh of %s listed nothing\n", argv[1]);
+            return 1;
+        }
+        const double ms = std::chrono::duration<double, std::milli>(stop - start).count();
+        times.push_back(ms);
+        std::printf("run_ms %.3f\n", ms);
+        std::fflush(stdout);
+    }
+    std::printf("entries %d\n", static_cast<int>(tessaly::g_catalog.count));
+    std::printf("median_ms %.3f\n", tessaly::bench::Median(times));
+    std::printf("peak_rss_mb %.1f\n", tessaly::bench::PeakRssMegabytes());
+    return 0;
+}
