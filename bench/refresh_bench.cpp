@@ -7,7 +7,6 @@
 // Prints "name value" lines: one "run_ms" per refresh, then "entries",
 // "median_ms" and "peak_rss_mb" (the whole process's peak).
 
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
