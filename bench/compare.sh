@@ -241,4 +241,19 @@ compare_refresh() {
     printf 'refresh_100k_ratio %s\n' "$(ratio "$a" "$FIND_SORT_MS")"
 }
 
+# --- Preview ---------------------------------------------------------------------
+
+# From the selection of a 6000 x 4000 JPEG's row to its painted preview, median
+# of REPEATS selections in one process with the dialog shown without a screen.
+compare_preview() {
+    local dir out
+    dir=$(dirname "$(dirname "$BENCH_SCAN")")
+    cmake --build "$dir" --target tessaly_bench_preview >&2
+    out=$(QT_QPA_PLATFORM=offscreen "$dir/bench/tessaly_bench_preview" "$REPEATS")
+    log "preview runs (ms): $(awk '$1 == "run_ms" { printf "%s ", $2 }' <<<"$out")"
+    log "preview JPEG (MB): $(field jpeg_mb "$out"), peak RSS (MB): $(field peak_rss_mb "$out")"
+    printf 'preview_24mp_ms %s\n' "$(field median_ms "$out")"
+}
+
+compare_preview
 compare_refresh "$WORK/photos"

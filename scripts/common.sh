@@ -13,6 +13,7 @@ TESSALY_PACKAGES=(
     pkg-config
     libglib2.0-dev
     shared-mime-info
+    qt6-image-formats-plugins
 )
 
 as_root() {

@@ -186,6 +186,7 @@ bool CMainDlg::ReleasePreviewImage() {
     }
     m_imageLoaded = 0;
     m_image.reset();
+    m_preview->ClearPicture();
     return true;
 }
 

@@ -126,6 +126,10 @@ private:
     void OnListDblClk();
     void OnListRClick();
 
+    // The preview of the selected row (both list notifications come here).
+    void PreviewSelectedRow();
+    void LoadPreviewImage(const std::string& path);
+
     QIcon m_icon;
     CPreviewArea* m_preview = nullptr;
     QLineEdit* m_editPrefix = nullptr;

@@ -11,10 +11,6 @@ void CMainDlg::OnDeleteSelected() {}
 
 void CMainDlg::OnDeleteTargets() {}
 
-void CMainDlg::OnListItemChanging() {}
-
-void CMainDlg::OnListClick() {}
-
 void CMainDlg::OnListDblClk() {}
 
 }  // namespace tessaly

@@ -1,0 +1,112 @@
+#include "preview_image.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QImageReader>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+
+namespace tessaly {
+namespace {
+
+constexpr std::array<std::string_view, 12> kPreviewExtensions = {
+    ".jpg", ".JPG", ".bmp", ".BMP", ".gif", ".GIF", ".png", ".PNG", ".ico", ".ICO", ".tif", ".TIF"};
+
+// Pictures up to this much decoded memory are shown; Qt's own default of
+// 256 MB would refuse the pictures of many cameras.
+constexpr int kDecodeLimitMegabytes = 1024;
+
+constexpr std::int64_t kMaxFileBytes = std::int64_t{4} * 1024 * 1024 * 1024;
+
+class FileCloser {
+public:
+    explicit FileCloser(int fd) : m_fd(fd) {}
+    ~FileCloser() {
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+    }
+    FileCloser(const FileCloser&) = delete;
+    FileCloser& operator=(const FileCloser&) = delete;
+
+private:
+    int m_fd;
+};
+
+// The whole file, or no value when it cannot be had whole.
+std::optional<QByteArray> ReadWholeFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    const FileCloser closer(fd);
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
+        st.st_size >= kMaxFileBytes) {
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    try {
+        bytes.resize(static_cast<qsizetype>(st.st_size));
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got =
+            read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return std::nullopt;  // read short: the file shrank or failed
+        }
+        done += got;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+bool IsPreviewName(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    return dot != std::string_view::npos &&
+           std::find(kPreviewExtensions.begin(), kPreviewExtensions.end(), name.substr(dot)) !=
+               kPreviewExtensions.end();
+}
+
+std::optional<QImage> LoadPreviewFile(const std::string& path) {
+    std::optional<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    if (QImageReader::allocationLimit() < kDecodeLimitMegabytes) {
+        QImageReader::setAllocationLimit(kDecodeLimitMegabytes);
+    }
+    QImage image;
+    image.loadFromData(*bytes);  // a picture that cannot be decoded stays null
+    return image;
+}
+
+QSize PreviewDrawnSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return {0, 0};
+    }
+    const auto scaled = [](int part, int whole) {
+        return static_cast<int>(std::int64_t{part} * kPreviewSide / whole);
+    };
+    return width < height ? QSize(scaled(width, height), kPreviewSide)
+                          : QSize(kPreviewSide, scaled(height, width));
+}
+
+QString PreviewSizeText(int width, int height) {
+    return QString::number(width) + QStringLiteral(" X ") + QString::number(height);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,116 @@
+#include "preview_image.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+
+#include "temp_folder.h"
+
+namespace tessaly {
+namespace {
+
+using test::TempFolder;
+
+// A two-pixel GIF (red, then blue): Qt reads GIF but cannot write it.
+const std::string kTwoPixelGif(
+    "GIF89a\x02\x00\x01\x00\x80\x00\x00\xFF\x00\x00\x00\x00\xFF\x2C\x00\x00\x00\x00\x02\x00\x01"
+    "\x00\x00\x02\x02\x44\x0A\x00\x3B",
+    35);
+
+QImage TwoPixels() {
+    QImage image(2, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(1, 0, qRgb(0, 0, 255));
+    return image;
+}
+
+TEST(IsPreviewName, TwelveExtensionsInExactCase) {
+    struct Case {
+        const char* name;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"photo.jpg", true}, {"photo.JPG", true},  {"a.bmp", true},           {"a.BMP", true},
+        {"a.gif", true},     {"a.GIF", true},      {"a.png", true},           {"a.PNG", true},
+        {"a.ico", true},     {"a.ICO", true},      {"a.tif", true},           {"a.TIF", true},
+        {".png", true},      {"photo.Jpg", false}, {"photo.jpeg", false},     {"scan.tiff", false},
+        {"jpg", false},      {"a.jpg.txt", false}, {"archive.tar.gz", false}, {"name.", false},
+        {"README", false},   {"写真.jpg", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsPreviewName(c.name), c.shown) << c.name;
+    }
+}
+
+TEST(LoadPreviewFile, DecodesEveryFormat) {
+    TempFolder dir;
+    for (const char* format : {"png", "bmp", "jpg", "ico", "tif"}) {
+        const std::string path = dir.At(std::string("two.") + format);
+        ASSERT_TRUE(TwoPixels().save(QString::fromStdString(path), format)) << format;
+        const std::optional<QImage> image = LoadPreviewFile(path);
+        ASSERT_TRUE(image.has_value()) << format;
+        EXPECT_EQ(image->size(), QSize(2, 1)) << format;
+    }
+    dir.MakeFile("two.gif", kTwoPixelGif);
+    const std::optional<QImage> gif = LoadPreviewFile(dir.At("two.gif"));
+    ASSERT_TRUE(gif.has_value());
+    EXPECT_EQ(gif->pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(gif->pixel(1, 0), qRgb(0, 0, 255));
+}
+
+TEST(LoadPreviewFile, NothingForWhatCannotBeRead) {
+    TempFolder dir;
+    dir.MakeFile("empty.jpg", "");
+    dir.MakeFolder("folder.png");
+    EXPECT_FALSE(LoadPreviewFile(dir.At("missing.png")).has_value());
+    EXPECT_FALSE(LoadPreviewFile(dir.At("empty.jpg")).has_value());
+    EXPECT_FALSE(LoadPreviewFile(dir.At("folder.png")).has_value());
+    EXPECT_FALSE(LoadPreviewFile("").has_value());
+}
+
+TEST(LoadPreviewFile, UndecodableFileGivesANullPicture) {
+    TempFolder dir;
+    dir.MakeFile("text.png", "this is no picture at all");
+    const std::optional<QImage> image = LoadPreviewFile(dir.At("text.png"));
+    ASSERT_TRUE(image.has_value());
+    EXPECT_TRUE(image->isNull());
+    EXPECT_EQ(image->width(), 0);
+    EXPECT_EQ(image->height(), 0);
+}
+
+TEST(LoadPreviewFile, TakesLargePictures) {
+    // 12,000 x 6,000 pixels need about 288 MB decoded, more than Qt's default limit.
+    TempFolder dir;
+    QImage wide(12000, 6000, QImage::Format_RGB32);
+    wide.fill(qRgb(10, 200, 30));
+    const std::string path = dir.At("wide.png");
+    ASSERT_TRUE(wide.save(QString::fromStdString(path), "png"));
+    wide = QImage();
+    const std::optional<QImage> image = LoadPreviewFile(path);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->size(), QSize(12000, 6000));
+}
+
+TEST(PreviewDrawnSize, LongerSideBecomesTwoHundred) {
+    struct Case {
+        int width;
+        int height;
+        QSize drawn;
+    };
+    const Case cases[] = {
+        {640, 480, {200, 150}},      {480, 640, {150, 200}},   {300, 200, {200, 133}},
+        {16, 16, {200, 200}},        {1, 1000, {0, 200}},      {1000, 1, {200, 0}},
+        {200, 200, {200, 200}},      {6000, 4000, {200, 133}}, {0, 0, {0, 0}},
+        {100000, 99999, {200, 199}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PreviewDrawnSize(c.width, c.height), c.drawn) << c.width << " x " << c.height;
+    }
+    EXPECT_EQ(PreviewSizeText(640, 480), QStringLiteral("640 X 480"));
+}
+
+}  // namespace
+}  // namespace tessaly

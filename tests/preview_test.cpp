@@ -1,0 +1,191 @@
+// The preview of the selected row: which rows show a picture, the texts around
+// it, when a file is loaded, and what is drawn where.
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+#include <string>
+
+#include "file_catalog.h"
+#include "main_dlg.h"
+#include "preview_area.h"
+#include "resource_ids.h"
+#include "selection_state.h"
+#include "ui_test_support.h"
+
+namespace tessaly::test {
+namespace {
+
+using Preview = DialogTest;
+
+const QString kNoPreview = QStringLiteral("このファイルはプレビューできません");
+
+void SavePicture(const TempFolder& folder, const std::string& name, int width, int height,
+                 const char* format) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(qRgb(40, 90, 160));
+    ASSERT_TRUE(picture.save(QString::fromStdString(folder.At(name)), format)) << name;
+}
+
+QString Text(const CMainDlg& dialog, int id) {
+    return Label(dialog, id)->text();
+}
+
+CPreviewArea* Area(const CMainDlg& dialog) {
+    return static_cast<CPreviewArea*>(dialog.Item(IDC_PREVIEW));
+}
+
+// Lists every file of the folder and clicks the row that shows `name`.
+class PreviewRows : public Preview {
+protected:
+    void ListAll() {
+        ChooseSource(folder.Path());
+        Click(*dialog, IDC_ALL_FILES);
+    }
+    void Select(const std::string& name) {
+        const std::vector<QString> names = ShownNames(*dialog);
+        for (std::size_t row = 0; row < names.size(); ++row) {
+            if (names[row] == QString::fromStdString(name)) {
+                ClickRow(*dialog, static_cast<int>(row));
+                return;
+            }
+        }
+        FAIL() << name << " is not listed";
+    }
+};
+
+TEST_F(PreviewRows, EachKindOfRowShowsWhatItShould) {
+    SavePicture(folder, "photo.JPG", 64, 48, "jpg");
+    SavePicture(folder, "photo.Jpg", 64, 48, "jpg");
+    SavePicture(folder, "photo.jpeg", 64, 48, "jpg");
+    SavePicture(folder, "scan.tiff", 8, 8, "tif");
+    SavePicture(folder, "scan.TIF", 30, 20, "tif");
+    SavePicture(folder, "icon.ico", 16, 16, "ico");
+    SavePicture(folder, "old.bmp", 3, 5, "bmp");
+    SavePicture(folder, ".png", 30, 60, "png");
+    SavePicture(folder, "tall.png", 1, 1000, "png");
+    folder.MakeFile("text.png", "no picture in here");
+    folder.MakeFile("empty.jpg", "");
+    folder.MakeFile("archive.tar.gz", "x");
+    folder.MakeFile("README", "x");
+    folder.MakeFile("name.", "x");
+    ListAll();
+
+    struct Case {
+        const char* name;
+        QString info;     // what IDC_IMAGE_INFO shows afterwards
+        QString preview;  // what IDC_PREVIEW's text is afterwards
+        bool picture;
+    };
+    const Case cases[] = {
+        {"photo.JPG", "64 X 48", "", true},
+        {"photo.Jpg", kNoPreview, "", false},
+        {"scan.TIF", "30 X 20", "", true},
+        {"photo.jpeg", kNoPreview, "", false},
+        {"icon.ico", "16 X 16", "", true},
+        {"scan.tiff", kNoPreview, "", false},
+        {".png", "30 X 60", "", true},
+        {"archive.tar.gz", kNoPreview, "", false},
+        {"old.bmp", "3 X 5", "", true},
+        // Nothing loaded, nothing said: the texts stay as the row before left them.
+        {"empty.jpg", "3 X 5", "", false},
+        {"README", kNoPreview, "", false},
+        {"text.png", kNoPreview, "", false},
+        {"name.", kNoPreview, "", false},
+        // One side would be drawn 0 pixels wide: the area says so, the size stays.
+        {"tall.png", "1 X 1000", " このファイルはプレビューできません", false},
+    };
+    for (const Case& c : cases) {
+        Select(c.name);
+        EXPECT_EQ(Text(*dialog, IDC_FOLDER_NAME), QString::fromStdString(folder.Path())) << c.name;
+        EXPECT_EQ(Text(*dialog, IDC_FILE_NAME), QString::fromUtf8(c.name)) << c.name;
+        EXPECT_EQ(Text(*dialog, IDC_IMAGE_INFO), c.info) << c.name;
+        EXPECT_EQ(Text(*dialog, IDC_PREVIEW), c.preview) << c.name;
+        EXPECT_EQ(Area(*dialog)->ShowsPicture(), c.picture) << c.name;
+    }
+}
+
+TEST_F(PreviewRows, OneClickLoadsOnceAndTheSameRowWaitsForTheNextFill) {
+    SavePicture(folder, "a.png", 10, 10, "png");
+    ListAll();
+    Select("a.png");
+    EXPECT_EQ(Text(*dialog, IDC_IMAGE_INFO), QStringLiteral("10 X 10"));
+
+    SavePicture(folder, "a.png", 20, 10, "png");  // changed on disk meanwhile
+    Select("a.png");
+    EXPECT_EQ(Text(*dialog, IDC_IMAGE_INFO), QStringLiteral("10 X 10"));
+
+    Click(*dialog, IDC_REFRESH);
+    EXPECT_EQ(Text(*dialog, IDC_IMAGE_INFO), QString());
+    EXPECT_FALSE(Area(*dialog)->ShowsPicture());
+    Select("a.png");  // row 0, the first selection after the fill
+    EXPECT_EQ(Text(*dialog, IDC_IMAGE_INFO), QStringLiteral("20 X 10"));
+    EXPECT_TRUE(Area(*dialog)->ShowsPicture());
+}
+
+TEST_F(PreviewRows, AnotherFileAfterAPictureReleasesIt) {
+    SavePicture(folder, "a.png", 10, 10, "png");
+    folder.MakeFile("b.txt", "text");
+    ListAll();
+    Select("a.png");
+    EXPECT_TRUE(dialog->HoldsPreviewImage());
+    Select("b.txt");
+    EXPECT_FALSE(dialog->HoldsPreviewImage());
+    EXPECT_FALSE(Area(*dialog)->ShowsPicture());
+    EXPECT_EQ(Text(*dialog, IDC_IMAGE_INFO), kNoPreview);
+    EXPECT_EQ(g_selectedPath, folder.At("a.png"));  // the picture's path stays
+}
+
+TEST_F(PreviewRows, TheFileMayGoWhileItsPictureShows) {
+    SavePicture(folder, "a.png", 10, 10, "png");
+    ListAll();
+    Select("a.png");
+    ASSERT_EQ(std::remove(folder.At("a.png").c_str()), 0);
+    dialog->repaint();
+    EXPECT_TRUE(Area(*dialog)->ShowsPicture());
+}
+
+TEST_F(PreviewRows, RowsTheCatalogNoLongerHoldsAreIgnored) {
+    SavePicture(folder, "a.png", 10, 10, "png");
+    ListAll();
+    g_catalog.count = 0;  // as after a refresh that stopped at its capacity check
+    Select("a.png");
+    EXPECT_EQ(Text(*dialog, IDC_FILE_NAME), QString());
+    EXPECT_FALSE(dialog->HoldsPreviewImage());
+}
+
+// A red pixel beside a blue one becomes two hard-edged 100 x 100 blocks at the
+// area's top-left corner; the rest of the area is not painted over.
+TEST_F(PreviewRows, DrawsWithoutSmoothingFromTheTopLeftCorner) {
+    QImage twoPixels(2, 1, QImage::Format_RGB32);
+    twoPixels.setPixel(0, 0, qRgb(255, 0, 0));
+    twoPixels.setPixel(1, 0, qRgb(0, 0, 255));
+    ASSERT_TRUE(twoPixels.save(QString::fromStdString(folder.At("two.png")), "png"));
+    ListAll();
+    Select("two.png");
+    EXPECT_EQ(Text(*dialog, IDC_IMAGE_INFO), QStringLiteral("2 X 1"));
+
+    for (int pass = 0; pass < 2; ++pass) {
+        const QImage shown = Area(*dialog)->grab().toImage();
+        ASSERT_GE(shown.width(), 201);
+        ASSERT_GE(shown.height(), 101);
+        for (int y : {0, 50, 99}) {
+            for (int x : {0, 50, 99}) {
+                EXPECT_EQ(shown.pixel(x, y), qRgb(255, 0, 0)) << x << "," << y;
+            }
+            for (int x : {100, 150, 199}) {
+                EXPECT_EQ(shown.pixel(x, y), qRgb(0, 0, 255)) << x << "," << y;
+            }
+        }
+        for (const QPoint outside : {QPoint(200, 50), QPoint(50, 100), QPoint(150, 100)}) {
+            EXPECT_NE(shown.pixel(outside), qRgb(255, 0, 0));
+            EXPECT_NE(shown.pixel(outside), qRgb(0, 0, 255));
+        }
+        // Covered and shown again, the dialog paints the same.
+        dialog->hide();
+        dialog->show();
+    }
+}
+
+}  // namespace
+}  // namespace tessaly::test

@@ -1,0 +1,88 @@
+// The preview of the selected row: which files it shows, loading the picture
+// into the holder, and the texts above and in the preview area.
+
+#include <QFile>
+
+#include "file_list_view.h"
+#include "main_dlg.h"
+#include "preview_area.h"
+#include "preview_image.h"
+#include "resource_ids.h"
+#include "selection_state.h"
+#include "text_routines.h"
+
+namespace tessaly {
+namespace {
+
+const QString kNoPreview = QStringLiteral("このファイルはプレビューできません");
+// What the area says when a picture has no size to be drawn at (one side
+// would be 0 pixels); its leading space sets it apart from the text above.
+const QString kNotDrawn = QStringLiteral(" このファイルはプレビューできません");
+
+QString Shown(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+}  // namespace
+
+void CMainDlg::OnListItemChanging() {
+    PreviewSelectedRow();
+}
+
+void CMainDlg::OnListClick() {
+    PreviewSelectedRow();
+}
+
+void CMainDlg::PreviewSelectedRow() {
+    const int row = m_list->SelectionMark();
+    // Both notifications of one click come here; the row is handled once.
+    if (row == -1 || row == g_lastSelected || row >= g_catalog.count) {
+        return;
+    }
+    const FileEntry& entry = g_catalog.At(row);
+    if (IsPreviewName(entry.name)) {
+        g_selectedPath = JoinPath(entry.folder, entry.name);
+        LoadPreviewImage(g_selectedPath);
+        SetLabelText(IDC_FOLDER_NAME, Shown(entry.folder));
+        SetLabelText(IDC_FILE_NAME, Shown(entry.name));
+    } else {
+        SetLabelText(IDC_FOLDER_NAME, Shown(entry.folder));
+        SetLabelText(IDC_FILE_NAME, Shown(entry.name));
+        SetLabelText(IDC_IMAGE_INFO, kNoPreview);
+        SetLabelText(IDC_PREVIEW, QString());
+        ReleasePreviewImage();
+    }
+    g_lastSelected = row;
+}
+
+void CMainDlg::LoadPreviewImage(const std::string& path) {
+    ReleasePreviewImage();
+    if (path.empty()) {
+        SetLabelText(IDC_IMAGE_INFO, QString());
+        SetLabelText(IDC_PREVIEW, QStringLiteral("ファイル名を取得できませんでした。"));
+        return;
+    }
+    std::optional<QImage> picture = LoadPreviewFile(path);
+    if (!picture) {
+        return;  // unreadable, empty or read short: nothing to show, nothing said
+    }
+    m_image = std::move(picture);
+    m_imageLoaded = 1;
+    const int width = m_image->width();
+    const int height = m_image->height();
+    if (width <= 0 || height <= 0) {
+        // The file is no picture the decoders know.
+        SetLabelText(IDC_PREVIEW, QString());
+        SetLabelText(IDC_IMAGE_INFO, kNoPreview);
+        return;
+    }
+    SetLabelText(IDC_IMAGE_INFO, PreviewSizeText(width, height));
+    const QSize drawn = PreviewDrawnSize(width, height);
+    if (drawn.width() == 0 || drawn.height() == 0) {
+        SetLabelText(IDC_PREVIEW, kNotDrawn);
+        return;
+    }
+    m_preview->SetPicture(*m_image);
+}
+
+}  // namespace tessaly
