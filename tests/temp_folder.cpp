@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,20 @@ std::string ReadFile(const std::string& path) {
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
+}
+
+std::vector<std::string> FolderTree(const std::string& path) {
+    std::vector<std::string> tree;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(path)) {
+        const std::string relative = std::filesystem::relative(item.path(), path).string();
+        if (item.is_directory() && !item.is_symlink()) {
+            tree.push_back(relative + "/");
+        } else {
+            tree.push_back(relative + "=" + ReadFile(item.path().string()));
+        }
+    }
+    std::sort(tree.begin(), tree.end());
+    return tree;
 }
 
 void RecordingSink::Show(MessageIcon icon, std::string_view text) {

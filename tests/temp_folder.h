@@ -43,6 +43,10 @@ void MakeFiles(const TempFolder& folder, const std::vector<FileSpec>& files);
 // Reads a whole file; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
 
+// Everything below a folder, sorted: "name/" for a folder, "name=bytes" for a
+// file, with paths relative to the folder. Shows whether anything was written.
+std::vector<std::string> FolderTree(const std::string& path);
+
 // Records every message and answers questions from a script (No when the
 // script has run out).
 class RecordingSink : public MessageSink {

@@ -31,6 +31,11 @@ std::optional<std::string> ScriptedPicker::PickFolder(QWidget* /*owner*/,
     return answer;
 }
 
+OpenResult ScriptedOpener::Open(const std::string& path) {
+    opened.push_back(path);
+    return result;
+}
+
 void TestDialog::HoldPreviewImage() {
     m_image = QImage(4, 4, QImage::Format_RGB32);
     m_imageLoaded = 1;
@@ -101,6 +106,16 @@ void ClickRow(const CMainDlg& dialog, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(*list, row));
 }
 
+void DoubleClickRow(const CMainDlg& dialog, int row) {
+    CFileListView* list = List(dialog);
+    const QPoint point = RowPoint(*list, row);
+    // As the window system delivers it: a click, then the second press as a
+    // double click, then its release.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
 std::vector<std::vector<QString>> ShownRows(const CMainDlg& dialog) {
     const QAbstractItemModel* model = List(dialog)->model();
     std::vector<std::vector<QString>> rows;
@@ -141,6 +156,7 @@ void AnswerNextMessageBox(std::function<void(QMessageBox&)> answer) {
 void DialogTest::SetUp() {
     ResetProgramState();
     dialog = std::make_unique<TestDialog>(&sink, &picker);
+    dialog->SetOpener(&opener);
     dialog->SetExitAction(
         [](int status) { ADD_FAILURE() << "the program ended with status " << status; });
     dialog->show();

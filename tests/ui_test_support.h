@@ -13,6 +13,7 @@
 
 #include "folder_picker.h"
 #include "main_dlg.h"
+#include "open_file.h"
 #include "temp_folder.h"
 
 class QAbstractButton;
@@ -40,6 +41,16 @@ public:
     std::vector<std::string> openedAt;
 };
 
+// Opens nothing: records each path it was asked to open and answers with
+// `result`.
+class ScriptedOpener : public FileOpener {
+public:
+    OpenResult Open(const std::string& path) override;
+
+    OpenResult result{true, 0};
+    std::vector<std::string> opened;
+};
+
 // The dialog with its preview holder reachable, so tests can put an image in it.
 class TestDialog : public CMainDlg {
 public:
@@ -63,6 +74,8 @@ void Click(const CMainDlg& dialog, int id);
 void RightClickRow(const CMainDlg& dialog, int row);
 // A left click on a row of the list.
 void ClickRow(const CMainDlg& dialog, int row);
+// A double click on a row of the list.
+void DoubleClickRow(const CMainDlg& dialog, int row);
 
 // What the list shows: per row, the four cell texts.
 std::vector<std::vector<QString>> ShownRows(const CMainDlg& dialog);
@@ -72,8 +85,8 @@ std::vector<QString> ShownNames(const CMainDlg& dialog);
 // Runs `answer` on the next modal message box once it is up.
 void AnswerNextMessageBox(std::function<void(QMessageBox&)> answer);
 
-// A dialog shown offscreen with a recording message sink and a scripted
-// picker; the program state starts empty for each test.
+// A dialog shown offscreen with a recording message sink, a scripted picker
+// and a scripted opener; the program state starts empty for each test.
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -84,6 +97,7 @@ protected:
 
     RecordingSink sink;
     ScriptedPicker picker;
+    ScriptedOpener opener;
     std::unique_ptr<TestDialog> dialog;
     TempFolder folder;
 };

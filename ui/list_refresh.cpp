@@ -87,7 +87,7 @@ void CMainDlg::RefreshList() {
     PopulateList(count);
 }
 
-void CMainDlg::PopulateList(std::int32_t count) {
+void CMainDlg::PlanListedNames() {
     const ListOptions options = ReadListOptions();
     ExtensionCase extCase = ExtensionCase::ExtKeep;
     if (IsChecked(IDC_CASE_LOWER)) {
@@ -97,6 +97,10 @@ void CMainDlg::PopulateList(std::int32_t count) {
     }
     PlanNames(g_catalog, FieldText(IDC_PREFIX), options.digits, options.start, extCase,
               options.renameEnabled);
+}
+
+void CMainDlg::PopulateList(std::int32_t count) {
+    PlanListedNames();
     m_listModel->Fill(g_catalog, count);
     g_lastSelected = -1;
     for (const int id : {IDC_FOLDER_NAME, IDC_FILE_NAME, IDC_IMAGE_INFO, IDC_PREVIEW}) {

@@ -15,6 +15,7 @@
 #include "folder_picker.h"
 #include "message_box_sink.h"
 #include "message_sink.h"
+#include "open_file.h"
 
 class QAbstractButton;
 class QLineEdit;
@@ -56,6 +57,11 @@ public:
     void RefreshList();
     // Plans the names and shows entries 0 to count - 1 of the catalog.
     void PopulateList(std::int32_t count);
+    // Plans the names of the whole catalog with the naming options the controls show.
+    void PlanListedNames();
+    // Copies (deleteSource 0) or moves (1) the catalog into the folder the
+    // destination field shows, with the progress bar following; returns 0.
+    int TransferFiles(int deleteSource);
     // Empties the preview holder; true when it held an image.
     bool ReleasePreviewImage();
 
@@ -69,6 +75,9 @@ public:
     // What ends the program after the exit question was answered Yes; the
     // default ends the event loop with that status.
     void SetExitAction(std::function<void(int)> action);
+
+    // How a double click opens a file; nullptr gives back the desktop's own way.
+    void SetOpener(FileOpener* opener);
 
     // A cancel (the window's close button, Alt+F4) asks whether to end the program.
     void reject() override;
@@ -147,8 +156,10 @@ private:
     QHash<int, QWidget*> m_items;
     CMessageBoxSink m_messageBoxes;
     CFolderDialogPicker m_folderDialog;
+    DesktopOpener m_desktopOpener;
     MessageSink* m_messages;
     FolderPicker* m_picker;
+    FileOpener* m_opener = &m_desktopOpener;
     std::function<void(int)> m_exitAction;
     bool m_placed = false;
 };

@@ -1,0 +1,78 @@
+// "選択ファイル削除" and "対象ファイル削除": deleting the selected file or every
+// listed file, and removing the source folder once nothing is left in it.
+
+#include <optional>
+#include <string>
+
+#include "file_catalog.h"
+#include "file_list_view.h"
+#include "fs_services.h"
+#include "main_dlg.h"
+#include "resource_ids.h"
+#include "selection_state.h"
+#include "text_routines.h"
+
+namespace tessaly {
+
+void CMainDlg::OnDeleteSelected() {
+    const int row = m_list->SelectionMark();
+    // The list may still show rows of an earlier fill that the catalog no longer has.
+    if (row < 0 || row >= g_catalog.count) {
+        return;
+    }
+    const FileEntry& entry = g_catalog.At(row);
+    g_selectedPath = JoinPath(entry.folder, entry.name);
+    if (!Messages().Ask(g_selectedPath + "を削除してもよろしいですか？")) {
+        return;
+    }
+    // A file that cannot be deleted stays in the list after the refresh.
+    static_cast<void>(DeleteFile(g_selectedPath));
+    RefreshList();
+}
+
+void CMainDlg::OnDeleteTargets() {
+    const bool subfolders = IsChecked(IDC_SUBFOLDERS);
+    const std::string source = FieldText(IDC_SRC_FOLDER);
+
+    if (g_catalog.count != 0) {
+        if (!Messages().Ask("対象となっている" + std::to_string(g_catalog.count) +
+                            "ファイルを全て削除してもよろしいですか？")) {
+            return;
+        }
+        for (std::int32_t i = 0; i < g_catalog.count; ++i) {
+            const FileEntry& entry = g_catalog.At(i);
+            // Files that cannot be deleted stay listed, and then keep their
+            // folder from being offered for removal.
+            static_cast<void>(DeleteFile(JoinPath(entry.folder, entry.name)));
+        }
+        RefreshList();
+    }
+
+    // The folder is offered only when the list covers it whole: no subfolders
+    // searched, every file listed, and none left.
+    if (subfolders || source.empty()) {
+        return;
+    }
+    RefreshList();
+    if (source.size() < std::string_view("/").size()) {
+        return;
+    }
+    if (g_catalog.count != 0 || !IsChecked(IDC_ALL_FILES)) {
+        return;
+    }
+    if (!Messages().Ask("フォルダ" + source + "を削除しますか？")) {
+        return;
+    }
+    if (RemoveFolder(source) != 0) {
+        Messages().Show(MessageIcon::Error, "フォルダを削除できません");
+        return;
+    }
+    const std::optional<std::string> parent = ParentFolder(source);
+    if (!parent) {
+        return;
+    }
+    SetFieldText(IDC_SRC_FOLDER, *parent);
+    RefreshList();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,47 @@
+// A double click in the list opens the file of the selected row with the
+// program the desktop associates with its type, after asking.
+
+#include <string>
+
+#include "file_catalog.h"
+#include "file_list_view.h"
+#include "main_dlg.h"
+#include "open_file.h"
+#include "text_routines.h"
+
+namespace tessaly {
+
+void CMainDlg::SetOpener(FileOpener* opener) {
+    m_opener = opener != nullptr ? opener : &m_desktopOpener;
+}
+
+// The row that was hit is not looked at: the command acts on the selection mark.
+void CMainDlg::OnListDblClk() {
+    const int row = m_list->SelectionMark();
+    // The list may still show rows of an earlier fill that the catalog no longer has.
+    if (row < 0 || row >= g_catalog.count) {
+        return;
+    }
+    // Copies: the question runs a modal loop of its own.
+    const std::string name = g_catalog.At(row).name;
+    const std::string path = JoinPath(g_catalog.At(row).folder, name);
+    const std::string extension(OpenExtension(name));
+    if (extension.empty()) {
+        return;
+    }
+    if (IsBlockedExtension(extension)) {
+        Messages().Show(MessageIcon::Information, "このファイルはオープンできません");
+        return;
+    }
+    if (!Messages().Ask("拡張子" + extension + "に関連付けられたプログラムでオープンしますか？")) {
+        return;
+    }
+    const OpenResult result = m_opener->Open(path);
+    if (!result.opened) {
+        Messages().Show(MessageIcon::Information,
+                        name + "のオープン処理でエラーが発生しました。エラーコード=" +
+                            std::to_string(result.code));
+    }
+}
+
+}  // namespace tessaly
