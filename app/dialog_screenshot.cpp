@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
 #include <QDateTime>
@@ -115,6 +116,14 @@ int main(int argc, char** argv) {
     QTest::mouseClick(static_cast<QAbstractButton*>(dialog.Item(IDC_NO_RENAME)), Qt::LeftButton);
     static_cast<QLineEdit*>(dialog.Item(IDC_PREFIX))->setText(QStringLiteral("旅行_"));
     QTest::mouseClick(static_cast<QAbstractButton*>(dialog.Item(IDC_REFRESH)), Qt::LeftButton);
+    // Select one picture's row, so that its preview shows.
+    auto* list = static_cast<QAbstractItemView*>(dialog.Item(IDC_FILE_LIST));
+    const QAbstractItemModel* rows = list->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        if (rows->index(row, 1).data().toString() == QStringLiteral("海辺の夕日.jpg")) {
+            list->setCurrentIndex(rows->index(row, 0));
+        }
+    }
     QApplication::processEvents();
     if (!dialog.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
