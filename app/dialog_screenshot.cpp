@@ -18,14 +18,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <clocale>
 #include <cstdio>
 #include <optional>
 #include <string>
 
+#include "main_app.h"
 #include "main_dlg.h"
 #include "resource_ids.h"
-#include "text_routines.h"
 
 namespace {
 
@@ -97,9 +96,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication app(argc, argv);
-    std::setlocale(LC_ALL, "");
-    tessaly::SetActiveCodePage(tessaly::CodePageFromLocale());
+    // The program's own start-up: the locale's character set and Qt's texts.
+    tessaly::CMainApp app(argc, argv);
 
     QTemporaryDir work;
     const QString folder = work.path() + QStringLiteral("/旅行の写真");

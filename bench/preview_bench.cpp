@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,9 +26,9 @@
 
 #include "bench_support.h"
 #include "field_text.h"
+#include "main_app.h"
 #include "main_dlg.h"
 #include "resource_ids.h"
-#include "text_routines.h"
 
 namespace {
 
@@ -61,9 +60,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication app(argc, argv);
-    std::setlocale(LC_ALL, "");
-    tessaly::SetActiveCodePage(tessaly::CodePageFromLocale());
+    // The program's own start-up: the locale's character set and Qt's texts.
+    tessaly::CMainApp app(argc, argv);
 
     QTemporaryDir work;
     const QString photo = work.path() + QStringLiteral("/big.jpg");

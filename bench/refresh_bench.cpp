@@ -12,7 +12,6 @@
 #include <QLineEdit>
 
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -21,10 +20,10 @@
 #include "bench_support.h"
 #include "field_text.h"
 #include "file_catalog.h"
+#include "main_app.h"
 #include "main_dlg.h"
 #include "message_sink.h"
 #include "resource_ids.h"
-#include "text_routines.h"
 
 namespace {}  // namespace
 
@@ -41,9 +40,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication app(argc, argv);
-    std::setlocale(LC_ALL, "");
-    tessaly::SetActiveCodePage(tessaly::CodePageFromLocale());
+    // The program's own start-up: the locale's character set and Qt's texts.
+    tessaly::CMainApp app(argc, argv);
 
     tessaly::bench::StderrSink sink;
     tessaly::CMainDlg dialog(&sink);
