@@ -40,16 +40,6 @@ std::size_t Utf8Length(std::string_view text, std::size_t pos) {
     return length;
 }
 
-std::string UpperAscii(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 0x20);
-        }
-    }
-    return upper;
-}
-
 }  // namespace
 
 CodePage ActiveCodePage() {
@@ -63,7 +53,8 @@ void SetActiveCodePage(CodePage codePage) {
 CodePage CodePageFromCharset(std::string_view charset) {
     static constexpr std::array<std::string_view, 6> kShiftJisNames = {
         "SHIFT_JIS", "SHIFT-JIS", "SJIS", "CP932", "WINDOWS-31J", "MS_KANJI"};
-    const std::string upper = UpperAscii(charset);
+    std::string upper(charset);
+    FoldCase(upper, kFoldToUpper);
     return std::find(kShiftJisNames.begin(), kShiftJisNames.end(), upper) != kShiftJisNames.end()
                ? CodePage::ShiftJis
                : CodePage::Utf8;

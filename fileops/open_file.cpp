@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "text_routines.h"
+
 namespace tessaly {
 namespace {
 
@@ -16,15 +18,9 @@ constexpr std::array<std::string_view, 6> kBlockedExactCase = {"exe", "com", "ba
 // shortcuts of this desktop.
 constexpr std::array<std::string_view, 3> kBlockedAnyCase = {"desktop", "sh", "appimage"};
 
-std::string AsciiCase(std::string_view text, bool upper) {
+std::string InCase(std::string_view text, int mode) {
     std::string changed(text);
-    for (char& c : changed) {
-        if (upper && c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 0x20);
-        } else if (!upper && c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c + 0x20);
-        }
-    }
+    FoldCase(changed, mode);
     return changed;
 }
 
@@ -47,8 +43,8 @@ std::string_view OpenExtension(std::string_view name) {
 }
 
 bool IsBlockedExtension(std::string_view extension) {
-    const std::string lower = AsciiCase(extension, false);
-    const bool oneCase = extension == lower || extension == AsciiCase(extension, true);
+    const std::string lower = InCase(extension, kFoldToLower);
+    const bool oneCase = extension == lower || extension == InCase(extension, kFoldToUpper);
     return (oneCase && Contains(kBlockedExactCase, lower)) || Contains(kBlockedAnyCase, lower);
 }
 

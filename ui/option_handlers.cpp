@@ -6,6 +6,7 @@
 #include "file_catalog.h"
 #include "file_list_view.h"
 #include "main_dlg.h"
+#include "open_file.h"
 #include "resource_ids.h"
 #include "wait_cursor.h"
 
@@ -110,9 +111,9 @@ void CMainDlg::OnListRClick() {
     }
     const std::string& name = g_catalog.At(row).name;
     SetFieldText(IDC_WILDCARD_TEXT, "*" + name + "*");
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos && dot + 1 < name.size()) {
-        SetFieldText(IDC_OTHER_EXT, std::string_view(name).substr(dot + 1));
+    // A name without a dot, or ending in one, leaves the extension field as it is.
+    if (const std::string_view extension = OpenExtension(name); !extension.empty()) {
+        SetFieldText(IDC_OTHER_EXT, extension);
     }
 }
 
