@@ -12,18 +12,29 @@ constexpr char kBytesProperty[] = "tessalyBytes";
 
 }  // namespace
 
+QString DisplayText(std::string_view bytes) {
+    return QFile::decodeName(
+        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string PathBytes(const QString& text) {
+    return QFile::encodeName(text).toStdString();
+}
+
 void SetFieldBytes(QLineEdit* field, std::string_view bytes) {
     const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
     field->setProperty(kBytesProperty, raw);
-    field->setText(QFile::decodeName(raw));
+    field->setText(DisplayText(bytes));
 }
 
 std::string FieldBytes(const QLineEdit* field) {
     const QByteArray raw = field->property(kBytesProperty).toByteArray();
-    if (!raw.isNull() && QFile::decodeName(raw) == field->text()) {
+    if (!raw.isNull() &&
+        DisplayText(std::string_view(raw.constData(), static_cast<std::size_t>(raw.size()))) ==
+            field->text()) {
         return raw.toStdString();
     }
-    return QFile::encodeName(field->text()).toStdString();
+    return PathBytes(field->text());
 }
 
 }  // namespace tessaly

@@ -1,7 +1,7 @@
 #include "file_list_model.h"
 
-#include <QByteArray>
-#include <QFile>
+#include "field_text.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -65,9 +65,7 @@ QVariant CFileListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) {
         return {};
     }
-    const std::string_view bytes = Text(index.row(), index.column());
-    return QFile::decodeName(
-        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return DisplayText(Text(index.row(), index.column()));
 }
 
 QVariant CFileListModel::headerData(int section, Qt::Orientation orientation, int role) const {

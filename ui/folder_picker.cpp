@@ -1,6 +1,7 @@
 #include "folder_picker.h"
 
-#include <QFile>
+#include "field_text.h"
+
 #include <QFileDialog>
 #include <QString>
 
@@ -8,13 +9,13 @@ namespace tessaly {
 
 std::optional<std::string> CFolderDialogPicker::PickFolder(QWidget* owner,
                                                            const std::string& current) {
-    const QString chosen = QFileDialog::getExistingDirectory(
-        owner, QStringLiteral("フォルダを選択してください"),
-        QFile::decodeName(QByteArray::fromStdString(current)), QFileDialog::ShowDirsOnly);
+    const QString chosen =
+        QFileDialog::getExistingDirectory(owner, QStringLiteral("フォルダを選択してください"),
+                                          DisplayText(current), QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
-    return QFile::encodeName(chosen).toStdString();
+    return PathBytes(chosen);
 }
 
 }  // namespace tessaly

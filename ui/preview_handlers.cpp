@@ -1,8 +1,7 @@
 // The preview of the selected row: which files it shows, loading the picture
 // into the holder, and the texts above and in the preview area.
 
-#include <QFile>
-
+#include "field_text.h"
 #include "file_list_view.h"
 #include "main_dlg.h"
 #include "preview_area.h"
@@ -18,10 +17,6 @@ const QString kNoPreview = QStringLiteral("このファイルはプレビュー�
 // What the area says when a picture has no size to be drawn at (one side
 // would be 0 pixels); its leading space sets it apart from the text above.
 const QString kNotDrawn = QStringLiteral(" このファイルはプレビューできません");
-
-QString Shown(const std::string& bytes) {
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
 
 }  // namespace
 
@@ -43,11 +38,11 @@ void CMainDlg::PreviewSelectedRow() {
     if (IsPreviewName(entry.name)) {
         g_selectedPath = JoinPath(entry.folder, entry.name);
         LoadPreviewImage(g_selectedPath);
-        SetLabelText(IDC_FOLDER_NAME, Shown(entry.folder));
-        SetLabelText(IDC_FILE_NAME, Shown(entry.name));
+        SetLabelText(IDC_FOLDER_NAME, DisplayText(entry.folder));
+        SetLabelText(IDC_FILE_NAME, DisplayText(entry.name));
     } else {
-        SetLabelText(IDC_FOLDER_NAME, Shown(entry.folder));
-        SetLabelText(IDC_FILE_NAME, Shown(entry.name));
+        SetLabelText(IDC_FOLDER_NAME, DisplayText(entry.folder));
+        SetLabelText(IDC_FILE_NAME, DisplayText(entry.name));
         SetLabelText(IDC_IMAGE_INFO, kNoPreview);
         SetLabelText(IDC_PREVIEW, QString());
         ReleasePreviewImage();
