@@ -17,7 +17,6 @@ namespace tessaly {
 namespace {
 
 constexpr std::size_t kCopyBufferSize = 1 << 20;
-constexpr int kNameAttempts = 100;
 
 // The last resort of the copy: plain reads and writes through one buffer.
 int CopyByReadWrite(int in, int out) {
@@ -112,7 +111,7 @@ int NameUnnamedFile(int out, int destDir, const std::string& destName, bool repl
     }
     // The name is taken: name the copy as a temporary first, then let it
     // replace the older file in one step.
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         const std::string tempName = NewTemporaryName();
         if (linkat(AT_FDCWD, self.c_str(), destDir, tempName.c_str(), AT_SYMLINK_FOLLOW) != 0) {
             if (errno == EEXIST) {
@@ -143,7 +142,7 @@ std::string NewTemporaryName() {
 }
 
 int CreateTemporaryFile(int dir, std::string& name, mode_t mode) {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         name = NewTemporaryName();
         const int fd = openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {

@@ -10,6 +10,8 @@ namespace tessaly {
 // can be recognised, and removed, by this beginning and end.
 inline constexpr const char* kTemporaryPrefix = ".tessaly-";
 inline constexpr const char* kTemporarySuffix = ".tmp";
+// How many new temporary names are tried before giving up on a taken one.
+inline constexpr int kTemporaryNameAttempts = 100;
 
 // A name in the program's temporary form that is new in this process.
 std::string NewTemporaryName();

@@ -13,8 +13,6 @@
 namespace tessaly {
 namespace {
 
-constexpr int kNameAttempts = 100;
-
 // Whether destName in destDir is the very file at source: a hard link to it,
 // or its own entry under another spelling.
 bool IsSameFile(const std::string& source, int destDir, const std::string& destName) {
@@ -23,11 +21,6 @@ bool IsSameFile(const std::string& source, int destDir, const std::string& destN
     return lstat(source.c_str(), &sourceStat) == 0 &&
            fstatat(destDir, destName.c_str(), &destStat, AT_SYMLINK_NOFOLLOW) == 0 &&
            sourceStat.st_dev == destStat.st_dev && sourceStat.st_ino == destStat.st_ino;
-}
-
-bool NameExists(int dir, const std::string& name) {
-    struct stat st {};
-    return fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 MoveResult NameTaken(const std::string& source, int destDir, const std::string& destName) {
@@ -88,7 +81,7 @@ MoveResult RenameThroughTemporary(const std::string& source, int destDir,
                                   const std::string& destName) {
     std::string tempName;
     int error = EEXIST;
-    for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts && error == EEXIST; ++attempt) {
         tempName = NewTemporaryName();
         error = RenameWithoutReplacing(AT_FDCWD, source, destDir, tempName);
     }

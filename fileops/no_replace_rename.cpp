@@ -17,6 +17,11 @@ bool LacksHardLinks(int error) {
     return error == EPERM || error == EOPNOTSUPP || error == EMLINK;
 }
 
+bool NameExists(int dir, const std::string& name) {
+    struct stat st {};
+    return fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 int RenameWithoutReplacing(int fromDir, const std::string& from, int toDir,
                            const std::string& toName) {
     if (renameat2(fromDir, from.c_str(), toDir, toName.c_str(), RENAME_NOREPLACE) == 0) {
@@ -32,8 +37,7 @@ int RenameWithoutReplacing(int fromDir, const std::string& from, int toDir,
     if (!LacksHardLinks(errno)) {
         return errno;
     }
-    struct stat st {};
-    if (fstatat(toDir, toName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (NameExists(toDir, toName)) {
         return EEXIST;
     }
     return renameat(fromDir, from.c_str(), toDir, toName.c_str()) == 0 ? 0 : errno;

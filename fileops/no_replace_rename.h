@@ -12,6 +12,9 @@ namespace tessaly {
 [[nodiscard]] int RenameWithoutReplacing(int fromDir, const std::string& from, int toDir,
                                          const std::string& toName);
 
+// Whether an entry of that name (a link itself, not what it points to) is in dir.
+[[nodiscard]] bool NameExists(int dir, const std::string& name);
+
 // Whether an errno says the file system lacks the no-replace rename, or hard links.
 bool LacksNoReplaceRename(int error);
 bool LacksHardLinks(int error);

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "unique_fd.h"
+
 namespace tessaly {
 namespace {
 
@@ -24,28 +26,13 @@ constexpr int kDecodeLimitMegabytes = 1024;
 
 constexpr std::int64_t kMaxFileBytes = std::int64_t{4} * 1024 * 1024 * 1024;
 
-class FileCloser {
-public:
-    explicit FileCloser(int fd) : m_fd(fd) {}
-    ~FileCloser() {
-        if (m_fd >= 0) {
-            close(m_fd);
-        }
-    }
-    FileCloser(const FileCloser&) = delete;
-    FileCloser& operator=(const FileCloser&) = delete;
-
-private:
-    int m_fd;
-};
-
 // The whole file, or no value when it cannot be had whole.
 std::optional<QByteArray> ReadWholeFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
+    const UniqueFd file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file.Valid()) {
         return std::nullopt;
     }
-    const FileCloser closer(fd);
+    const int fd = file.Get();
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
         st.st_size >= kMaxFileBytes) {
