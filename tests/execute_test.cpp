@@ -141,10 +141,7 @@ TEST_F(Execute, EachCheckRefusesWithItsMessageAndWritesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetProgramState();
-        dialog = std::make_unique<TestDialog>(&sink, &picker);
-        dialog->SetOpener(&opener);
-        dialog->show();
+        OpenDialog();
         c.set();
         const std::vector<std::string> before = FolderTree(folder.Path());
         Run({true, true, true, true});
@@ -180,10 +177,7 @@ TEST_F(Execute, OptionsOutsideTheChecksPass) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetProgramState();
-        dialog = std::make_unique<TestDialog>(&sink, &picker);
-        dialog->SetOpener(&opener);
-        dialog->show();
+        OpenDialog();
         ChooseFolders(Src(), Dst());
         c.set();
         const std::vector<std::string> before = FolderTree(folder.Path());

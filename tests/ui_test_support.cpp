@@ -154,6 +154,10 @@ void AnswerNextMessageBox(std::function<void(QMessageBox&)> answer) {
 }
 
 void DialogTest::SetUp() {
+    OpenDialog();
+}
+
+void DialogTest::OpenDialog() {
     ResetProgramState();
     dialog = std::make_unique<TestDialog>(&sink, &picker);
     dialog->SetOpener(&opener);

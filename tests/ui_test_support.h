@@ -92,6 +92,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A new dialog over an empty program state, as at the start of a test.
+    void OpenDialog();
+
     // Chooses `folder` as the source through the source picker.
     void ChooseSource(const std::string& folder);
 
