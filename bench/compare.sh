@@ -65,9 +65,12 @@ build_bench() {
         dir=$ROOT/build-bench
         cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALY_TESTS=OFF >&2
     fi
-    cmake --build "$dir" --target tessaly_bench_scan tessaly_bench_transfer >&2
+    cmake --build "$dir" --target tessaly_bench_scan tessaly_bench_transfer \
+        tessaly_bench_refresh tessaly_bench_preview >&2
     BENCH_SCAN=$dir/bench/tessaly_bench_scan
     BENCH_TRANSFER=$dir/bench/tessaly_bench_transfer
+    BENCH_REFRESH=$dir/bench/tessaly_bench_refresh
+    BENCH_PREVIEW=$dir/bench/tessaly_bench_preview
 }
 
 # --- Scan, sort and plan -------------------------------------------------------
@@ -220,12 +223,10 @@ compare_move
 # plan the names, fill the list, repaint) REPEATS times. The ratio is against
 # find | sort of the first comparison; the peak RSS is that process's.
 compare_refresh() {
-    local folder=$1 dir out expected
-    dir=$(dirname "$(dirname "$BENCH_SCAN")")
-    cmake --build "$dir" --target tessaly_bench_refresh >&2
+    local folder=$1 out expected
     expected=$(find "$folder" -maxdepth 1 -iname '*.jpg' | wc -l)
 
-    out=$(QT_QPA_PLATFORM=offscreen "$dir/bench/tessaly_bench_refresh" "$folder" "$REPEATS")
+    out=$(QT_QPA_PLATFORM=offscreen "$BENCH_REFRESH" "$folder" "$REPEATS")
     if [[ "$(field entries "$out")" != "$expected" ]]; then
         log "error: the refresh listed $(field entries "$out") files, find lists $expected"
         exit 1
@@ -246,10 +247,8 @@ compare_refresh() {
 # From the selection of a 6000 x 4000 JPEG's row to its painted preview, median
 # of REPEATS selections in one process with the dialog shown without a screen.
 compare_preview() {
-    local dir out
-    dir=$(dirname "$(dirname "$BENCH_SCAN")")
-    cmake --build "$dir" --target tessaly_bench_preview >&2
-    out=$(QT_QPA_PLATFORM=offscreen "$dir/bench/tessaly_bench_preview" "$REPEATS")
+    local out
+    out=$(QT_QPA_PLATFORM=offscreen "$BENCH_PREVIEW" "$REPEATS")
     log "preview runs (ms): $(awk '$1 == "run_ms" { printf "%s ", $2 }' <<<"$out")"
     log "preview JPEG (MB): $(field jpeg_mb "$out"), peak RSS (MB): $(field peak_rss_mb "$out")"
     printf 'preview_24mp_ms %s\n' "$(field median_ms "$out")"
