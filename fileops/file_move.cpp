@@ -63,13 +63,20 @@ MoveResult MoveAfterCheck(const std::string& source, int destDir, const std::str
 }
 
 MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
-                                 const std::string& destName) {
+                                 const std::string& destName, AcrossFileSystems across) {
     if (NameExists(destDir, destName)) {
         return {EEXIST};  // another file system: it cannot be the source itself
     }
     struct stat sourceStat {};
     if (const int error = CopyIntoPlace(source, destDir, destName, false, sourceStat); error != 0) {
         return {error};
+    }
+    if (across == AcrossFileSystems::LeaveSource) {
+        return {0, false, true};
+    }
+    // A power cut must not take the copy after the source is gone.
+    if (const int error = SyncFileSystem(destDir); error != 0) {
+        return {error, true};
     }
     if (unlink(source.c_str()) != 0) {
         return {errno, true};
@@ -102,7 +109,12 @@ MoveResult RenameThroughTemporary(const std::string& source, int destDir,
 
 }  // namespace move_detail
 
-MoveResult MoveFile(const std::string& source, int destDir, const std::string& destName) {
+int SyncFileSystem(int dir) {
+    return syncfs(dir) == 0 ? 0 : errno;
+}
+
+MoveResult MoveFile(const std::string& source, int destDir, const std::string& destName,
+                    AcrossFileSystems across) {
     if (renameat2(AT_FDCWD, source.c_str(), destDir, destName.c_str(), RENAME_NOREPLACE) == 0) {
         return {};
     }
@@ -110,7 +122,7 @@ MoveResult MoveFile(const std::string& source, int destDir, const std::string& d
         case EEXIST:
             return NameTaken(source, destDir, destName);
         case EXDEV:
-            return move_detail::MoveAcrossFileSystems(source, destDir, destName);
+            return move_detail::MoveAcrossFileSystems(source, destDir, destName, across);
         default:
             if (LacksNoReplaceRename(errno)) {
                 return move_detail::MoveByLink(source, destDir, destName);

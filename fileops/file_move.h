@@ -8,6 +8,19 @@ namespace tessaly {
 struct MoveResult {
     int error = 0;            // 0, or the errno of what failed (EEXIST: the name is taken)
     bool sourceLeft = false;  // the file was copied to its destination, but its source stays
+    // Across file systems with the source's removal left to the caller: the
+    // copy is in place, the source is still there.
+    bool copiedAcross = false;
+};
+
+// What MoveFile does when it has to copy across file systems.
+enum class AcrossFileSystems {
+    // The copy is made durable (the destination's file system synced), then
+    // the source is removed.
+    RemoveSource,
+    // The source stays: the caller syncs the destination once for a batch of
+    // files, then removes their sources (see RemoveMovedSource).
+    LeaveSource,
 };
 
 // Moves the file at source to destName in the folder destDir refers to, also
@@ -15,7 +28,14 @@ struct MoveResult {
 // taken the source stays where it is. The same file under another spelling
 // (a change of letter case on a file system that ignores case) is renamed.
 [[nodiscard]] MoveResult MoveFile(const std::string& source, int destDir,
-                                  const std::string& destName);
+                                  const std::string& destName, AcrossFileSystems across);
+[[nodiscard]] inline MoveResult MoveFile(const std::string& source, int destDir,
+                                         const std::string& destName) {
+    return MoveFile(source, destDir, destName, AcrossFileSystems::RemoveSource);
+}
+
+// Makes every copy written to the file system of dir durable; 0 or the errno.
+[[nodiscard]] int SyncFileSystem(int dir);
 
 // The ways MoveFile takes when the plain rename is not available; each keeps
 // the promise of never replacing a file.
@@ -29,7 +49,12 @@ namespace move_detail {
                                         const std::string& destName);
 // A copy, put in place without replacing, then the source removed.
 [[nodiscard]] MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
-                                               const std::string& destName);
+                                               const std::string& destName,
+                                               AcrossFileSystems across);
+[[nodiscard]] inline MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
+                                                      const std::string& destName) {
+    return MoveAcrossFileSystems(source, destDir, destName, AcrossFileSystems::RemoveSource);
+}
 // When destName is taken by source itself: through a temporary name, and back
 // again if the name turns out to be taken by another entry of the same file.
 [[nodiscard]] MoveResult RenameThroughTemporary(const std::string& source, int destDir,

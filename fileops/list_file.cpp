@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "file_copy.h"
+#include "run_plan.h"
 #include "unique_fd.h"
 
 namespace tessaly {
@@ -42,8 +43,15 @@ void AppendLine(std::string& out, std::int32_t number, const FileEntry& entry) {
     out += "\r\n";
 }
 
+// Whether entry i is in the list.
+bool Listed(const std::vector<bool>* transferred, std::int32_t i) {
+    return transferred == nullptr || (static_cast<std::size_t>(i) < transferred->size() &&
+                                      (*transferred)[static_cast<std::size_t>(i)]);
+}
+
 // The lines into a new temporary file in dir; 0 or the errno of the failure.
-int WriteLines(const FileCatalog& catalog, std::int32_t count, int dir, std::string& tempName) {
+int WriteLines(const FileCatalog& catalog, std::int32_t count, const std::vector<bool>* transferred,
+               int dir, std::string& tempName) {
     UniqueFd out(CreateTemporaryFile(dir, tempName, 0666));
     if (!out.Valid()) {
         return errno;
@@ -51,8 +59,12 @@ int WriteLines(const FileCatalog& catalog, std::int32_t count, int dir, std::str
     std::string buffer;
     buffer.reserve(kFlushSize + 4096);
     int error = 0;
+    std::int32_t line = 0;
     for (std::int32_t i = 0; i < count && error == 0; ++i) {
-        AppendLine(buffer, i + 1, catalog.At(i));
+        if (!Listed(transferred, i)) {
+            continue;
+        }
+        AppendLine(buffer, ++line, catalog.At(i));
         if (buffer.size() >= kFlushSize) {
             error = WriteAll(out.Get(), buffer);
             buffer.clear();
@@ -67,26 +79,27 @@ int WriteLines(const FileCatalog& catalog, std::int32_t count, int dir, std::str
     return error;
 }
 
-int Refuse(MessageSink& messages, std::string_view reason) {
-    messages.Show(MessageIcon::Error, std::string(kOpenError) + "\n" + std::string(reason));
-    return 1;
+std::string Refusal(std::string_view reason) {
+    return std::string(kOpenError) + "\n" + std::string(reason);
 }
 
 }  // namespace
 
-int WriteTransferList(const FileCatalog& catalog, const std::string& folder, std::int32_t count,
-                      MessageSink& messages) {
+std::string WriteListFile(const FileCatalog& catalog, const std::string& folder, std::int32_t count,
+                          const std::vector<bool>* transferred, bool foldsCase,
+                          struct stat* written) {
     for (std::int32_t i = 0; i < count; ++i) {
-        if (catalog.At(i).destName == kListFileName) {
-            return Refuse(messages, kListIsTransferred);
+        if (Listed(transferred, i) &&
+            NameKey(catalog.At(i).destName, foldsCase) == NameKey(kListFileName, foldsCase)) {
+            return Refusal(kListIsTransferred);
         }
     }
     const UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.Valid()) {
-        return Refuse(messages, std::strerror(errno));
+        return Refusal(std::strerror(errno));
     }
     std::string tempName;
-    int error = WriteLines(catalog, count, dir.Get(), tempName);
+    int error = WriteLines(catalog, count, transferred, dir.Get(), tempName);
     if (error == 0 && renameat(dir.Get(), tempName.c_str(), dir.Get(), kListFileName) != 0) {
         error = errno;
     }
@@ -94,9 +107,22 @@ int WriteTransferList(const FileCatalog& catalog, const std::string& folder, std
         if (!tempName.empty()) {
             unlinkat(dir.Get(), tempName.c_str(), 0);
         }
-        return Refuse(messages, std::strerror(error));
+        return Refusal(std::strerror(error));
     }
-    return 0;
+    if (written != nullptr && fstatat(dir.Get(), kListFileName, written, 0) != 0) {
+        *written = {};
+    }
+    return {};
+}
+
+int WriteTransferList(const FileCatalog& catalog, const std::string& folder, std::int32_t count,
+                      MessageSink& messages) {
+    const std::string refusal = WriteListFile(catalog, folder, count, nullptr, false);
+    if (refusal.empty()) {
+        return 0;
+    }
+    messages.Show(MessageIcon::Error, refusal);
+    return 1;
 }
 
 }  // namespace tessaly

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <cstdint>
+
 #include <string>
+#include <vector>
 
 #include "file_catalog.h"
 #include "message_sink.h"
@@ -19,5 +22,14 @@ inline constexpr const char* kListFileName = "file.txt";
 // never replaced by the list.
 int WriteTransferList(const FileCatalog& catalog, const std::string& folder, std::int32_t count,
                       MessageSink& messages);
+
+// The same list of the entries a run transferred (all of the first count
+// when transferred is null), showing nothing: returns the message for the
+// user when no list was written, else an empty text and the written file's
+// status in written. Where the folder compares names without letter case
+// (foldsCase), a transferred "FILE.TXT" counts as "file.txt".
+[[nodiscard]] std::string WriteListFile(const FileCatalog& catalog, const std::string& folder,
+                                        std::int32_t count, const std::vector<bool>* transferred,
+                                        bool foldsCase, struct stat* written = nullptr);
 
 }  // namespace tessaly

@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <unordered_set>
 
 #include "file_copy.h"
 #include "file_move.h"
+#include "held_file.h"
+#include "no_replace_rename.h"
+#include "run_journal.h"
+#include "run_plan.h"
 #include "text_routines.h"
 #include "unique_fd.h"
 
@@ -17,19 +21,22 @@ namespace tessaly {
 namespace {
 
 constexpr std::string_view kDone = "処理が完了しました";
+constexpr std::string_view kStopped = "中止しました";
 constexpr std::string_view kFailedCount = "個のファイルを処理できませんでした。";
+constexpr std::string_view kDoneCount = "個のファイルを処理しました。";
+constexpr std::string_view kNotReachedCount = "個のファイルは処理していません。";
 constexpr std::size_t kListedFailures = 10;
 
 constexpr std::string_view kBadName = "新しいファイル名として使えない名前です";
 constexpr std::string_view kNotRegular = "通常のファイルではありません";
 constexpr std::string_view kNameTaken = "移動先に同じ名前のファイルがあります";
 constexpr std::string_view kSourceLeft = "コピーしましたが、元ファイルを削除できません: ";
+constexpr std::string_view kSourceStays = "同じ名前の元ファイルが残るため処理しません";
+constexpr std::string_view kKeptAt = "（ファイルは次の名前で残っています: ";
 
-// A planned name must name a file inside the destination folder.
-bool IsUsableName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
-}
+// Moves across file systems wait for one sync of the destination before
+// their sources go; this many at most.
+constexpr std::size_t kAcrossBatch = 256;
 
 std::string ErrorText(int error) {
     return std::strerror(error);
@@ -37,196 +44,329 @@ std::string ErrorText(int error) {
 
 class Run {
 public:
-    Run(FileCatalog& catalog, std::string_view destFolder, ProgressSink& progress)
-        : m_catalog(catalog), m_destFolder(destFolder), m_progress(progress) {
+    Run(FileCatalog& catalog, std::string_view destFolder, bool move, ProgressSink& progress,
+        const TransferControl& control)
+        : m_catalog(catalog),
+          m_destFolder(destFolder),
+          m_move(move),
+          m_progress(progress),
+          m_journal(control.journal),
+          m_cancel(control.cancel) {
         m_dest.Reset(open(m_destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        m_destError = m_dest.Valid() && fstat(m_dest.Get(), &m_destStat) == 0 ? 0 : errno;
+        m_destError = m_dest.Valid() ? 0 : errno;
         m_report.count = std::max(catalog.count, 0);
+        m_report.transferred.assign(static_cast<std::size_t>(m_report.count), false);
+        if (control.plan != nullptr) {
+            m_plan = *control.plan;
+        } else {
+            m_plan = PlanRun(catalog, m_report.count, m_destFolder, move);
+        }
+        m_plan.steps.resize(static_cast<std::size_t>(m_report.count), Step::Direct);
+        m_plan.clashes.resize(static_cast<std::size_t>(m_report.count), Clash::None);
+        m_plan.holders.resize(static_cast<std::size_t>(m_report.count), -1);
+        m_heldName.resize(static_cast<std::size_t>(m_report.count));
+        m_nameTaken.assign(static_cast<std::size_t>(m_report.count), false);
+        m_holdFailed.assign(static_cast<std::size_t>(m_report.count), false);
     }
 
-    TransferReport Copy();
-    TransferReport Move();
+    TransferReport Execute();
 
 private:
-    TransferReport CopyThroughTemporaries();
-    // Whether folder is the destination folder itself (under any spelling);
-    // remembers the answer for a run of entries of one folder.
-    bool IsDestination(const std::string& folder);
-    bool AnySourceInDestination();
-
-    // Marks the start of entry i and checks what every transfer needs; false
-    // when the entry has already failed.
-    bool Begin(std::int32_t i) {
-        m_progress.SetPosition(i + 1);
-        FileEntry& entry = m_catalog.At(i);
-        entry.destFolder = m_destFolder;
-        if (m_destError != 0) {
-            Fail(entry, ErrorText(m_destError));
-            return false;
-        }
-        if (!IsUsableName(entry.destName)) {
-            Fail(entry, std::string(kBadName));
-            return false;
-        }
-        return true;
+    [[nodiscard]] bool Cancelled() const {
+        return m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed);
+    }
+    [[nodiscard]] std::string SourceOf(std::int32_t i) const {
+        const FileEntry& entry = m_catalog.At(i);
+        return JoinPath(entry.folder, entry.name);
+    }
+    [[nodiscard]] std::string DestOf(std::int32_t i) const {
+        return JoinPath(m_destFolder, m_catalog.At(i).destName);
+    }
+    [[nodiscard]] std::string HeldPath(std::int32_t i) const {
+        return JoinPath(m_destFolder, m_heldName[static_cast<std::size_t>(i)]);
     }
 
-    void Fail(const FileEntry& entry, std::string reason) {
-        m_report.failures.push_back({JoinPath(entry.folder, entry.name), std::move(reason)});
-    }
+    void HoldSources();
+    void Place(std::int32_t i);
+    void PlaceHeld(std::int32_t i);
+    void CopyDirect(std::int32_t i);
+    void MoveDirect(std::int32_t i);
+    void Succeeded(std::int32_t i);
+    void FinishAcross();
+    void ReleaseHeld(std::int32_t from);
+    // Whether a copy may replace what stands at entry i's planned name.
+    [[nodiscard]] bool MayReplace(std::int32_t i) const;
 
-    void FailCopy(const FileEntry& entry, int error) {
-        Fail(entry, error == EINVAL ? std::string(kNotRegular) : ErrorText(error));
+    void Fail(std::int32_t i, std::string reason) {
+        m_report.failures.push_back({SourceOf(i), std::move(reason)});
+    }
+    void FailCopy(std::int32_t i, int error) {
+        Fail(i, error == EINVAL ? std::string(kNotRegular) : ErrorText(error));
     }
 
     FileCatalog& m_catalog;
     std::string m_destFolder;
+    bool m_move;
     ProgressSink& m_progress;
+    JournalWriter* m_journal;
+    const std::atomic<bool>* m_cancel;
     UniqueFd m_dest;
-    struct stat m_destStat {};
     int m_destError = 0;
-    std::string m_lastFolder;
-    bool m_lastIsDestination = false;
+    RunPlan m_plan;
+    std::vector<std::string> m_heldName;  // set while a source waits under it
+    std::vector<bool> m_nameTaken;        // a held source's own name was taken by another entry
+    std::vector<bool> m_holdFailed;       // a source that could not be put aside
+    std::vector<std::int32_t> m_across;   // copied across file systems, sources still there
     TransferReport m_report;
 };
 
-TransferReport Run::Copy() {
-    if (AnySourceInDestination()) {
-        return CopyThroughTemporaries();
+TransferReport Run::Execute() {
+    if (m_destError == 0) {
+        HoldSources();
     }
     for (std::int32_t i = 0; i < m_report.count; ++i) {
-        if (!Begin(i)) {
-            continue;
+        if (Cancelled()) {
+            m_report.stopped = true;
+            m_report.notReached = m_report.count - i;
+            ReleaseHeld(i);
+            break;
         }
-        const FileEntry& entry = m_catalog.At(i);
-        struct stat source {};
-        const int error = CopyIntoPlace(JoinPath(entry.folder, entry.name), m_dest.Get(),
-                                        entry.destName, true, source);
-        if (error != 0) {
-            FailCopy(entry, error);
-        }
+        m_progress.SetPosition(i + 1);
+        Place(i);
     }
+    FinishAcross();
     return std::move(m_report);
 }
 
-TransferReport Run::CopyThroughTemporaries() {
-    // First every source is copied to a temporary file of its own, then the
-    // copies take their names in catalog order. A planned name that is the
-    // name of a later source so never destroys that source before it is read.
-    struct Copied {
-        std::int32_t index;
-        std::string tempName;
-        bool ontoItself;  // the destination is the source file itself
-    };
-    std::vector<Copied> copies;
-    bool anyOntoItself = false;
+void Run::HoldSources() {
+    std::vector<std::int32_t> held;
     for (std::int32_t i = 0; i < m_report.count; ++i) {
-        if (!Begin(i)) {
-            continue;
+        if (m_plan.steps[static_cast<std::size_t>(i)] == Step::Held) {
+            held.push_back(i);
+            m_heldName[static_cast<std::size_t>(i)] = NewHeldName();
         }
-        const FileEntry& entry = m_catalog.At(i);
-        std::string tempName;
-        struct stat source {};
-        const int error =
-            CopyToTemporary(JoinPath(entry.folder, entry.name), m_dest.Get(), tempName, source);
+    }
+    if (held.empty()) {
+        return;
+    }
+    // The journal knows where every held file belongs before any is held,
+    // so that a crash in between leaves nothing under a temporary name alone.
+    if (m_journal != nullptr) {
+        for (const std::int32_t i : held) {
+            m_journal->Hold({SourceOf(i), HeldPath(i), DestOf(i)});
+        }
+        static_cast<void>(m_journal->Sync());
+    }
+    for (const std::int32_t i : held) {
+        const std::string source = SourceOf(i);
+        const std::string& heldName = m_heldName[static_cast<std::size_t>(i)];
+        int error = 0;
+        if (m_move) {
+            error = RenameWithoutReplacing(AT_FDCWD, source, m_dest.Get(), heldName);
+        } else {
+            struct stat st {};
+            error = CopyIntoPlace(source, m_dest.Get(), heldName, false, st);
+        }
         if (error != 0) {
-            FailCopy(entry, error);
-            continue;
-        }
-        struct stat dest {};
-        const bool ontoItself = IsDestination(entry.folder) &&
-                                fstatat(m_dest.Get(), entry.destName.c_str(), &dest, 0) == 0 &&
-                                dest.st_dev == source.st_dev && dest.st_ino == source.st_ino;
-        anyOntoItself = anyOntoItself || ontoItself;
-        copies.push_back({i, std::move(tempName), ontoItself});
-    }
-
-    // Names already given in this run; only needed to tell whether a file
-    // copied onto itself has been replaced by an earlier entry meanwhile.
-    std::unordered_set<std::string> placed;
-    for (const Copied& copy : copies) {
-        const FileEntry& entry = m_catalog.At(copy.index);
-        if (copy.ontoItself && !placed.contains(entry.destName)) {
-            unlinkat(m_dest.Get(), copy.tempName.c_str(), 0);  // the file stays untouched
-            continue;
-        }
-        if (renameat(m_dest.Get(), copy.tempName.c_str(), m_dest.Get(), entry.destName.c_str()) !=
-            0) {
-            const int error = errno;
-            unlinkat(m_dest.Get(), copy.tempName.c_str(), 0);
-            Fail(entry, ErrorText(error));
-            continue;
-        }
-        if (anyOntoItself) {
-            placed.insert(entry.destName);
+            m_heldName[static_cast<std::size_t>(i)].clear();
+            m_plan.steps[static_cast<std::size_t>(i)] = Step::Skip;
+            m_holdFailed[static_cast<std::size_t>(i)] = true;
+            FailCopy(i, error);
         }
     }
-    return std::move(m_report);
 }
 
-bool Run::IsDestination(const std::string& folder) {
-    if (folder != m_lastFolder) {
-        struct stat st {};
-        m_lastFolder = folder;
-        m_lastIsDestination = stat(folder.c_str(), &st) == 0 && st.st_dev == m_destStat.st_dev &&
-                              st.st_ino == m_destStat.st_ino;
+bool Run::MayReplace(std::int32_t i) const {
+    const std::int32_t holder = m_plan.holders[static_cast<std::size_t>(i)];
+    if (holder >= 0) {
+        // Another source of the run stands there: only once its content is
+        // safe under a temporary name.
+        return !m_heldName[static_cast<std::size_t>(holder)].empty();
     }
-    return m_lastIsDestination;
+    return m_plan.clashes[static_cast<std::size_t>(i)] == Clash::Replaces;
 }
 
-bool Run::AnySourceInDestination() {
+void Run::Place(std::int32_t i) {
+    FileEntry& entry = m_catalog.At(i);
+    entry.destFolder = m_destFolder;
+    const auto row = static_cast<std::size_t>(i);
     if (m_destError != 0) {
-        return false;
+        Fail(i, ErrorText(m_destError));
+        return;
     }
-    for (std::int32_t i = 0; i < m_report.count; ++i) {
-        if (IsDestination(m_catalog.At(i).folder)) {
-            return true;
+    const Clash clash = m_plan.clashes[row];
+    if (m_plan.steps[row] == Step::Skip) {
+        if (clash == Clash::Duplicate || clash == Clash::NameTaken) {
+            Fail(i, std::string(ClashReason(clash)));
+        } else if (clash == Clash::None && !m_holdFailed[row]) {
+            m_report.transferred[row] = true;  // already at its planned name
         }
+        return;
     }
-    return false;
+    if (entry.destName.empty() || entry.destName == "." || entry.destName == ".." ||
+        entry.destName.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+        Fail(i, std::string(kBadName));
+        return;
+    }
+    if (!m_move && m_plan.holders[row] >= 0 && !MayReplace(i)) {
+        Fail(i, std::string(kSourceStays));
+        return;
+    }
+    if (m_plan.steps[row] == Step::Held) {
+        PlaceHeld(i);
+    } else if (m_move) {
+        MoveDirect(i);
+    } else {
+        CopyDirect(i);
+    }
 }
 
-TransferReport Run::Move() {
-    for (std::int32_t i = 0; i < m_report.count; ++i) {
-        if (!Begin(i)) {
-            continue;
-        }
-        const FileEntry& entry = m_catalog.At(i);
-        const std::string source = JoinPath(entry.folder, entry.name);
-        struct stat st {};
-        if (stat(source.c_str(), &st) != 0) {
-            Fail(entry, ErrorText(errno));
-            continue;
-        }
-        if (!S_ISREG(st.st_mode)) {
-            Fail(entry, std::string(kNotRegular));
-            continue;
-        }
-        const MoveResult result = MoveFile(source, m_dest.Get(), entry.destName);
-        if (result.sourceLeft) {
-            Fail(entry, std::string(kSourceLeft) + ErrorText(result.error));
-        } else if (result.error == EEXIST) {
-            Fail(entry, std::string(kNameTaken));
-        } else if (result.error != 0) {
-            Fail(entry, ErrorText(result.error));
+void Run::PlaceHeld(std::int32_t i) {
+    const auto row = static_cast<std::size_t>(i);
+    const std::string heldName = m_heldName[row];
+    int error = 0;
+    if (!m_move && MayReplace(i)) {
+        error = renameat(m_dest.Get(), heldName.c_str(), m_dest.Get(),
+                         m_catalog.At(i).destName.c_str()) == 0
+                    ? 0
+                    : errno;
+    } else {
+        error =
+            RenameWithoutReplacing(m_dest.Get(), heldName, m_dest.Get(), m_catalog.At(i).destName);
+    }
+    m_heldName[row].clear();
+    if (error == 0) {
+        Succeeded(i);
+        return;
+    }
+    std::string reason = error == EEXIST ? std::string(kNameTaken) : ErrorText(error);
+    const std::string heldPath = JoinPath(m_destFolder, heldName);
+    if (!m_move && !m_nameTaken[row]) {
+        unlinkat(m_dest.Get(), heldName.c_str(), 0);  // the source itself is still whole
+    } else {
+        // The held file is the only one with this content: back under a real name.
+        const std::string now = PutUnderRealName(heldPath, {SourceOf(i)});
+        if (now != SourceOf(i)) {
+            reason += std::string(kKeptAt) + now + "）";
         }
     }
-    return std::move(m_report);
+    Fail(i, std::move(reason));
+}
+
+void Run::CopyDirect(std::int32_t i) {
+    struct stat source {};
+    const int error =
+        CopyIntoPlace(SourceOf(i), m_dest.Get(), m_catalog.At(i).destName, MayReplace(i), source);
+    if (error == EEXIST) {
+        Fail(i, std::string(kNameTaken));
+    } else if (error != 0) {
+        FailCopy(i, error);
+    } else {
+        Succeeded(i);
+    }
+}
+
+void Run::MoveDirect(std::int32_t i) {
+    const std::string source = SourceOf(i);
+    struct stat st {};
+    if (stat(source.c_str(), &st) != 0) {
+        Fail(i, ErrorText(errno));
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        Fail(i, std::string(kNotRegular));
+        return;
+    }
+    const MoveResult result =
+        MoveFile(source, m_dest.Get(), m_catalog.At(i).destName, AcrossFileSystems::LeaveSource);
+    if (result.copiedAcross) {
+        m_across.push_back(i);
+        if (m_across.size() >= kAcrossBatch) {
+            FinishAcross();
+        }
+    } else if (result.sourceLeft) {
+        Fail(i, std::string(kSourceLeft) + ErrorText(result.error));
+    } else if (result.error == EEXIST) {
+        Fail(i, std::string(kNameTaken));
+    } else if (result.error != 0) {
+        Fail(i, ErrorText(result.error));
+    } else {
+        Succeeded(i);
+    }
+}
+
+void Run::FinishAcross() {
+    if (m_across.empty()) {
+        return;
+    }
+    // The copies reach the disk before any of their sources is removed.
+    const int syncError = SyncFileSystem(m_dest.Get());
+    for (const std::int32_t i : m_across) {
+        if (syncError != 0) {
+            Fail(i, std::string(kSourceLeft) + ErrorText(syncError));
+        } else if (unlink(SourceOf(i).c_str()) != 0) {
+            Fail(i, std::string(kSourceLeft) + ErrorText(errno));
+        } else {
+            Succeeded(i);
+        }
+    }
+    m_across.clear();
+}
+
+void Run::Succeeded(std::int32_t i) {
+    const auto row = static_cast<std::size_t>(i);
+    m_report.transferred[row] = true;
+    if (const std::int32_t holder = m_plan.holders[row]; holder >= 0) {
+        m_nameTaken[static_cast<std::size_t>(holder)] = true;
+    }
+    if (m_journal != nullptr) {
+        struct stat st {};
+        const std::string dest = DestOf(i);
+        if (fstatat(m_dest.Get(), m_catalog.At(i).destName.c_str(), &st, AT_SYMLINK_NOFOLLOW) ==
+            0) {
+            m_journal->Done({m_move, SourceOf(i), dest, FileIdentity::Of(st)});
+        }
+    }
+}
+
+void Run::ReleaseHeld(std::int32_t from) {
+    // A stopped run gives the sources it still holds back their own names.
+    for (std::int32_t i = from; i < m_report.count; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        if (m_heldName[row].empty()) {
+            continue;
+        }
+        const std::string heldPath = HeldPath(i);
+        if (!m_move && !m_nameTaken[row]) {
+            unlinkat(m_dest.Get(), m_heldName[row].c_str(), 0);
+        } else {
+            static_cast<void>(PutUnderRealName(heldPath, {SourceOf(i), DestOf(i)}));
+        }
+        m_heldName[row].clear();
+    }
 }
 
 }  // namespace
 
+std::int32_t TransferReport::TransferredCount() const {
+    return static_cast<std::int32_t>(std::count(transferred.begin(), transferred.end(), true));
+}
+
 TransferReport RunTransfer(FileCatalog& catalog, std::string_view destFolder, bool deleteSource,
-                           ProgressSink& progress) {
+                           ProgressSink& progress, const TransferControl& control) {
     progress.SetRange(std::max(catalog.count, 0));
     progress.SetPosition(0);
-    Run run(catalog, destFolder, progress);
-    return deleteSource ? run.Move() : run.Copy();
+    Run run(catalog, destFolder, deleteSource, progress, control);
+    return run.Execute();
 }
 
 std::string DescribeTransfer(const TransferReport& report) {
-    std::string text(kDone);
+    std::string text(report.stopped ? kStopped : kDone);
     const std::size_t failed = report.failures.size();
+    if (report.stopped) {
+        text.append("\n").append(std::to_string(report.TransferredCount())).append(kDoneCount);
+        text.append("\n").append(std::to_string(report.notReached)).append(kNotReachedCount);
+    }
     if (failed == 0) {
         return text;
     }
@@ -244,7 +384,8 @@ std::string DescribeTransfer(const TransferReport& report) {
 TransferReport TransferFiles(FileCatalog& catalog, std::string_view destFolder, bool deleteSource,
                              ProgressSink& progress, MessageSink& messages) {
     TransferReport report = RunTransfer(catalog, destFolder, deleteSource, progress);
-    messages.Show(report.failures.empty() ? MessageIcon::Information : MessageIcon::Warning,
+    messages.Show(report.failures.empty() && !report.stopped ? MessageIcon::Information
+                                                             : MessageIcon::Warning,
                   DescribeTransfer(report));
     progress.SetPosition(0);
     return report;

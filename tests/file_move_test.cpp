@@ -65,7 +65,7 @@ TEST(MoveFile, AnotherLinkOfTheSameFileIsNotReplaced) {
     // Two names of one file are two entries: the move must fail like any
     // taken name and leave both names as they were.
     for (const Way& way : kWays) {
-        if (way.move == move_detail::MoveAcrossFileSystems) {
+        if (way.move == static_cast<MoveWay>(move_detail::MoveAcrossFileSystems)) {
             continue;  // two file systems never share a file
         }
         TempFolder dir;

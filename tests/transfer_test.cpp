@@ -113,7 +113,7 @@ TEST(TransferFiles, MoveNeverReplaces) {
     EXPECT_EQ(ReadFile(src.At("b.jpg")), "b");
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_EQ(report.failures[0].source, src.At("b.jpg"));
-    EXPECT_EQ(report.failures[0].reason, "移動先に同じ名前のファイルがあります");
+    EXPECT_EQ(report.failures[0].reason, "移動先に同名のファイルがあるため移動しません");
     ASSERT_EQ(log.shown.size(), 1u);
     EXPECT_EQ(log.shown[0].icon, MessageIcon::Warning);
     for (std::int32_t i = 0; i < catalog.count; ++i) {
@@ -138,18 +138,13 @@ TEST(TransferFiles, SameDestinationNameTwice) {
         PlanNames(catalog, "", 5, 1, ExtensionCase::ExtKeep, false);
         RunLog log;
         const TransferReport report = TransferFiles(catalog, dst.Path(), move, log, log);
-        if (move) {
-            // The first is moved; the later one stays where it was.
-            EXPECT_EQ(ReadFile(dst.At("p.jpg")), firstBytes);
-            EXPECT_FALSE(std::filesystem::exists(first));
-            EXPECT_EQ(ReadFile(later), laterBytes);
-            ASSERT_EQ(report.failures.size(), 1u);
-            EXPECT_EQ(report.failures[0].source, later);
-        } else {
-            // The later copy replaces the earlier one.
-            EXPECT_EQ(ReadFile(dst.At("p.jpg")), laterBytes);
-            EXPECT_TRUE(report.failures.empty());
-        }
+        // The first keeps the name; the later one stays where it was and is reported.
+        EXPECT_EQ(ReadFile(dst.At("p.jpg")), firstBytes);
+        EXPECT_EQ(std::filesystem::exists(first), !move);
+        EXPECT_EQ(ReadFile(later), laterBytes);
+        ASSERT_EQ(report.failures.size(), 1u);
+        EXPECT_EQ(report.failures[0].source, later);
+        EXPECT_EQ(report.failures[0].reason, "新ファイル名が重複しています");
         EXPECT_TRUE(Temporaries(dst.Path()).empty());
     }
 }
@@ -190,12 +185,14 @@ TEST(TransferFiles, CopyOntoItselfLeavesTheFile) {
         EXPECT_EQ(ReadFile(dir.At("keep.jpg")), "keep");
     }
     {
-        // An earlier entry takes the name first; the later one, copied onto
-        // itself, still puts its own original bytes there.
+        // An earlier entry plans the name of a file that is copied onto
+        // itself: the file standing at the name keeps it.
         FileCatalog catalog = test::CatalogOf(
             {EntryFor(dir, "other.jpg", "keep.jpg"), EntryFor(dir, "keep.jpg", "keep.jpg")});
         RunLog log;
-        EXPECT_TRUE(TransferFiles(catalog, dir.Path(), false, log, log).failures.empty());
+        const TransferReport report = TransferFiles(catalog, dir.Path(), false, log, log);
+        ASSERT_EQ(report.failures.size(), 1u);
+        EXPECT_EQ(report.failures[0].source, dir.At("other.jpg"));
         EXPECT_EQ(ReadFile(dir.At("keep.jpg")), "keep");
         EXPECT_EQ(ReadFile(dir.At("other.jpg")), "other");
     }

@@ -1,0 +1,52 @@
+#include "held_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+
+#include "file_copy.h"
+#include "no_replace_rename.h"
+
+namespace tessaly {
+
+std::string NewHeldName() {
+    static std::uint64_t counter = 0;
+    return std::string(kTemporaryPrefix) + std::to_string(getpid()) + "-" +
+           std::to_string(++counter) + kHeldSuffix;
+}
+
+std::string RecoveryPath(const std::string& path, int n) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot <= nameStart) {
+        dot = path.size();
+    }
+    return path.substr(0, dot) + ".recovered-" + std::to_string(n) + path.substr(dot);
+}
+
+std::string PutUnderRealName(const std::string& from, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (RenameWithoutReplacing(AT_FDCWD, from, AT_FDCWD, path) == 0) {
+            return path;
+        }
+    }
+    if (paths.empty()) {
+        return from;
+    }
+    for (int n = 1; n <= kTemporaryNameAttempts; ++n) {
+        const std::string path = RecoveryPath(paths.back(), n);
+        const int error = RenameWithoutReplacing(AT_FDCWD, from, AT_FDCWD, path);
+        if (error == 0) {
+            return path;
+        }
+        if (error != EEXIST) {
+            break;
+        }
+    }
+    return from;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+// Files that wait under a temporary name while other files of a run take
+// their names are named ".tessaly-<number>-<number>.held". Unlike the ".tmp"
+// files of unfinished copies they hold real content: the journal of the run
+// says where each belongs, and the next start of the program puts them back.
+inline constexpr const char* kHeldSuffix = ".held";
+
+// A name in the held form that is new in this process.
+[[nodiscard]] std::string NewHeldName();
+
+// The recovery name number n of a path: "dir/IMG1.jpg" gives
+// "dir/IMG1.recovered-1.jpg".
+[[nodiscard]] std::string RecoveryPath(const std::string& path, int n);
+
+// Gives the file at `from` the first of `paths` that is free, never
+// replacing a file, or else the first free recovery name of the last path.
+// Returns the path the file has now; `from` itself when it could not be
+// renamed at all.
+[[nodiscard]] std::string PutUnderRealName(const std::string& from,
+                                           const std::vector<std::string>& paths);
+
+}  // namespace tessaly

@@ -1,0 +1,492 @@
+#include "run_journal.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include "text_routines.h"
+#include "unique_fd.h"
+
+namespace tessaly {
+namespace {
+
+constexpr std::string_view kMagic = "tessaly-journal";
+constexpr std::string_view kVersion = "1";
+constexpr std::string_view kSuffix = ".journal";
+constexpr char kHex[] = "0123456789abcdef";
+
+// FNV-1a: a line whose check does not match was cut or changed.
+std::uint32_t LineCheck(std::string_view text) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return hash;
+}
+
+std::string CheckText(std::uint32_t value) {
+    std::string text(8, '0');
+    for (int k = 7; k >= 0; --k) {
+        text[static_cast<std::size_t>(k)] = kHex[value & 0xF];
+        value >>= 4;
+    }
+    return text;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+std::vector<std::string_view> SplitTabs(std::string_view line) {
+    std::vector<std::string_view> fields;
+    while (true) {
+        const std::size_t tab = line.find('\t');
+        fields.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos) {
+            return fields;
+        }
+        line.remove_prefix(tab + 1);
+    }
+}
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+bool ParseIdentity(const std::vector<std::string_view>& fields, std::size_t first,
+                   FileIdentity& identity) {
+    return fields.size() >= first + 4 && ParseNumber(fields[first], identity.device) &&
+           ParseNumber(fields[first + 1], identity.inode) &&
+           ParseNumber(fields[first + 2], identity.size) &&
+           ParseNumber(fields[first + 3], identity.mtimeNs);
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = write(fd, bytes.data(), bytes.size());
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return 0;
+}
+
+// Makes each missing folder of path, the last one private to the user.
+int MakeFolders(const std::string& path) {
+    for (std::size_t slash = 1; slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            return errno;
+        }
+    }
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        return errno;
+    }
+    return chmod(path.c_str(), 0700) == 0 ? 0 : errno;
+}
+
+std::string Number(std::uint64_t value) {
+    return std::to_string(value);
+}
+
+bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
+    std::vector<std::string> fields(raw.size());
+    for (std::size_t k = 0; k < raw.size(); ++k) {
+        if (!UnescapeField(raw[k], fields[k])) {
+            return false;
+        }
+    }
+    const std::string& kind = fields[0];
+    if (kind == "run" && fields.size() == 6) {
+        JournalHeader& header = journal.header;
+        if (!ParseNumber(raw[1], header.time) || (fields[2] != "copy" && fields[2] != "move")) {
+            return false;
+        }
+        header.move = fields[2] == "move";
+        header.sourceFolder = fields[3];
+        header.destFolder = fields[4];
+        header.createdFolder = fields[5];
+        journal.headerOk = true;
+        return true;
+    }
+    if (!journal.headerOk) {
+        return false;
+    }
+    if (kind == "hold" && fields.size() == 4) {
+        journal.holds.push_back({fields[1], fields[2], fields[3]});
+        return true;
+    }
+    if (kind == "done" && fields.size() == 8 && (fields[1] == "copy" || fields[1] == "move")) {
+        DoneRecord record{fields[1] == "move", fields[2], fields[3], {}};
+        if (!ParseIdentity(raw, 4, record.identity)) {
+            return false;
+        }
+        journal.done.push_back(std::move(record));
+        journal.undone.push_back(false);
+        return true;
+    }
+    if (kind == "list" && fields.size() == 6) {
+        if (!ParseIdentity(raw, 2, journal.listIdentity)) {
+            return false;
+        }
+        journal.listPath = fields[1];
+        return true;
+    }
+    if (kind == "end" && fields.size() == 2) {
+        journal.ended = true;
+        journal.stopped = fields[1] == "stopped";
+        return true;
+    }
+    if (kind == "recovered" && fields.size() == 1) {
+        journal.ended = true;
+        return true;
+    }
+    if (kind == "undo" && fields.size() == 2) {
+        std::size_t index = 0;
+        if (!ParseNumber(raw[1], index) || index >= journal.done.size()) {
+            return false;
+        }
+        journal.undone[index] = true;
+        return true;
+    }
+    if (kind == "undo-list" && fields.size() == 1) {
+        journal.listUndone = true;
+        return true;
+    }
+    if (kind == "undo-folder" && fields.size() == 1) {
+        journal.folderUndone = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+FileIdentity FileIdentity::Of(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+std::int32_t Journal::LeftToUndo() const {
+    return static_cast<std::int32_t>(std::count(undone.begin(), undone.end(), false));
+}
+
+std::string EscapeField(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const auto c = static_cast<unsigned char>(bytes[pos]);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else if (c >= 0x80) {
+            const std::size_t length = CharLength(bytes, pos, CodePage::Utf8);
+            if (length == 1) {
+                out += "\\x";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+            } else {
+                out.append(bytes.substr(pos, length));
+            }
+            pos += length;
+            continue;
+        } else {
+            out += static_cast<char>(c);
+        }
+        ++pos;
+    }
+    return out;
+}
+
+bool UnescapeField(std::string_view text, std::string& bytes) {
+    bytes.clear();
+    bytes.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (c != '\\') {
+            if (c == '\t' || c == '\n') {
+                return false;
+            }
+            bytes += c;
+            continue;
+        }
+        if (++pos >= text.size()) {
+            return false;
+        }
+        switch (text[pos]) {
+            case '\\':
+                bytes += '\\';
+                break;
+            case 't':
+                bytes += '\t';
+                break;
+            case 'n':
+                bytes += '\n';
+                break;
+            case 'r':
+                bytes += '\r';
+                break;
+            case 'x': {
+                if (pos + 2 >= text.size()) {
+                    return false;
+                }
+                const int high = HexValue(text[pos + 1]);
+                const int low = HexValue(text[pos + 2]);
+                if (high < 0 || low < 0) {
+                    return false;
+                }
+                bytes += static_cast<char>(high * 16 + low);
+                pos += 2;
+                break;
+            }
+            default:
+                return false;
+        }
+    }
+    return true;
+}
+
+std::string JournalFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    std::string base;
+    if (state != nullptr && state[0] == '/') {
+        base = state;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = JoinPath(home != nullptr && home[0] == '/' ? home : "/tmp", ".local/state");
+    }
+    return JoinPath(JoinPath(base, "tessaly"), "runs");
+}
+
+std::vector<std::string> ListJournals() {
+    std::vector<std::string> names;
+    const std::string folder = JournalFolder();
+    DIR* stream = opendir(folder.c_str());
+    if (stream == nullptr) {
+        return names;
+    }
+    while (const dirent* item = readdir(stream)) {
+        const std::string_view name = item->d_name;
+        if (name.size() > kSuffix.size() && name.ends_with(kSuffix) && name[0] != '.') {
+            names.emplace_back(name);
+        }
+    }
+    closedir(stream);
+    std::sort(names.begin(), names.end());
+    for (std::string& name : names) {
+        name = JoinPath(folder, name);
+    }
+    return names;
+}
+
+Journal ReadJournal(const std::string& path) {
+    Journal journal;
+    journal.path = path;
+    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!fd.Valid()) {
+        journal.damaged = 1;
+        return journal;
+    }
+    std::string text;
+    char chunk[1 << 16];
+    while (true) {
+        const ssize_t got = read(fd.Get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    std::string_view rest = text;
+    bool first = true;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos) {
+            ++journal.damaged;  // a last line cut short
+            break;
+        }
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        const std::size_t tab = line.rfind('\t');
+        if (tab == std::string_view::npos || line.size() - tab - 1 != 8 ||
+            CheckText(LineCheck(line.substr(0, tab))) != line.substr(tab + 1)) {
+            ++journal.damaged;
+            first = false;
+            continue;
+        }
+        const std::vector<std::string_view> fields = SplitTabs(line.substr(0, tab));
+        if (first) {
+            first = false;
+            if (fields.size() == 2 && fields[0] == kMagic && fields[1] == kVersion) {
+                continue;
+            }
+            ++journal.damaged;
+            return journal;  // not a journal this program can read
+        }
+        if (!ApplyLine(journal, fields)) {
+            ++journal.damaged;
+        }
+    }
+    return journal;
+}
+
+std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header) {
+    const std::string folder = JournalFolder();
+    if (MakeFolders(folder) != 0) {
+        return nullptr;
+    }
+    // Names in time order: the newest journal sorts last.
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::string stamp =
+        std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    stamp.insert(0, stamp.size() < 20 ? 20 - stamp.size() : 0, '0');
+    const std::string path =
+        JoinPath(folder, "run-" + stamp + "-" + std::to_string(getpid()) + std::string(kSuffix));
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        return nullptr;
+    }
+    std::unique_ptr<JournalWriter> writer(new JournalWriter(fd, path));
+    writer->Record({kMagic, kVersion});
+    writer->Record({"run", std::to_string(header.time), header.move ? "move" : "copy",
+                    header.sourceFolder, header.destFolder, header.createdFolder});
+    if (writer->Sync() != 0) {
+        return nullptr;
+    }
+    std::vector<std::string> journals = ListJournals();
+    for (std::size_t k = 0; k + kKeptJournals < journals.size(); ++k) {
+        unlink(journals[k].c_str());
+    }
+    return writer;
+}
+
+std::unique_ptr<JournalWriter> JournalWriter::Append(const std::string& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        return nullptr;
+    }
+    // A line cut short by a crash would swallow the next record: end it first.
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+        char last = '\n';
+        const UniqueFd reader(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        if (reader.Valid() && pread(reader.Get(), &last, 1, st.st_size - 1) == 1 && last != '\n') {
+            static_cast<void>(WriteAll(fd, "\n"));
+        }
+    }
+    return std::unique_ptr<JournalWriter>(new JournalWriter(fd, path));
+}
+
+JournalWriter::JournalWriter(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
+
+JournalWriter::~JournalWriter() {
+    static_cast<void>(Flush());
+    close(m_fd);
+}
+
+void JournalWriter::Record(std::initializer_list<std::string_view> fields) {
+    const std::size_t start = m_buffer.size();
+    bool firstField = true;
+    for (const std::string_view field : fields) {
+        if (!firstField) {
+            m_buffer += '\t';
+        }
+        firstField = false;
+        m_buffer += EscapeField(field);
+    }
+    const std::uint32_t check = LineCheck(std::string_view(m_buffer).substr(start));
+    m_buffer += '\t';
+    m_buffer += CheckText(check);
+    m_buffer += '\n';
+    if (++m_pending >= kFlushRecords) {
+        static_cast<void>(Flush());
+    }
+}
+
+int JournalWriter::Flush() {
+    const int error = WriteAll(m_fd, m_buffer);
+    m_buffer.clear();
+    m_pending = 0;
+    return error;
+}
+
+int JournalWriter::Sync() {
+    if (const int error = Flush(); error != 0) {
+        return error;
+    }
+    return fdatasync(m_fd) == 0 ? 0 : errno;
+}
+
+void JournalWriter::Hold(const HoldRecord& record) {
+    Record({"hold", record.source, record.temporary, record.planned});
+}
+
+void JournalWriter::Done(const DoneRecord& record) {
+    const FileIdentity& id = record.identity;
+    Record({"done", record.move ? "move" : "copy", record.source, record.dest, Number(id.device),
+            Number(id.inode), std::to_string(id.size), std::to_string(id.mtimeNs)});
+}
+
+void JournalWriter::List(const std::string& path, const FileIdentity& id) {
+    Record({"list", path, Number(id.device), Number(id.inode), std::to_string(id.size),
+            std::to_string(id.mtimeNs)});
+}
+
+void JournalWriter::End(bool stopped) {
+    Record({"end", stopped ? "stopped" : "finished"});
+    static_cast<void>(Sync());
+}
+
+void JournalWriter::Recovered() {
+    Record({"recovered"});
+    static_cast<void>(Sync());
+}
+
+void JournalWriter::Undone(std::size_t doneIndex) {
+    Record({"undo", std::to_string(doneIndex)});
+}
+
+void JournalWriter::ListUndone() {
+    Record({"undo-list"});
+}
+
+void JournalWriter::FolderUndone() {
+    Record({"undo-folder"});
+}
+
+}  // namespace tessaly

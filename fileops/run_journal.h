@@ -1,0 +1,128 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaly {
+
+// What identifies a file's content as the run left it.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t mtimeNs = 0;
+
+    static FileIdentity Of(const struct stat& st);
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The first record of a journal.
+struct JournalHeader {
+    std::int64_t time = 0;  // seconds since the epoch
+    bool move = false;
+    std::string sourceFolder;
+    std::string destFolder;     // the folder that received the batch
+    std::string createdFolder;  // the subfolder the run made, or empty
+};
+
+// A file put under a temporary name while other files take their names.
+struct HoldRecord {
+    std::string source;     // where it was
+    std::string temporary;  // where it waits
+    std::string planned;    // where it goes
+};
+
+// A file the run copied or moved.
+struct DoneRecord {
+    bool move = false;
+    std::string source;
+    std::string dest;
+    FileIdentity identity;
+};
+
+// A journal as read back. Whatever could be read is here; damaged or cut
+// lines are counted, never guessed at.
+struct Journal {
+    std::string path;
+    bool headerOk = false;
+    JournalHeader header;
+    std::vector<HoldRecord> holds;
+    std::vector<DoneRecord> done;
+    std::vector<bool> undone;  // one per done record
+    std::optional<std::string> listPath;
+    FileIdentity listIdentity;
+    bool listUndone = false;
+    bool folderUndone = false;
+    bool ended = false;    // the run came to its end (or was recovered)
+    bool stopped = false;  // the user stopped it
+    std::int32_t damaged = 0;
+
+    // Done records not yet undone.
+    [[nodiscard]] std::int32_t LeftToUndo() const;
+};
+
+// The folder that keeps the journals: $XDG_STATE_HOME/tessaly/runs, or
+// ~/.local/state/tessaly/runs.
+[[nodiscard]] std::string JournalFolder();
+
+// The journals there, oldest first.
+[[nodiscard]] std::vector<std::string> ListJournals();
+
+// Reads a journal; never fails, see Journal.
+[[nodiscard]] Journal ReadJournal(const std::string& path);
+
+// Writes one run's journal as it goes. Records are buffered and written at
+// least every kFlushRecords records, and at the end.
+class JournalWriter {
+public:
+    static constexpr int kFlushRecords = 1000;
+    static constexpr int kKeptJournals = 20;
+
+    // A new journal for a run (older journals beyond the newest twenty are
+    // removed), or nullptr when the folder cannot be written.
+    static std::unique_ptr<JournalWriter> Create(const JournalHeader& header);
+    // Appends to an existing journal (for undo and recovery), or nullptr.
+    static std::unique_ptr<JournalWriter> Append(const std::string& path);
+
+    ~JournalWriter();
+    JournalWriter(const JournalWriter&) = delete;
+    JournalWriter& operator=(const JournalWriter&) = delete;
+
+    [[nodiscard]] const std::string& Path() const { return m_path; }
+
+    void Hold(const HoldRecord& record);
+    void Done(const DoneRecord& record);
+    void List(const std::string& path, const FileIdentity& identity);
+    void End(bool stopped);
+    void Recovered();
+    void Undone(std::size_t doneIndex);
+    void ListUndone();
+    void FolderUndone();
+
+    // Writes what is buffered and waits until it is on disk: records written
+    // before a step that depends on them (a file put under a temporary name).
+    int Sync();
+    int Flush();
+
+private:
+    JournalWriter(int fd, std::string path);
+    void Record(std::initializer_list<std::string_view> fields);
+
+    int m_fd;
+    std::string m_path;
+    std::string m_buffer;
+    int m_pending = 0;
+};
+
+// The journal's escaping of a field's bytes, and its inverse (false when the
+// text is not a valid escaped field). Exposed for tests.
+[[nodiscard]] std::string EscapeField(std::string_view bytes);
+[[nodiscard]] bool UnescapeField(std::string_view text, std::string& bytes);
+
+}  // namespace tessaly

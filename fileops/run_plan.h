@@ -1,0 +1,84 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "file_catalog.h"
+
+namespace tessaly {
+
+// What a row's planned name meets in the destination folder.
+enum class Clash : std::uint8_t {
+    None,       // a free name, or one that another source of the run gives up
+    Replaces,   // copy: an existing file outside the run is replaced
+    NameTaken,  // move: an existing file outside the run keeps the name; the move is refused
+    Duplicate,  // an earlier row (or a source standing at that name) keeps the name
+};
+
+// How a row is carried out.
+enum class Step : std::uint8_t {
+    Direct,  // straight to its planned name
+    Held,    // its source's name is wanted by another row: it goes through a temporary name
+    Skip,    // nothing to do: a copy onto itself, or a duplicate
+};
+
+// The plan of a run: for each of the catalog's first count rows, its clash and
+// how it is carried out. The list, the questions, the dry run of the command
+// line and the transfer all read the same plan.
+struct RunPlan {
+    bool move = false;
+    bool foldsCase = false;      // the destination compares names without letter case
+    bool destExists = false;     // the destination folder could be read
+    std::vector<Clash> clashes;  // one per row
+    std::vector<Step> steps;     // one per row
+    // The row whose source stands at the name a row takes, or -1: that
+    // source moves (or is copied) out of the way first.
+    std::vector<std::int32_t> holders;
+    std::int32_t replaces = 0;
+    std::int32_t nameTaken = 0;
+    std::int32_t duplicates = 0;
+
+    [[nodiscard]] std::int32_t ClashCount() const { return replaces + nameTaken + duplicates; }
+    [[nodiscard]] Clash ClashOf(std::int32_t row) const {
+        return row >= 0 && static_cast<std::size_t>(row) < clashes.size()
+                   ? clashes[static_cast<std::size_t>(row)]
+                   : Clash::None;
+    }
+};
+
+// Plans rows 0 to count - 1 of the catalog (with their planned names) going
+// into destFolder. The destination is read once. A folder that does not
+// exist yet (a new subfolder) holds nothing.
+[[nodiscard]] RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count,
+                              const std::string& destFolder, bool move);
+
+// The reason of a clash in words for the user; empty for Clash::None.
+[[nodiscard]] std::string_view ClashReason(Clash clash);
+
+// The identity of a folder: the same folder has it under every spelling
+// (a link, a trailing "/", "." or "..").
+struct FolderId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool valid = false;
+    friend bool operator==(const FolderId&, const FolderId&) = default;
+};
+[[nodiscard]] FolderId FolderIdOf(const std::string& folder);
+[[nodiscard]] bool SameFolder(const std::string& a, const std::string& b);
+
+// Whether the folder dir refers to compares names without regard to letter
+// case (a FAT or exFAT memory card, an SMB share, a case-folding ext4 folder).
+[[nodiscard]] bool FoldsCase(int dir);
+
+// Tests replace the answer of FoldsCase for every folder: 1 folds, 0 does
+// not, -1 asks the file system again.
+void OverrideCaseFolding(int folds);
+
+// The form in which the destination compares a name.
+[[nodiscard]] std::string NameKey(std::string_view name, bool foldsCase);
+
+}  // namespace tessaly
