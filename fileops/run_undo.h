@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "progress_sink.h"
+#include "run_journal.h"
+#include "transfer.h"
+
+namespace tessaly {
+
+// The newest journal, or none when no run has been kept.
+[[nodiscard]] std::optional<std::string> NewestJournal();
+
+// Whether the journal has anything left to undo.
+[[nodiscard]] bool CanUndo(const Journal& journal);
+
+// The question before an undo: "直前の実行を元に戻しますか？", then a line
+// with the count and what will happen.
+[[nodiscard]] std::string UndoQuestion(const Journal& journal);
+
+// What an undo did.
+struct UndoReport {
+    std::int32_t count = 0;  // the files it worked on
+    std::vector<TransferFailure> failures;
+    bool stopped = false;
+    std::int32_t notReached = 0;
+};
+
+// Undoes what the journal at path records and has not been undone: moved
+// files go back to their sources (never replacing a file; chains and swaps
+// through held names), copies are removed while they are unchanged, then the
+// list file and the subfolder the run made. What was undone is written to
+// the same journal; what could not be stays offered.
+[[nodiscard]] UndoReport UndoRun(const std::string& path, ProgressSink& progress,
+                                 const std::atomic<bool>* cancel = nullptr);
+
+// The message after an undo: "元に戻しました", or the count that could not be
+// undone with up to ten "path: reason" lines.
+[[nodiscard]] std::string DescribeUndo(const UndoReport& report);
+
+// Puts every file that an interrupted run left under a held name back under
+// a real name (its planned name if free, else its source name, else a
+// recovery name) and marks those runs recovered. Returns what was done, for
+// the user, or an empty text when there was nothing to do.
+[[nodiscard]] std::string RecoverInterruptedRuns();
+
+}  // namespace tessaly
