@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,11 +138,12 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
     }
     if (kind == "hold" && fields.size() == 4) {
         journal.holds.push_back({fields[1], fields[2], fields[3]});
+        journal.ended = false;
         return true;
     }
-    if (kind == "done" && fields.size() == 8 && (fields[1] == "copy" || fields[1] == "move")) {
-        DoneRecord record{fields[1] == "move", fields[2], fields[3], {}};
-        if (!ParseIdentity(raw, 4, record.identity)) {
+    if (kind == "done" && fields.size() == 9 && (fields[2] == "copy" || fields[2] == "move")) {
+        DoneRecord record{0, fields[2] == "move", fields[3], fields[4], {}};
+        if (!ParseNumber(raw[1], record.number) || !ParseIdentity(raw, 5, record.identity)) {
             return false;
         }
         journal.done.push_back(std::move(record));
@@ -160,17 +162,22 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
         journal.stopped = fields[1] == "stopped";
         return true;
     }
-    if (kind == "recovered" && fields.size() == 1) {
+    if ((kind == "recovered" || kind == "undo-end") && fields.size() == 1) {
         journal.ended = true;
         return true;
     }
     if (kind == "undo" && fields.size() == 2) {
-        std::size_t index = 0;
-        if (!ParseNumber(raw[1], index) || index >= journal.done.size()) {
+        std::uint64_t number = 0;
+        if (!ParseNumber(raw[1], number)) {
             return false;
         }
-        journal.undone[index] = true;
-        return true;
+        for (std::size_t k = journal.done.size(); k-- > 0;) {
+            if (journal.done[k].number == number) {
+                journal.undone[k] = true;
+                return true;
+            }
+        }
+        return false;
     }
     if (kind == "undo-list" && fields.size() == 1) {
         journal.listUndone = true;
@@ -412,7 +419,16 @@ std::unique_ptr<JournalWriter> JournalWriter::Append(const std::string& path) {
     return std::unique_ptr<JournalWriter>(new JournalWriter(fd, path));
 }
 
-JournalWriter::JournalWriter(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
+JournalWriter::JournalWriter(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {
+    // Held while the run or undo works: the recovery at another program's
+    // start leaves a journal alone while it is in use.
+    flock(m_fd, LOCK_EX);
+}
+
+bool JournalInUse(const std::string& path) {
+    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    return fd.Valid() && flock(fd.Get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
 
 JournalWriter::~JournalWriter() {
     static_cast<void>(Flush());
@@ -458,8 +474,9 @@ void JournalWriter::Hold(const HoldRecord& record) {
 
 void JournalWriter::Done(const DoneRecord& record) {
     const FileIdentity& id = record.identity;
-    Record({"done", record.move ? "move" : "copy", record.source, record.dest, Number(id.device),
-            Number(id.inode), std::to_string(id.size), std::to_string(id.mtimeNs)});
+    Record({"done", Number(m_doneCount++), record.move ? "move" : "copy", record.source,
+            record.dest, Number(id.device), Number(id.inode), std::to_string(id.size),
+            std::to_string(id.mtimeNs)});
 }
 
 void JournalWriter::List(const std::string& path, const FileIdentity& id) {
@@ -477,8 +494,13 @@ void JournalWriter::Recovered() {
     static_cast<void>(Sync());
 }
 
-void JournalWriter::Undone(std::size_t doneIndex) {
-    Record({"undo", std::to_string(doneIndex)});
+void JournalWriter::UndoEnd() {
+    Record({"undo-end"});
+    static_cast<void>(Sync());
+}
+
+void JournalWriter::Undone(std::uint64_t number) {
+    Record({"undo", Number(number)});
 }
 
 void JournalWriter::ListUndone() {

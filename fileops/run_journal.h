@@ -40,6 +40,7 @@ struct HoldRecord {
 
 // A file the run copied or moved.
 struct DoneRecord {
+    std::uint64_t number = 0;  // the record's place in the run, from 0
     bool move = false;
     std::string source;
     std::string dest;
@@ -77,6 +78,10 @@ struct Journal {
 // Reads a journal; never fails, see Journal.
 [[nodiscard]] Journal ReadJournal(const std::string& path);
 
+// Whether a running program is writing the journal at path now (its run
+// or undo holds the journal's lock).
+[[nodiscard]] bool JournalInUse(const std::string& path);
+
 // Writes one run's journal as it goes. Records are buffered and written at
 // least every kFlushRecords records, and at the end.
 class JournalWriter {
@@ -101,7 +106,9 @@ public:
     void List(const std::string& path, const FileIdentity& identity);
     void End(bool stopped);
     void Recovered();
-    void Undone(std::size_t doneIndex);
+    void UndoEnd();
+    // Marks the done record of that number undone.
+    void Undone(std::uint64_t number);
     void ListUndone();
     void FolderUndone();
 
@@ -118,6 +125,7 @@ private:
     std::string m_path;
     std::string m_buffer;
     int m_pending = 0;
+    std::uint64_t m_doneCount = 0;
 };
 
 // The journal's escaping of a field's bytes, and its inverse (false when the

@@ -1,6 +1,265 @@
 #include "run_undo.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <unordered_set>
+
+#include "file_move.h"
+#include "held_file.h"
+#include "no_replace_rename.h"
+#include "text_routines.h"
+#include "unique_fd.h"
+
 namespace tessaly {
+namespace {
+
+constexpr std::string_view kUndone = "元に戻しました";
+constexpr std::string_view kNotUndoneCount = "個のファイルを元に戻せませんでした。";
+constexpr std::string_view kStopped = "中止しました";
+constexpr std::string_view kChangedCopy = "コピー後に変更されたため削除しません";
+constexpr std::string_view kGoneSince = "実行後に名前が変わったか削除されています";
+constexpr std::string_view kSourceTaken = "元の場所に同じ名前のファイルがあります";
+constexpr std::string_view kUnreadable = "実行の記録を読めません";
+constexpr std::string_view kSourceLeft = "戻しましたが、移動先のファイルを削除できません: ";
+constexpr std::size_t kListedFailures = 10;
+
+std::string ErrorText(int error) {
+    return std::strerror(error);
+}
+
+bool SameFile(const struct stat& st, const FileIdentity& identity) {
+    return static_cast<std::uint64_t>(st.st_dev) == identity.device &&
+           static_cast<std::uint64_t>(st.st_ino) == identity.inode;
+}
+
+// Makes the folder of path again, with every missing folder above it.
+void MakeFolderOf(const std::string& path) {
+    const std::optional<std::string> folder = ParentFolder(path);
+    if (!folder || access(folder->c_str(), F_OK) == 0) {
+        return;
+    }
+    MakeFolderOf(*folder);
+    mkdir(folder->c_str(), 0777);
+}
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// One step of an undo: a file moved back to where it was, or a copy removed.
+struct Action {
+    std::size_t record;
+    bool moveBack;
+    std::string heldPath;  // set while the file waits under a held name
+};
+
+class Undo {
+public:
+    Undo(Journal journal, ProgressSink& progress, const std::atomic<bool>* cancel)
+        : m_journal(std::move(journal)), m_progress(progress), m_cancel(cancel) {}
+
+    UndoReport Execute();
+
+private:
+    void Plan();
+    void Hold();
+    void Do(const Action& action);
+    void RemoveCopy(const Action& action);
+    void MoveBack(const Action& action);
+    void Fail(const std::string& path, std::string_view reason) {
+        m_report.failures.push_back({path, std::string(reason)});
+    }
+
+    Journal m_journal;
+    ProgressSink& m_progress;
+    const std::atomic<bool>* m_cancel;
+    std::unique_ptr<JournalWriter> m_writer;
+    std::vector<Action> m_actions;
+    UndoReport m_report;
+};
+
+void Undo::Plan() {
+    const std::vector<DoneRecord>& done = m_journal.done;
+    // A copy that took the name of another source of the run replaced that
+    // source: its content lives on as that source's copy, which goes back.
+    std::unordered_set<std::string> destinations;
+    for (std::size_t k = 0; k < done.size(); ++k) {
+        if (!m_journal.undone[k]) {
+            destinations.insert(done[k].dest);
+        }
+    }
+    std::vector<Action> removals;
+    for (std::size_t k = 0; k < done.size(); ++k) {
+        if (m_journal.undone[k]) {
+            continue;
+        }
+        const bool moveBack = done[k].move || destinations.contains(done[k].source);
+        (moveBack ? m_actions : removals).push_back({k, moveBack, {}});
+    }
+    // Removals first: they free names that files going back need.
+    m_actions.insert(m_actions.begin(), removals.begin(), removals.end());
+}
+
+void Undo::Hold() {
+    // A file whose place another file goes back to waits under a held name.
+    std::unordered_set<std::string> targets;
+    for (const Action& action : m_actions) {
+        if (action.moveBack) {
+            targets.insert(m_journal.done[action.record].source);
+        }
+    }
+    std::vector<Action*> held;
+    for (Action& action : m_actions) {
+        const DoneRecord& record = m_journal.done[action.record];
+        if (!action.moveBack || !targets.contains(record.dest)) {
+            continue;
+        }
+        struct stat st {};
+        if (lstat(record.dest.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
+            continue;  // reported when its turn comes
+        }
+        const std::optional<std::string> folder = ParentFolder(record.dest);
+        action.heldPath = JoinPath(folder.value_or("/"), NewHeldName());
+        held.push_back(&action);
+    }
+    if (held.empty()) {
+        return;
+    }
+    if (m_writer) {
+        for (const Action* action : held) {
+            const DoneRecord& record = m_journal.done[action->record];
+            m_writer->Hold({record.dest, action->heldPath, record.source});
+        }
+        static_cast<void>(m_writer->Sync());
+    }
+    for (Action* action : held) {
+        const DoneRecord& record = m_journal.done[action->record];
+        if (RenameWithoutReplacing(AT_FDCWD, record.dest, AT_FDCWD, action->heldPath) != 0) {
+            action->heldPath.clear();
+        }
+    }
+}
+
+void Undo::RemoveCopy(const Action& action) {
+    const DoneRecord& record = m_journal.done[action.record];
+    struct stat st {};
+    if (lstat(record.dest.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
+        Fail(record.dest, kGoneSince);
+        return;
+    }
+    if (FileIdentity::Of(st) != record.identity) {
+        Fail(record.dest, kChangedCopy);
+        return;
+    }
+    if (unlink(record.dest.c_str()) != 0) {
+        Fail(record.dest, ErrorText(errno));
+        return;
+    }
+    if (m_writer) {
+        m_writer->Undone(m_journal.done[action.record].number);
+    }
+}
+
+void Undo::MoveBack(const Action& action) {
+    const DoneRecord& record = m_journal.done[action.record];
+    const std::string& from = action.heldPath.empty() ? record.dest : action.heldPath;
+    if (action.heldPath.empty()) {
+        struct stat st {};
+        if (lstat(from.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
+            Fail(record.dest, kGoneSince);
+            return;
+        }
+    }
+    MakeFolderOf(record.source);
+    const std::optional<std::string> folder = ParentFolder(record.source);
+    const UniqueFd dir(open(folder.value_or("/").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    MoveResult result;
+    if (!dir.Valid()) {
+        result.error = errno;
+    } else {
+        result = MoveFile(from, dir.Get(), NameOf(record.source));
+    }
+    if (result.error == 0) {
+        if (m_writer) {
+            m_writer->Undone(m_journal.done[action.record].number);
+        }
+        return;
+    }
+    std::string reason = result.sourceLeft ? std::string(kSourceLeft) + ErrorText(result.error)
+                         : result.error == EEXIST ? std::string(kSourceTaken)
+                                                  : ErrorText(result.error);
+    if (!action.heldPath.empty() && !result.sourceLeft) {
+        // Back where the run had put it, or beside it under a recovery name.
+        const std::string now = PutUnderRealName(action.heldPath, {record.dest});
+        if (now != record.dest) {
+            reason += "（ファイルは次の名前で残っています: " + now + "）";
+        }
+    }
+    Fail(record.dest, reason);
+}
+
+void Undo::Do(const Action& action) {
+    if (action.moveBack) {
+        MoveBack(action);
+    } else {
+        RemoveCopy(action);
+    }
+}
+
+UndoReport Undo::Execute() {
+    if (!m_journal.headerOk) {
+        m_report.failures.push_back({m_journal.path, std::string(kUnreadable)});
+        return std::move(m_report);
+    }
+    m_writer = JournalWriter::Append(m_journal.path);
+    Plan();
+    m_report.count = static_cast<std::int32_t>(m_actions.size());
+    m_progress.SetRange(m_report.count);
+    m_progress.SetPosition(0);
+    Hold();
+    for (std::size_t k = 0; k < m_actions.size(); ++k) {
+        const Action& action = m_actions[k];
+        if (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed)) {
+            m_report.stopped = true;
+            m_report.notReached = static_cast<std::int32_t>(m_actions.size() - k);
+            // Files still held go back to where the run had put them.
+            for (std::size_t rest = k; rest < m_actions.size(); ++rest) {
+                if (!m_actions[rest].heldPath.empty()) {
+                    static_cast<void>(PutUnderRealName(
+                        m_actions[rest].heldPath, {m_journal.done[m_actions[rest].record].dest}));
+                }
+            }
+            break;
+        }
+        m_progress.SetPosition(static_cast<std::int32_t>(k + 1));
+        Do(action);
+    }
+    if (!m_report.stopped && m_journal.listPath && !m_journal.listUndone) {
+        struct stat st {};
+        if (lstat(m_journal.listPath->c_str(), &st) == 0 &&
+            FileIdentity::Of(st) == m_journal.listIdentity &&
+            unlink(m_journal.listPath->c_str()) == 0 && m_writer) {
+            m_writer->ListUndone();
+        }
+    }
+    if (!m_report.stopped && !m_journal.header.createdFolder.empty() && !m_journal.folderUndone &&
+        rmdir(m_journal.header.createdFolder.c_str()) == 0 && m_writer) {
+        m_writer->FolderUndone();
+    }
+    if (m_writer) {
+        m_writer->UndoEnd();
+    }
+    return std::move(m_report);
+}
+
+}  // namespace
 
 std::optional<std::string> NewestJournal() {
     const std::vector<std::string> journals = ListJournals();
@@ -14,20 +273,73 @@ bool CanUndo(const Journal& journal) {
     return journal.headerOk && journal.LeftToUndo() > 0;
 }
 
-std::string UndoQuestion(const Journal&) {
-    return "直前の実行を元に戻しますか？";
+std::string UndoQuestion(const Journal& journal) {
+    const std::string count = std::to_string(journal.LeftToUndo());
+    return "直前の実行を元に戻しますか？\n" + (journal.header.move
+                                                   ? count + "個のファイルを元の場所に戻します"
+                                                   : count + "個のコピーを削除します");
 }
 
-UndoReport UndoRun(const std::string&, ProgressSink&, const std::atomic<bool>*) {
-    return {};
+UndoReport UndoRun(const std::string& path, ProgressSink& progress,
+                   const std::atomic<bool>* cancel) {
+    Undo undo(ReadJournal(path), progress, cancel);
+    return undo.Execute();
 }
 
-std::string DescribeUndo(const UndoReport&) {
-    return "元に戻しました";
+std::string DescribeUndo(const UndoReport& report) {
+    std::string text(report.stopped ? kStopped : kUndone);
+    if (report.stopped) {
+        text += "\n" + std::to_string(report.notReached) + "個のファイルは元に戻していません。";
+    }
+    const std::size_t failed = report.failures.size();
+    if (failed == 0) {
+        return text;
+    }
+    text.append("\n").append(std::to_string(failed)).append(kNotUndoneCount);
+    for (std::size_t k = 0; k < failed && k < kListedFailures; ++k) {
+        text.append("\n")
+            .append(report.failures[k].source)
+            .append(": ")
+            .append(report.failures[k].reason);
+    }
+    if (failed > kListedFailures) {
+        text.append("\nほか").append(std::to_string(failed - kListedFailures)).append("個");
+    }
+    return text;
 }
 
 std::string RecoverInterruptedRuns() {
-    return {};
+    std::vector<std::string> lines;
+    for (const std::string& path : ListJournals()) {
+        const Journal journal = ReadJournal(path);
+        if (!journal.headerOk || journal.ended || journal.holds.empty() || JournalInUse(path)) {
+            continue;
+        }
+        for (const HoldRecord& hold : journal.holds) {
+            struct stat st {};
+            if (lstat(hold.temporary.c_str(), &st) != 0) {
+                continue;  // never held, or already in place
+            }
+            const std::string now = PutUnderRealName(hold.temporary, {hold.planned, hold.source});
+            lines.push_back(now == hold.temporary ? hold.temporary + ": " + ErrorText(errno)
+                                                  : hold.temporary + " → " + now);
+        }
+        if (const std::unique_ptr<JournalWriter> writer = JournalWriter::Append(path)) {
+            writer->Recovered();
+        }
+    }
+    if (lines.empty()) {
+        return {};
+    }
+    std::string text = "前回の実行が途中で終わっていたため、" + std::to_string(lines.size()) +
+                       "個のファイルを本来の名前に戻しました。";
+    for (std::size_t k = 0; k < lines.size() && k < kListedFailures; ++k) {
+        text += "\n" + lines[k];
+    }
+    if (lines.size() > kListedFailures) {
+        text += "\nほか" + std::to_string(lines.size() - kListedFailures) + "個";
+    }
+    return text;
 }
 
 }  // namespace tessaly

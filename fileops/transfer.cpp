@@ -67,6 +67,7 @@ public:
         m_heldName.resize(static_cast<std::size_t>(m_report.count));
         m_nameTaken.assign(static_cast<std::size_t>(m_report.count), false);
         m_holdFailed.assign(static_cast<std::size_t>(m_report.count), false);
+        m_safeElsewhere.assign(static_cast<std::size_t>(m_report.count), false);
     }
 
     TransferReport Execute();
@@ -116,6 +117,7 @@ private:
     std::vector<std::string> m_heldName;  // set while a source waits under it
     std::vector<bool> m_nameTaken;        // a held source's own name was taken by another entry
     std::vector<bool> m_holdFailed;       // a source that could not be put aside
+    std::vector<bool> m_safeElsewhere;    // a source's content also exists under another name
     std::vector<std::int32_t> m_across;   // copied across file systems, sources still there
     TransferReport m_report;
 };
@@ -167,6 +169,7 @@ void Run::HoldSources() {
             struct stat st {};
             error = CopyIntoPlace(source, m_dest.Get(), heldName, false, st);
         }
+        m_safeElsewhere[static_cast<std::size_t>(i)] = error == 0;
         if (error != 0) {
             m_heldName[static_cast<std::size_t>(i)].clear();
             m_plan.steps[static_cast<std::size_t>(i)] = Step::Skip;
@@ -179,9 +182,9 @@ void Run::HoldSources() {
 bool Run::MayReplace(std::int32_t i) const {
     const std::int32_t holder = m_plan.holders[static_cast<std::size_t>(i)];
     if (holder >= 0) {
-        // Another source of the run stands there: only once its content is
-        // safe under a temporary name.
-        return !m_heldName[static_cast<std::size_t>(holder)].empty();
+        // Another source of the run stands there: only while its content is
+        // safe under another name (held, or already in its place).
+        return m_safeElsewhere[static_cast<std::size_t>(holder)];
     }
     return m_plan.clashes[static_cast<std::size_t>(i)] == Clash::Replaces;
 }
@@ -243,6 +246,7 @@ void Run::PlaceHeld(std::int32_t i) {
     const std::string heldPath = JoinPath(m_destFolder, heldName);
     if (!m_move && !m_nameTaken[row]) {
         unlinkat(m_dest.Get(), heldName.c_str(), 0);  // the source itself is still whole
+        m_safeElsewhere[row] = false;                 // and must stay so
     } else {
         // The held file is the only one with this content: back under a real name.
         const std::string now = PutUnderRealName(heldPath, {SourceOf(i)});
@@ -324,7 +328,7 @@ void Run::Succeeded(std::int32_t i) {
         const std::string dest = DestOf(i);
         if (fstatat(m_dest.Get(), m_catalog.At(i).destName.c_str(), &st, AT_SYMLINK_NOFOLLOW) ==
             0) {
-            m_journal->Done({m_move, SourceOf(i), dest, FileIdentity::Of(st)});
+            m_journal->Done({0, m_move, SourceOf(i), dest, FileIdentity::Of(st)});
         }
     }
 }

@@ -1,0 +1,434 @@
+// Runs whose planned names clash or form chains: nothing is lost, every
+// failure is reported, and chains complete.
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "batch_run.h"
+#include "run_plan.h"
+#include "run_undo.h"
+#include "state_home.h"
+#include "temp_folder.h"
+
+namespace tessaly {
+namespace {
+
+using test::FolderTree;
+using test::TempFolder;
+
+constexpr time_t kOlder = 1058510786;
+constexpr time_t kNewer = kOlder + 3600;
+
+class NoProgress : public ProgressSink {
+public:
+    void SetRange(std::int32_t) override {}
+    void SetPosition(std::int32_t) override {}
+};
+
+struct Case {
+    const char* name;
+    std::vector<test::FileSpec> files;  // under the fixture folder
+    const char* source;
+    const char* dest;
+    bool move;
+    bool rename;
+    const char* prefix;
+    std::int32_t digits;
+    std::int32_t start;
+    ExtensionCase extCase;
+    int subfolders;
+    SortMode sort;
+    std::vector<std::string> tree;  // everything in the fixture folder afterwards
+    std::size_t failures;
+    std::int32_t clashes;  // as the plan shows them before the run
+};
+
+RunOptions OptionsOf(const TempFolder& dir, const Case& c) {
+    RunOptions options;
+    options.sourceFolder = dir.At(c.source);
+    options.destFolder = dir.At(c.dest);
+    options.pattern = "*";
+    options.subfolders = c.subfolders;
+    options.sortMode = c.sort;
+    options.renameEnabled = c.rename;
+    options.prefix = c.prefix;
+    options.digits = c.digits;
+    options.start = c.start;
+    options.extCase = c.extCase;
+    options.deleteSource = c.move;
+    return options;
+}
+
+// Scans, plans and runs as 実行 does after every question was answered Yes.
+BatchReport RunCase(const RunOptions& options, std::int32_t* clashes = nullptr) {
+    FileCatalog catalog;
+    test::RecordingSink messages;
+    const std::int32_t count = ScanForRun(catalog, options, messages);
+    EXPECT_GT(count, 0);
+    PlanRunNames(catalog, options);
+    const RunPlan plan = PlanRun(catalog, count, options.TargetFolder(), options.deleteSource);
+    if (clashes != nullptr) {
+        *clashes = plan.ClashCount();
+    }
+    NoProgress progress;
+    return RunBatch(catalog, count, options, progress);
+}
+
+const Case kCases[] = {
+    {"two subfolders, one name, copied",
+     {{"s/s1/p.jpg", "first", kOlder}, {"s/s2/p.jpg", "second", kNewer}, {"d/", ""}},
+     "s",
+     "d",
+     false,
+     false,
+     "",
+     5,
+     1,
+     ExtensionCase::ExtLower,
+     1,
+     SortMode::SortByDate,
+     {"d/", "d/p.jpg=first", "s/", "s/s1/", "s/s1/p.jpg=first", "s/s2/", "s/s2/p.jpg=second"},
+     1,
+     1},
+    {"two spellings of one name, copied in small letters",
+     {{"s/a.JPG", "capital", kOlder}, {"s/a.jpg", "small", kNewer}, {"d/", ""}},
+     "s",
+     "d",
+     false,
+     false,
+     "",
+     5,
+     1,
+     ExtensionCase::ExtLower,
+     0,
+     SortMode::SortByDate,
+     {"d/", "d/a.jpg=capital", "s/", "s/a.JPG=capital", "s/a.jpg=small"},
+     1,
+     1},
+    {"destination inside the scanned tree",
+     {{"x/a.jpg", "outer", kOlder}, {"x/sub/a.jpg", "inner", kNewer}},
+     "x",
+     "x/sub",
+     false,
+     false,
+     "",
+     5,
+     1,
+     ExtensionCase::ExtLower,
+     1,
+     SortMode::SortByDate,
+     {"x/", "x/a.jpg=outer", "x/sub/", "x/sub/a.jpg=inner"},
+     1,
+     1},
+    {"renumbering in place by moving",
+     {{"x/p1.jpg", "1", kOlder},
+      {"x/p2.jpg", "2", kOlder + 1},
+      {"x/p3.jpg", "3", kOlder + 2},
+      {"x/p4.jpg", "4", kOlder + 3}},
+     "x",
+     "x",
+     true,
+     true,
+     "p",
+     1,
+     2,
+     ExtensionCase::ExtLower,
+     0,
+     SortMode::SortByName,
+     {"x/", "x/p2.jpg=1", "x/p3.jpg=2", "x/p4.jpg=3", "x/p5.jpg=4"},
+     0,
+     0},
+    {"renumbering in place by copying",
+     {{"x/p1.jpg", "1"}, {"x/p2.jpg", "2"}, {"x/p3.jpg", "3"}, {"x/p4.jpg", "4"}},
+     "x",
+     "x",
+     false,
+     true,
+     "p",
+     1,
+     2,
+     ExtensionCase::ExtLower,
+     0,
+     SortMode::SortByName,
+     {"x/", "x/p1.jpg=1", "x/p2.jpg=1", "x/p3.jpg=2", "x/p4.jpg=3", "x/p5.jpg=4"},
+     0,
+     0},
+    {"a swap by moving",
+     {{"x/1.jpg", "one", kNewer}, {"x/2.jpg", "two", kOlder}},
+     "x",
+     "x",
+     true,
+     true,
+     "",
+     1,
+     1,
+     ExtensionCase::ExtLower,
+     0,
+     SortMode::SortByDate,
+     {"x/", "x/1.jpg=two", "x/2.jpg=one"},
+     0,
+     0},
+    {"a swap by copying",
+     {{"x/1.jpg", "one", kNewer}, {"x/2.jpg", "two", kOlder}},
+     "x",
+     "x",
+     false,
+     true,
+     "",
+     1,
+     1,
+     ExtensionCase::ExtLower,
+     0,
+     SortMode::SortByDate,
+     {"x/", "x/1.jpg=two", "x/2.jpg=one"},
+     0,
+     0},
+    {"a copy replaces a file outside the run",
+     {{"s/a.jpg", "new"}, {"d/IMG1.jpg", "old"}, {"d/IMG2.jpg", "other"}},
+     "s",
+     "d",
+     false,
+     true,
+     "IMG",
+     1,
+     1,
+     ExtensionCase::ExtLower,
+     0,
+     SortMode::SortByName,
+     {"d/", "d/IMG1.jpg=new", "d/IMG2.jpg=other", "s/", "s/a.jpg=new"},
+     0,
+     1},
+    {"a move never replaces a file outside the run",
+     {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}, {"d/x2.jpg", "taken"}},
+     "s",
+     "d",
+     true,
+     true,
+     "x",
+     1,
+     1,
+     ExtensionCase::ExtLower,
+     0,
+     SortMode::SortByName,
+     {"d/", "d/x1.jpg=a", "d/x2.jpg=taken", "s/", "s/b.jpg=b"},
+     1,
+     1},
+    {"moving two spellings in place keeps the one standing at the name",
+     {{"x/d.JPG", "capital"}, {"x/d.jpg", "small"}},
+     "x",
+     "x",
+     true,
+     false,
+     "",
+     5,
+     1,
+     ExtensionCase::ExtLower,
+     0,
+     SortMode::SortByName,
+     {"x/", "x/d.JPG=capital", "x/d.jpg=small"},
+     1,
+     1},
+};
+
+TEST(RunClashes, EveryOriginalSurvivesAndEveryFailureIsReported) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const test::StateHome state;
+        TempFolder dir;
+        for (const test::FileSpec& file : c.files) {
+            if (file.name.ends_with('/')) {
+                dir.MakeFolder(file.name);
+            } else {
+                dir.MakeFile(file.name, file.bytes, file.mtime);
+            }
+        }
+        std::int32_t clashes = -1;
+        const BatchReport report = RunCase(OptionsOf(dir, c), &clashes);
+        EXPECT_EQ(FolderTree(dir.Path()), c.tree);
+        EXPECT_EQ(report.transfer.failures.size(), c.failures);
+        for (const TransferFailure& failure : report.transfer.failures) {
+            EXPECT_FALSE(failure.reason.empty()) << failure.source;
+        }
+        EXPECT_EQ(clashes, c.clashes);
+    }
+}
+
+TEST(RunClashes, TheSameFolderUnderEverySpelling) {
+    TempFolder dir;
+    dir.MakeFile("x/d.jpg", "small");
+    dir.MakeFile("x/d.JPG", "capital");
+    ASSERT_EQ(symlink(dir.At("x").c_str(), dir.At("link").c_str()), 0);
+    for (const std::string& spelling :
+         {dir.At("link"), dir.At("x") + "/", dir.At("x/."), dir.At("x/../x")}) {
+        SCOPED_TRACE(spelling);
+        RunOptions options;
+        options.sourceFolder = dir.At("x");
+        options.destFolder = spelling;
+        options.pattern = "*";
+        options.renameEnabled = false;
+        // Copying onto itself is refused, however the folder is written.
+        ASSERT_NE(RefusalOf(options), nullptr);
+        EXPECT_STREQ(RefusalOf(options), "元フォルダと先フォルダが同一フォルダです");
+        // A move is asked about as a run into the same folder, and loses nothing.
+        options.deleteSource = true;
+        EXPECT_EQ(RefusalOf(options), nullptr);
+        const RunPlan none;
+        const std::vector<RunQuestion> questions = QuestionsFor(options, 2, none);
+        EXPECT_EQ(questions.front().kind, RunQuestion::Kind::SameFolder);
+        const test::StateHome state;
+        const BatchReport report = RunCase(options);
+        EXPECT_EQ(report.transfer.failures.size(), 1u);
+        EXPECT_EQ(FolderTree(dir.At("x")),
+                  (std::vector<std::string>{"d.JPG=capital", "d.jpg=small"}));
+    }
+}
+
+TEST(RunClashes, ADestinationThatFoldsCase) {
+    // Stands for a memory card or a network share: names differ by letter
+    // case only are one name there.
+    struct CaseFolding {
+        CaseFolding() { OverrideCaseFolding(1); }
+        ~CaseFolding() { OverrideCaseFolding(-1); }
+    } folding;
+    const test::StateHome state;
+    TempFolder dir;
+    dir.MakeFile("s/A.jpg", "capital", kOlder);
+    dir.MakeFile("s/a.jpg", "small", kNewer);
+    dir.MakeFile("t/FILE.TXT", "moved");
+    dir.MakeFolder("d");
+
+    RunOptions options;
+    options.sourceFolder = dir.At("s");
+    options.destFolder = dir.At("d");
+    options.pattern = "*";
+    options.sortMode = SortMode::SortByDate;
+    options.renameEnabled = false;
+    options.extCase = ExtensionCase::ExtKeep;
+    const BatchReport copied = RunCase(options);
+    EXPECT_EQ(copied.transfer.failures.size(), 1u);
+    EXPECT_EQ(test::ReadFile(dir.At("d/A.jpg")), "capital");
+    EXPECT_FALSE(std::filesystem::exists(dir.At("d/a.jpg")));
+
+    // The list "file.txt" never takes the place of a moved "FILE.TXT".
+    options.sourceFolder = dir.At("t");
+    options.deleteSource = true;
+    options.writeList = true;
+    const BatchReport moved = RunCase(options);
+    EXPECT_TRUE(moved.transfer.failures.empty());
+    EXPECT_FALSE(moved.listWritten);
+    EXPECT_FALSE(moved.listError.empty());
+    EXPECT_EQ(test::ReadFile(dir.At("d/FILE.TXT")), "moved");
+    EXPECT_FALSE(std::filesystem::exists(dir.At("d/file.txt")));
+}
+
+TEST(RunClashes, APlanShowsEachClashWithItsReason) {
+    TempFolder dir;
+    dir.MakeFile("s/a.jpg", "a", kOlder);
+    dir.MakeFile("s/b.jpg", "b", kNewer);
+    dir.MakeFile("d/IMG1.jpg", "taken");
+    RunOptions options;
+    options.sourceFolder = dir.At("s");
+    options.destFolder = dir.At("d");
+    options.pattern = "*";
+    options.prefix = "IMG";
+    options.digits = 1;
+    FileCatalog catalog;
+    test::RecordingSink messages;
+    const std::int32_t count = ScanForRun(catalog, options, messages);
+    PlanRunNames(catalog, options);
+    for (const bool move : {false, true}) {
+        const RunPlan plan = PlanRun(catalog, count, options.destFolder, move);
+        EXPECT_EQ(plan.ClashOf(0), move ? Clash::NameTaken : Clash::Replaces);
+        EXPECT_EQ(plan.ClashOf(1), Clash::None);
+        EXPECT_EQ(ClashReason(plan.ClashOf(0)), move
+                                                    ? "移動先に同名のファイルがあるため移動しません"
+                                                    : "先フォルダの同名ファイルを置き換えます");
+        options.deleteSource = move;
+        const std::vector<RunQuestion> questions = QuestionsFor(options, count, plan);
+        ASSERT_GE(questions.size(), 2u);
+        EXPECT_EQ(questions[questions.size() - 2].kind, RunQuestion::Kind::Clashes);
+        EXPECT_EQ(
+            questions[questions.size() - 2].text,
+            move ? "1個のファイルは移動先に同名のファイルがあるため移動されません。実行しますか？"
+                 : "先フォルダにある1個のファイルが置き換えられます。実行しますか？");
+    }
+}
+
+// Every original content is in the folder under a name that is not held.
+void ExpectEveryContentUnderARealName(const std::string& folder,
+                                      const std::vector<std::string>& contents) {
+    std::vector<std::string> found;
+    for (const auto& item : std::filesystem::directory_iterator(folder)) {
+        const std::string name = item.path().filename().string();
+        EXPECT_FALSE(name.ends_with(".held")) << name;
+        found.push_back(test::ReadFile(item.path().string()));
+    }
+    for (const std::string& content : contents) {
+        EXPECT_NE(std::find(found.begin(), found.end(), content), found.end()) << content;
+    }
+}
+
+// Kills the process as the run reaches the given file of its naming phase.
+class KillAt : public ProgressSink {
+public:
+    explicit KillAt(std::int32_t position) : m_position(position) {}
+    void SetRange(std::int32_t) override {}
+    void SetPosition(std::int32_t position) override {
+        if (position == m_position) {
+            raise(SIGKILL);
+        }
+    }
+
+private:
+    std::int32_t m_position;
+};
+
+TEST(RunClashes, AKilledChainIsPutBackAtTheNextStart) {
+    for (const bool move : {false, true}) {
+        SCOPED_TRACE(move ? "move" : "copy");
+        const test::StateHome state;
+        TempFolder dir;
+        const std::vector<std::string> contents = {"1", "2", "3", "4"};
+        for (std::size_t k = 0; k < contents.size(); ++k) {
+            dir.MakeFile("x/p" + std::to_string(k + 1) + ".jpg", contents[k]);
+        }
+        RunOptions options;
+        options.sourceFolder = dir.At("x");
+        options.destFolder = dir.At("x");
+        options.pattern = "*";
+        options.prefix = "p";
+        options.digits = 1;
+        options.start = 2;
+        options.deleteSource = move;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FileCatalog catalog;
+            test::RecordingSink messages;
+            const std::int32_t count = ScanForRun(catalog, options, messages);
+            KillAt progress(3);
+            static_cast<void>(RunBatch(catalog, count, options, progress));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::string told = RecoverInterruptedRuns();
+        EXPECT_FALSE(told.empty());
+        ExpectEveryContentUnderARealName(dir.At("x"), contents);
+        // Once is enough: the run is marked recovered.
+        EXPECT_TRUE(RecoverInterruptedRuns().empty());
+    }
+}
+
+}  // namespace
+}  // namespace tessaly

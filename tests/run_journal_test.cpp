@@ -1,0 +1,167 @@
+// The journal of a run: its escaping, its place and modes, and how a cut or
+// damaged journal reads back.
+
+#include "run_journal.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "state_home.h"
+#include "temp_folder.h"
+
+namespace tessaly {
+namespace {
+
+TEST(JournalField, EscapesRoundTripAnyBytes) {
+    struct Case {
+        std::string bytes;
+        std::string escaped;
+    };
+    const Case cases[] = {
+        {"plain.jpg", "plain.jpg"},
+        {"tab\there", "tab\\there"},
+        {"line\nfeed\r", "line\\nfeed\\r"},
+        {"back\\slash", "back\\\\slash"},
+        {"写真.jpg", "写真.jpg"},
+        {std::string("\x82\xa0sjis\xff", 7), "\\x82\\xa0sjis\\xff"},
+        {std::string("nul\0byte", 8), "nul\\x00byte"},
+        {"\x7f", "\\x7f"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapeField(c.bytes), c.escaped);
+        std::string back;
+        ASSERT_TRUE(UnescapeField(c.escaped, back)) << c.escaped;
+        EXPECT_EQ(back, c.bytes);
+    }
+    std::string ignored;
+    for (const char* bad : {"\\", "\\q", "\\x4", "\\xZZ", "a\tb"}) {
+        EXPECT_FALSE(UnescapeField(bad, ignored)) << bad;
+    }
+}
+
+// A journal of one run with every kind of record, names of odd bytes included.
+std::string WriteSample(std::vector<DoneRecord>& written) {
+    JournalHeader header;
+    header.time = 1700000000;
+    header.move = true;
+    header.sourceFolder = "/src/tab\tfolder";
+    header.destFolder = "/dst";
+    header.createdFolder = "/dst/new\nline";
+    std::unique_ptr<JournalWriter> writer = JournalWriter::Create(header);
+    EXPECT_NE(writer, nullptr);
+    writer->Hold({"/dst/a.jpg", "/dst/.tessaly-1-1.held", "/dst/b.jpg"});
+    for (int k = 0; k < 5; ++k) {
+        DoneRecord record{static_cast<std::uint64_t>(k),
+                          true,
+                          "/src/\xff" + std::to_string(k),
+                          "/dst/IMG" + std::to_string(k),
+                          {1, static_cast<std::uint64_t>(100 + k), 10 * k, 1000000000LL * k + 7}};
+        writer->Done(record);
+        written.push_back(record);
+    }
+    writer->List("/dst/file.txt", {1, 99, 42, 5});
+    writer->End(false);
+    return writer->Path();
+}
+
+TEST(Journal, ReadsBackWhatWasWrittenInAPrivatePlace) {
+    const test::StateHome state;
+    std::vector<DoneRecord> written;
+    const std::string path = WriteSample(written);
+    EXPECT_EQ(path.rfind(state.Path() + "/tessaly/runs/", 0), 0u) << path;
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(stat(JournalFolder().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    const Journal journal = ReadJournal(path);
+    EXPECT_EQ(journal.damaged, 0);
+    ASSERT_TRUE(journal.headerOk);
+    EXPECT_TRUE(journal.header.move);
+    EXPECT_EQ(journal.header.sourceFolder, "/src/tab\tfolder");
+    EXPECT_EQ(journal.header.createdFolder, "/dst/new\nline");
+    ASSERT_EQ(journal.holds.size(), 1u);
+    EXPECT_EQ(journal.holds[0].planned, "/dst/b.jpg");
+    ASSERT_EQ(journal.done.size(), written.size());
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        EXPECT_EQ(journal.done[k].source, written[k].source);
+        EXPECT_EQ(journal.done[k].dest, written[k].dest);
+        EXPECT_EQ(journal.done[k].identity, written[k].identity);
+    }
+    ASSERT_TRUE(journal.listPath.has_value());
+    EXPECT_EQ(journal.listIdentity, (FileIdentity{1, 99, 42, 5}));
+    EXPECT_TRUE(journal.ended);
+    EXPECT_EQ(journal.LeftToUndo(), 5);
+}
+
+TEST(Journal, ACutOrDamagedJournalNeverMisleads) {
+    const test::StateHome state;
+    std::vector<DoneRecord> written;
+    const std::string path = WriteSample(written);
+    const std::string whole = test::ReadFile(path);
+    const std::string copy = state.Path() + "/cut.journal";
+
+    const auto check = [&](const std::string& bytes, const std::string& what) {
+        {
+            std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+            out << bytes;
+        }
+        const Journal journal = ReadJournal(copy);
+        // Whatever is read is exactly what was written.
+        EXPECT_LE(journal.done.size(), written.size()) << what;
+        for (const DoneRecord& record : journal.done) {
+            if (record.number >= written.size()) {
+                ADD_FAILURE() << what;
+                continue;
+            }
+            EXPECT_EQ(record.dest, written[record.number].dest) << what;
+            EXPECT_EQ(record.identity, written[record.number].identity) << what;
+        }
+        if (!journal.headerOk) {
+            EXPECT_TRUE(journal.done.empty()) << what;
+        }
+        return journal;
+    };
+    // Cut at every byte.
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        const Journal journal = check(whole.substr(0, cut), "cut at " + std::to_string(cut));
+        if (cut < whole.size() && cut > 0 && whole[cut - 1] != '\n') {
+            EXPECT_GE(journal.damaged, 1) << cut;
+        }
+    }
+    // One byte changed anywhere: that line is reported, never read wrong.
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        std::string damaged = whole;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x01);
+        const Journal journal = check(damaged, "byte " + std::to_string(at));
+        EXPECT_GE(journal.damaged, 1) << at;
+    }
+}
+
+TEST(Journal, KeepsTheNewestTwenty) {
+    const test::StateHome state;
+    std::string last;
+    for (int k = 0; k < JournalWriter::kKeptJournals + 3; ++k) {
+        JournalHeader header;
+        header.sourceFolder = "/s" + std::to_string(k);
+        std::unique_ptr<JournalWriter> writer = JournalWriter::Create(header);
+        ASSERT_NE(writer, nullptr);
+        writer->End(false);
+        last = writer->Path();
+    }
+    const std::vector<std::string> kept = ListJournals();
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(JournalWriter::kKeptJournals));
+    EXPECT_EQ(kept.back(), last);
+    EXPECT_EQ(ReadJournal(kept.front()).header.sourceFolder, "/s3");
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,231 @@
+// Undoing the newest run from its journal.
+
+#include "run_undo.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "batch_run.h"
+#include "state_home.h"
+#include "temp_folder.h"
+
+namespace tessaly {
+namespace {
+
+using test::FolderTree;
+using test::TempFolder;
+
+class NoProgress : public ProgressSink {
+public:
+    void SetRange(std::int32_t) override {}
+    void SetPosition(std::int32_t) override {}
+};
+
+RunOptions Options(const TempFolder& dir, const char* source, const char* dest, bool move) {
+    RunOptions options;
+    options.sourceFolder = dir.At(source);
+    options.destFolder = dir.At(dest);
+    options.pattern = "*";
+    options.prefix = "IMG";
+    options.digits = 2;
+    options.deleteSource = move;
+    return options;
+}
+
+BatchReport RunWith(const RunOptions& options) {
+    FileCatalog catalog;
+    test::RecordingSink messages;
+    const std::int32_t count = ScanForRun(catalog, options, messages);
+    NoProgress progress;
+    return RunBatch(catalog, count, options, progress);
+}
+
+UndoReport UndoNewest() {
+    const std::optional<std::string> newest = NewestJournal();
+    EXPECT_TRUE(newest.has_value());
+    NoProgress progress;
+    return UndoRun(newest.value_or(""), progress);
+}
+
+struct Case {
+    const char* name;
+    std::vector<test::FileSpec> files;
+    std::function<RunOptions(const TempFolder&)> options;
+    std::function<void(const TempFolder&)> since;  // what the user did between run and undo
+    std::vector<std::string> tree;                 // everything afterwards
+    std::size_t failures;
+};
+
+const std::string kOdd = std::string("tab\tline\nodd\xff", 13) + ".jpg";
+
+const Case kCases[] = {
+    {"a copy",
+     {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}, {"d/keep.txt", "k"}},
+     [](const TempFolder& dir) { return Options(dir, "s", "d", false); },
+     {},
+     {"d/", "d/keep.txt=k", "s/", "s/a.jpg=a", "s/b.jpg=b"},
+     0},
+    {"a move",
+     {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}, {"d/", ""}},
+     [](const TempFolder& dir) { return Options(dir, "s", "d", true); },
+     {},
+     {"d/", "s/", "s/a.jpg=a", "s/b.jpg=b"},
+     0},
+    {"a renumbering in place",
+     {{"x/IMG01.jpg", "1"}, {"x/IMG02.jpg", "2"}, {"x/IMG03.jpg", "3"}},
+     [](const TempFolder& dir) {
+         RunOptions options = Options(dir, "x", "x", true);
+         options.start = 2;
+         return options;
+     },
+     {},
+     {"x/", "x/IMG01.jpg=1", "x/IMG02.jpg=2", "x/IMG03.jpg=3"},
+     0},
+    {"a renumbering in place by copying",
+     {{"x/IMG01.jpg", "1"}, {"x/IMG02.jpg", "2"}, {"x/IMG03.jpg", "3"}},
+     [](const TempFolder& dir) {
+         RunOptions options = Options(dir, "x", "x", false);
+         options.start = 2;
+         return options;
+     },
+     {},
+     {"x/", "x/IMG01.jpg=1", "x/IMG02.jpg=2", "x/IMG03.jpg=3"},
+     0},
+    {"a swap",
+     {{"x/1.jpg", "one", 2000}, {"x/2.jpg", "two", 1000}},
+     [](const TempFolder& dir) {
+         // By date, 2.jpg comes first and takes the name 1.jpg, and the other way round.
+         RunOptions options = Options(dir, "x", "x", true);
+         options.prefix = "";
+         options.digits = 1;
+         options.sortMode = SortMode::SortByDate;
+         return options;
+     },
+     {},
+     {"x/", "x/1.jpg=one", "x/2.jpg=two"},
+     0},
+    {"a copy edited since",
+     {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}, {"d/", ""}},
+     [](const TempFolder& dir) { return Options(dir, "s", "d", false); },
+     [](const TempFolder& dir) {
+         std::ofstream(dir.At("d/IMG02.jpg"), std::ios::app) << " edited";
+     },
+     {"d/", "d/IMG02.jpg=b edited", "s/", "s/a.jpg=a", "s/b.jpg=b"},
+     1},
+    {"a source name taken since",
+     {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}, {"d/", ""}},
+     [](const TempFolder& dir) { return Options(dir, "s", "d", true); },
+     [](const TempFolder& dir) { dir.MakeFile("s/a.jpg", "new a"); },
+     {"d/", "d/IMG01.jpg=a", "s/", "s/a.jpg=new a", "s/b.jpg=b"},
+     1},
+    {"a moved file removed since",
+     {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}, {"d/", ""}},
+     [](const TempFolder& dir) { return Options(dir, "s", "d", true); },
+     [](const TempFolder& dir) { std::filesystem::remove(dir.At("d/IMG01.jpg")); },
+     {"d/", "s/", "s/b.jpg=b"},
+     1},
+    {"a run into a new subfolder with a list file",
+     {{"s/a.jpg", "a"}, {"d/", ""}},
+     [](const TempFolder& dir) {
+         RunOptions options = Options(dir, "s", "d", true);
+         options.newFolder = true;
+         options.newFolderName = "new";
+         options.writeList = true;
+         return options;
+     },
+     {},
+     {"d/", "s/", "s/a.jpg=a"},
+     0},
+    {"names with a tab, a line feed and bytes that are not UTF-8",
+     {{"s/" + kOdd, "odd"}, {"d/", ""}},
+     [](const TempFolder& dir) {
+         RunOptions options = Options(dir, "s", "d", true);
+         options.renameEnabled = false;
+         return options;
+     },
+     {},
+     {"d/", "s/", "s/" + kOdd + "=odd"},
+     0},
+};
+
+TEST(UndoRun, UndoesWhatItHonestlyCan) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const test::StateHome state;
+        TempFolder dir;
+        for (const test::FileSpec& file : c.files) {
+            if (file.name.ends_with('/')) {
+                dir.MakeFolder(file.name);
+            } else {
+                dir.MakeFile(file.name, file.bytes, file.mtime);
+            }
+        }
+        const BatchReport run = RunWith(c.options(dir));
+        ASSERT_TRUE(run.refusal.empty());
+        ASSERT_TRUE(run.transfer.failures.empty());
+        if (c.since) {
+            c.since(dir);
+        }
+        // A new start of the program reads the journal from disk.
+        const Journal before = ReadJournal(NewestJournal().value_or(""));
+        EXPECT_TRUE(CanUndo(before));
+        const UndoReport report = UndoNewest();
+        EXPECT_EQ(FolderTree(dir.Path()), c.tree);
+        EXPECT_EQ(report.failures.size(), c.failures);
+        const Journal after = ReadJournal(NewestJournal().value_or(""));
+        EXPECT_EQ(after.LeftToUndo(), static_cast<std::int32_t>(c.failures));
+        EXPECT_EQ(DescribeUndo(report).rfind("元に戻しました", 0), 0u);
+    }
+}
+
+TEST(UndoRun, AskWhatWillHappenAndRetryWhatWasLeft) {
+    const test::StateHome state;
+    TempFolder dir;
+    dir.MakeFile("s/a.jpg", "a");
+    dir.MakeFile("s/b.jpg", "b");
+    dir.MakeFolder("d");
+    ASSERT_TRUE(RunWith(Options(dir, "s", "d", true)).transfer.failures.empty());
+    const Journal journal = ReadJournal(NewestJournal().value_or(""));
+    EXPECT_EQ(UndoQuestion(journal),
+              "直前の実行を元に戻しますか？\n2個のファイルを元の場所に戻します");
+
+    dir.MakeFile("s/a.jpg", "in the way");
+    EXPECT_EQ(UndoNewest().failures.size(), 1u);
+    std::filesystem::remove(dir.At("s/a.jpg"));
+    EXPECT_TRUE(UndoNewest().failures.empty());
+    EXPECT_EQ(test::ReadFile(dir.At("s/a.jpg")), "a");
+    EXPECT_FALSE(CanUndo(ReadJournal(NewestJournal().value_or(""))));
+}
+
+TEST(UndoRun, AMoveAcrossFileSystemsGoesBack) {
+    struct stat here {};
+    struct stat shm {};
+    TempFolder dir;
+    if (stat("/dev/shm", &shm) != 0 || stat(dir.Path().c_str(), &here) != 0 ||
+        here.st_dev == shm.st_dev) {
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    }
+    char pattern[] = "/dev/shm/tessaly-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const test::StateHome state;
+    dir.MakeFile("s/a.jpg", "across");
+    RunOptions options = Options(dir, "s", "s", true);
+    options.destFolder = pattern;
+    ASSERT_TRUE(RunWith(options).transfer.failures.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.At("s/a.jpg")));
+    EXPECT_TRUE(UndoNewest().failures.empty());
+    EXPECT_EQ(test::ReadFile(dir.At("s/a.jpg")), "across");
+    EXPECT_TRUE(std::filesystem::is_empty(pattern));
+    std::filesystem::remove_all(pattern);
+}
+
+}  // namespace
+}  // namespace tessaly
