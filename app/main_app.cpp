@@ -7,6 +7,7 @@
 
 #include "app_icon.h"
 #include "main_dlg.h"
+#include "run_undo.h"
 #include "text_routines.h"
 
 namespace tessaly {
@@ -28,8 +29,13 @@ bool CMainApp::LoadQtTranslations(QTranslator& translator, const QLocale& locale
 }
 
 int CMainApp::Run() {
+    // Files that an interrupted run left under held names go back first.
+    const std::string recovered = RecoverInterruptedRuns();
     CMainDlg dialog;
     dialog.show();
+    if (!recovered.empty()) {
+        dialog.ShowStartMessage(recovered);
+    }
     return QApplication::exec();
 }
 

@@ -64,6 +64,7 @@ constexpr ControlTemplate kMainControls[] = {
     {IDC_EXECUTE, "IDC_EXECUTE", PushButton, "実行", 251, 344, 42, 14, kTabStop},
     {IDC_EXIT, "IDC_EXIT", PushButton, "終了", 294, 344, 42, 14, kTabStop},
     {IDC_FOLDER_NAME, "IDC_FOLDER_NAME", Label, "フォルダ名", 209, 161, 123, 8, kGroup | kAlignLeft},
+    {IDC_UNDO, "IDC_UNDO", PushButton, "元に戻す", 289, 138, 47, 14, kTabStop},
 };
 // clang-format on
 

@@ -49,3 +49,4 @@ inline constexpr int IDC_FILE_LIST = 1049;
 inline constexpr int IDC_FILE_NAME = 1050;
 inline constexpr int IDC_SUBFOLDERS = 1051;
 inline constexpr int IDC_FOLDER_NAME = 1052;
+inline constexpr int IDC_UNDO = 1053;

@@ -413,12 +413,26 @@ TEST_F(Execute, AfterTheRunTheListShowsWhatIsLeft) {
         MessageIcon icon;
         std::string destB;
         std::vector<QString> listedAfter;
+        std::string clashQuestion;
+        long listLines;  // the list names the files that were transferred
     };
     const Case cases[] = {
-        // A copy replaces the file of that name.
-        {"a copy", false, MessageIcon::Information, "B", {"a.jpg", "b.jpg"}},
+        // A copy replaces the file of that name, once the user has said so.
+        {"a copy",
+         false,
+         MessageIcon::Information,
+         "B",
+         {"a.jpg", "b.jpg"},
+         "先フォルダにある1個のファイルが置き換えられます。実行しますか？",
+         2},
         // A move never does: b.jpg stays, and the report names it.
-        {"a move", true, MessageIcon::Warning, "old", {"b.jpg"}},
+        {"a move",
+         true,
+         MessageIcon::Warning,
+         "old",
+         {"b.jpg"},
+         "1個のファイルは移動先に同名のファイルがあるため移動されません。実行しますか？",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -431,7 +445,9 @@ TEST_F(Execute, AfterTheRunTheListShowsWhatIsLeft) {
         SetCheck(IDC_DELETE_SRC, c.deleteSource);
         SetCheck(IDC_WRITE_LIST, true);
 
-        Run({true});
+        Run({true, true});
+        ASSERT_EQ(sink.asked.size(), 2u);
+        EXPECT_EQ(sink.asked[0], c.clashQuestion);
         ASSERT_EQ(sink.shown.size(), 1u);
         EXPECT_EQ(sink.shown[0].icon, c.icon);
         EXPECT_EQ(sink.shown[0].text.rfind("処理が完了しました", 0), 0u) << sink.shown[0].text;
@@ -443,9 +459,8 @@ TEST_F(Execute, AfterTheRunTheListShowsWhatIsLeft) {
         EXPECT_EQ(
             Label(*dialog, IDC_STATUS)->text(),
             QString::number(c.listedAfter.size()) + QStringLiteral("個のファイルが対象です。"));
-        // One line for every file of the run, also the one that stayed.
         const std::string list = ReadFile(root.At("dst/file.txt"));
-        EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 2) << list;
+        EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), c.listLines) << list;
         EXPECT_EQ(
             list.rfind("1\t" + root.At("src") + "\ta.jpg\t" + root.At("dst") + "\ta.jpg\t", 0), 0u)
             << list;

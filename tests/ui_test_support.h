@@ -14,6 +14,7 @@
 #include "folder_picker.h"
 #include "main_dlg.h"
 #include "open_file.h"
+#include "state_home.h"
 #include "temp_folder.h"
 
 class QAbstractButton;
@@ -101,6 +102,7 @@ protected:
     RecordingSink sink;
     ScriptedPicker picker;
     ScriptedOpener opener;
+    StateHome stateHome;  // the journals of the runs a test makes
     std::unique_ptr<TestDialog> dialog;
     TempFolder folder;
 };

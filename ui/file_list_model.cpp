@@ -2,12 +2,15 @@
 
 #include "field_text.h"
 
+#include <QColor>
 #include <QString>
 
 #include <algorithm>
 
 namespace tessaly {
 namespace {
+
+constexpr QRgb kClashColour = 0xB00000;
 
 constexpr const char* kHeaders[CFileListModel::kColumnCount] = {"元フォルダ名", "元ファイル名",
                                                                 "先ファイル名", "更新日時"};
@@ -16,7 +19,7 @@ constexpr const char* kHeaders[CFileListModel::kColumnCount] = {"元フォルダ
 
 CFileListModel::CFileListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count) {
+void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const RunPlan* plan) {
     const std::size_t rows = std::min(static_cast<std::size_t>(std::max<std::int32_t>(count, 0)),
                                       catalog.entries.size());
     beginResetModel();
@@ -41,6 +44,12 @@ void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count) {
     m_texts = std::move(texts);
     m_ends = std::move(ends);
     m_rows = static_cast<int>(rows);
+    m_clashes.clear();
+    if (plan != nullptr && plan->ClashCount() > 0) {
+        m_clashes.assign(plan->clashes.begin(),
+                         plan->clashes.begin() +
+                             static_cast<std::ptrdiff_t>(std::min(rows, plan->clashes.size())));
+    }
     endResetModel();
 }
 
@@ -61,11 +70,33 @@ int CFileListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kColumnCount;
 }
 
+Clash CFileListModel::ClashOf(int row) const {
+    return row >= 0 && static_cast<std::size_t>(row) < m_clashes.size()
+               ? m_clashes[static_cast<std::size_t>(row)]
+               : Clash::None;
+}
+
 QVariant CFileListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) {
+    if (!index.isValid()) {
         return {};
     }
-    return DisplayText(Text(index.row(), index.column()));
+    if (role == Qt::DisplayRole) {
+        return DisplayText(Text(index.row(), index.column()));
+    }
+    // A clashing row is shown in the warning colour, with its reason on every cell.
+    const Clash clash = ClashOf(index.row());
+    if (clash == Clash::None) {
+        return {};
+    }
+    switch (role) {
+        case Qt::ForegroundRole:
+            return QColor(kClashColour);
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
+            return QString::fromUtf8(ClashReason(clash));
+        default:
+            return {};
+    }
 }
 
 QVariant CFileListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "file_catalog.h"
+#include "run_plan.h"
 
 namespace tessaly {
 
@@ -25,8 +26,12 @@ public:
 
     explicit CFileListModel(QObject* parent = nullptr);
 
-    // Replaces every row with entries 0 to count - 1 of the catalog.
-    void Fill(const FileCatalog& catalog, std::int32_t count);
+    // Replaces every row with entries 0 to count - 1 of the catalog, each
+    // marked with the clash the plan found for it (none when plan is null).
+    void Fill(const FileCatalog& catalog, std::int32_t count, const RunPlan* plan = nullptr);
+
+    // The clash of a row as the list shows it.
+    [[nodiscard]] Clash ClashOf(int row) const;
 
     // The bytes shown in one cell.
     [[nodiscard]] std::string_view Text(int row, int column) const;
@@ -39,6 +44,7 @@ public:
 private:
     std::string m_texts;              // every cell's bytes, row by row
     std::vector<std::size_t> m_ends;  // where each cell's bytes end in m_texts
+    std::vector<Clash> m_clashes;     // one per row, or none at all when nothing clashes
     int m_rows = 0;
 };
 

@@ -7,7 +7,9 @@
 #include "main_dlg.h"
 #include "name_planner.h"
 #include "resource_ids.h"
+#include "run_plan.h"
 #include "selection_state.h"
+#include "text_routines.h"
 #include "wait_cursor.h"
 
 namespace tessaly {
@@ -87,21 +89,36 @@ void CMainDlg::RefreshList() {
     PopulateList(count);
 }
 
+ExtensionCase CMainDlg::ReadExtensionCase() const {
+    if (IsChecked(IDC_CASE_LOWER)) {
+        return ExtensionCase::ExtLower;
+    }
+    if (IsChecked(IDC_CASE_UPPER)) {
+        return ExtensionCase::ExtUpper;
+    }
+    return ExtensionCase::ExtKeep;
+}
+
+std::string CMainDlg::ListTargetFolder() const {
+    const std::string dest = FieldText(IDC_DST_FOLDER);
+    const std::string newFolder = FieldText(IDC_NEW_FOLDER_NAME);
+    if (dest.empty() || !IsChecked(IDC_NEW_FOLDER) || newFolder.empty()) {
+        return dest;
+    }
+    return JoinPath(dest, newFolder);
+}
+
 void CMainDlg::PlanListedNames() {
     const ListOptions options = ReadListOptions();
-    ExtensionCase extCase = ExtensionCase::ExtKeep;
-    if (IsChecked(IDC_CASE_LOWER)) {
-        extCase = ExtensionCase::ExtLower;
-    } else if (IsChecked(IDC_CASE_UPPER)) {
-        extCase = ExtensionCase::ExtUpper;
-    }
-    PlanNames(g_catalog, FieldText(IDC_PREFIX), options.digits, options.start, extCase,
+    PlanNames(g_catalog, FieldText(IDC_PREFIX), options.digits, options.start, ReadExtensionCase(),
               options.renameEnabled);
 }
 
 void CMainDlg::PopulateList(std::int32_t count) {
     PlanListedNames();
-    m_listModel->Fill(g_catalog, count);
+    // Clashing rows are marked before anything is written.
+    const RunPlan plan = PlanRun(g_catalog, count, ListTargetFolder(), IsChecked(IDC_DELETE_SRC));
+    m_listModel->Fill(g_catalog, count, &plan);
     g_lastSelected = -1;
     for (const int id : {IDC_FOLDER_NAME, IDC_FILE_NAME, IDC_IMAGE_INFO, IDC_PREVIEW}) {
         SetLabelText(id, QString());

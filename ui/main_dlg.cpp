@@ -128,6 +128,7 @@ void CMainDlg::OnInitDialog() {
     ApplyRenameRule();
     ApplyNewFolderRule();
     ApplyFilterRule();
+    UpdateUndoButton();
 
     // The list has no rows and no scroll bar yet, so its inner width is the
     // width the columns share.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "batch_run.h"
 #include "file_catalog.h"
 #include "folder_picker.h"
 #include "message_box_sink.h"
@@ -59,13 +60,18 @@ public:
     void PopulateList(std::int32_t count);
     // Plans the names of the whole catalog with the naming options the controls show.
     void PlanListedNames();
-    // Copies (deleteSource 0) or moves (1) the catalog into the folder the
-    // destination field shows, with the progress bar following; returns 0.
-    int TransferFiles(int deleteSource);
+    // Tells the user, once the window is up, what the start of the program
+    // did (files of an interrupted run put back).
+    void ShowStartMessage(const std::string& text);
     // Empties the preview holder; true when it held an image.
     bool ReleasePreviewImage();
 
     [[nodiscard]] ListOptions ReadListOptions() const;
+    // Every option of a batch run, as the controls show them.
+    [[nodiscard]] RunOptions ReadRunOptions() const;
+    [[nodiscard]] ExtensionCase ReadExtensionCase() const;
+    // The folder a run would go into: the destination, or the new subfolder.
+    [[nodiscard]] std::string ListTargetFolder() const;
     // The file name pattern of the filter group.
     [[nodiscard]] std::string BuildScanPattern() const;
 
@@ -115,6 +121,9 @@ private:
 
     // Handlers of the message table.
     void OnExecute();
+    void OnUndo();
+    // Enables "元に戻す" while the newest run has something left to undo.
+    void UpdateUndoButton();
     void OnExit();
     void OnBrowseSource();
     void OnBrowseDest();

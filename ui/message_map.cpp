@@ -30,6 +30,7 @@ struct CMainDlg::MessageEntry {
 // clang-format off
 const CMainDlg::MessageEntry CMainDlg::kMessageMap[] = {
     {IDC_EXECUTE, MessageEntry::Clicked, &CMainDlg::OnExecute},
+    {IDC_UNDO, MessageEntry::Clicked, &CMainDlg::OnUndo},
     {IDC_EXIT, MessageEntry::Clicked, &CMainDlg::OnExit},
     {IDC_BROWSE_SRC, MessageEntry::Clicked, &CMainDlg::OnBrowseSource},
     {IDC_BROWSE_DST, MessageEntry::Clicked, &CMainDlg::OnBrowseDest},

@@ -1,0 +1,110 @@
+// Clashes shown in the list and asked about before a run, and "元に戻す".
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include <string>
+#include <vector>
+
+#include "file_list_view.h"
+#include "resource_ids.h"
+#include "ui_test_support.h"
+
+namespace tessaly::test {
+namespace {
+
+class ClashMarks : public DialogTest {
+protected:
+    void Choose(const std::string& source, const std::string& dest) {
+        ChooseSource(source);
+        picker.answers.push_back(dest);
+        Click(*dialog, IDC_BROWSE_DST);
+    }
+    void Press(int id, std::vector<bool> answers) {
+        sink.shown.clear();
+        sink.asked.clear();
+        sink.answers = std::move(answers);
+        Click(*dialog, id);
+    }
+    [[nodiscard]] QVariant Cell(int row, int column, int role) const {
+        const QAbstractItemModel* model = List(*dialog)->model();
+        return model->data(model->index(row, column), role);
+    }
+};
+
+TEST_F(ClashMarks, ClashingRowsAreMarkedWithTheirReason) {
+    folder.MakeFile("src/a.jpg", "A");
+    folder.MakeFile("src/b.jpg", "B");
+    folder.MakeFile("dst/IMG00001.jpg", "taken");
+    Edit(*dialog, IDC_PREFIX)->setText(QStringLiteral("IMG"));
+    Button(*dialog, IDC_NO_RENAME)->setChecked(false);
+    for (const bool move : {true, false}) {
+        SCOPED_TRACE(move ? "move" : "copy");
+        Button(*dialog, IDC_DELETE_SRC)->setChecked(move);
+        Choose(folder.At("src"), folder.At("dst"));
+        Click(*dialog, IDC_REFRESH);
+        ASSERT_EQ(List(*dialog)->model()->rowCount(), 2);
+        const QString reason = move ? QStringLiteral("移動先に同名のファイルがあるため移動しません")
+                                    : QStringLiteral("先フォルダの同名ファイルを置き換えます");
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(Cell(0, column, Qt::ToolTipRole).toString(), reason);
+            EXPECT_EQ(Cell(0, column, Qt::AccessibleDescriptionRole).toString(), reason);
+            EXPECT_TRUE(Cell(0, column, Qt::ForegroundRole).value<QColor>().isValid());
+            // A row without a clash looks as every row always has.
+            EXPECT_FALSE(Cell(1, column, Qt::ToolTipRole).isValid());
+            EXPECT_FALSE(Cell(1, column, Qt::ForegroundRole).isValid());
+        }
+    }
+    EXPECT_EQ(Label(*dialog, IDC_STATUS)->text(), QStringLiteral("2個のファイルが対象です。"));
+}
+
+TEST_F(ClashMarks, NoToTheClashQuestionWritesNothing) {
+    folder.MakeFile("src/one/p.jpg", "first");
+    folder.MakeFile("src/two/p.jpg", "second");
+    folder.MakeFolder("dst");
+    Button(*dialog, IDC_SUBFOLDERS)->setChecked(true);
+    Button(*dialog, IDC_DELETE_SRC)->setChecked(false);
+    Choose(folder.At("src"), folder.At("dst"));
+    const std::vector<std::string> before = FolderTree(folder.Path());
+    Press(IDC_EXECUTE, {false});
+    ASSERT_EQ(sink.asked.size(), 1u);
+    EXPECT_EQ(sink.asked[0],
+              "1個のファイルは新ファイル名が重複するため処理されません。実行しますか？");
+    EXPECT_TRUE(sink.shown.empty());
+    EXPECT_EQ(FolderTree(folder.Path()), before);
+}
+
+TEST_F(ClashMarks, UndoTakesTheNewestRunBack) {
+    folder.MakeFile("src/a.jpg", "A");
+    folder.MakeFile("src/b.jpg", "B");
+    folder.MakeFolder("dst");
+    Edit(*dialog, IDC_PREFIX)->setText(QStringLiteral("IMG"));
+    Button(*dialog, IDC_NO_RENAME)->setChecked(false);
+    EXPECT_FALSE(Button(*dialog, IDC_UNDO)->isEnabled());
+    Choose(folder.At("src"), folder.At("dst"));
+    Press(IDC_EXECUTE, {true});
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(ReadFile(folder.At("dst/IMG00001.jpg")), "A");
+    EXPECT_TRUE(Button(*dialog, IDC_UNDO)->isEnabled());
+
+    // The button stays offered in a new window, as after a restart.
+    OpenDialog();
+    EXPECT_TRUE(Button(*dialog, IDC_UNDO)->isEnabled());
+    Press(IDC_UNDO, {false});
+    ASSERT_EQ(sink.asked.size(), 1u);
+    EXPECT_EQ(sink.asked[0], "直前の実行を元に戻しますか？\n2個のファイルを元の場所に戻します");
+    EXPECT_EQ(ReadFile(folder.At("dst/IMG00001.jpg")), "A");
+
+    Press(IDC_UNDO, {true});
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].text, "元に戻しました");
+    EXPECT_EQ(FolderTree(folder.Path()),
+              (std::vector<std::string>{"dst/", "src/", "src/a.jpg=A", "src/b.jpg=B"}));
+    EXPECT_FALSE(Button(*dialog, IDC_UNDO)->isEnabled());
+}
+
+}  // namespace
+}  // namespace tessaly::test

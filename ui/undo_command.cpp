@@ -1,0 +1,52 @@
+// "元に戻す": undoing the newest run from its journal, and telling the user
+// what the start of the program put back.
+
+#include <optional>
+#include <string>
+
+#include "main_dlg.h"
+#include "progress_bar_sink.h"
+#include "resource_ids.h"
+#include "run_undo.h"
+#include "wait_cursor.h"
+
+namespace tessaly {
+
+void CMainDlg::UpdateUndoButton() {
+    const std::optional<std::string> newest = NewestJournal();
+    Item(IDC_UNDO)->setEnabled(newest && CanUndo(ReadJournal(*newest)));
+}
+
+void CMainDlg::OnUndo() {
+    const std::optional<std::string> newest = NewestJournal();
+    if (!newest) {
+        UpdateUndoButton();
+        return;
+    }
+    const Journal journal = ReadJournal(*newest);
+    if (!CanUndo(journal)) {
+        UpdateUndoButton();
+        return;
+    }
+    if (!Messages().Ask(UndoQuestion(journal))) {
+        return;
+    }
+    {
+        const WaitCursor wait;
+        CProgressBarSink progress(m_progress);
+        const UndoReport report = UndoRun(*newest, progress);
+        Messages().Show(report.failures.empty() ? MessageIcon::Information : MessageIcon::Warning,
+                        DescribeUndo(report));
+        progress.SetPosition(0);
+    }
+    UpdateUndoButton();
+    if (!FieldText(IDC_SRC_FOLDER).empty()) {
+        RefreshList();
+    }
+}
+
+void CMainDlg::ShowStartMessage(const std::string& text) {
+    Messages().Show(MessageIcon::Information, text);
+}
+
+}  // namespace tessaly
