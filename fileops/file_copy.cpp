@@ -17,9 +17,13 @@ namespace tessaly {
 namespace {
 
 constexpr std::size_t kCopyBufferSize = 1 << 20;
+// Files larger than this report how far their copy has come, a step at a time.
+constexpr off_t kPartStep = 8 << 20;
 
 // The last resort of the copy: plain reads and writes through one buffer.
-int CopyByReadWrite(int in, int out) {
+int CopyByReadWrite(int in, int out, off_t size, ProgressSink* progress) {
+    off_t copied = 0;
+    off_t reported = 0;
     static const std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
     while (true) {
         const ssize_t got = read(in, buffer.get(), kCopyBufferSize);
@@ -43,21 +47,33 @@ int CopyByReadWrite(int in, int out) {
             }
             written += put;
         }
+        copied += got;
+        if (progress != nullptr && copied - reported >= kPartStep) {
+            reported = copied;
+            progress->SetFilePart(copied, size);
+        }
     }
 }
 
 // The bytes of in (size bytes long when it was opened) into the empty file
 // out, by the fastest way the file systems offer: a shared clone, a copy
 // inside the kernel, or reads and writes.
-int CopyBytes(int in, int out, off_t size) {
+int CopyBytes(int in, int out, off_t size, ProgressSink* progress) {
     if (ioctl(out, FICLONE, in) == 0) {
         return 0;
     }
+    if (size <= kPartStep) {
+        progress = nullptr;
+    }
+    const std::size_t chunk = progress != nullptr ? static_cast<std::size_t>(kPartStep) : SSIZE_MAX;
     off_t copied = 0;
     while (true) {
-        const ssize_t step = copy_file_range(in, nullptr, out, nullptr, SSIZE_MAX, 0);
+        const ssize_t step = copy_file_range(in, nullptr, out, nullptr, chunk, 0);
         if (step > 0) {
             copied += step;
+            if (progress != nullptr) {
+                progress->SetFilePart(copied, size);
+            }
             if (copied >= size) {
                 return 0;  // all there was when the file was opened
             }
@@ -74,7 +90,7 @@ int CopyBytes(int in, int out, off_t size) {
         if (copied > 0 || !unsupported) {
             return errno;
         }
-        return CopyByReadWrite(in, out);
+        return CopyByReadWrite(in, out, size, progress);
     }
 }
 
@@ -89,8 +105,8 @@ int OpenSource(const std::string& source, UniqueFd& in, struct stat& sourceStat)
 }
 
 // The source's bytes, permission bits and times into the new file out.
-int FillCopy(int in, int out, const struct stat& sourceStat) {
-    if (const int error = CopyBytes(in, out, sourceStat.st_size); error != 0) {
+int FillCopy(int in, int out, const struct stat& sourceStat, ProgressSink* progress) {
+    if (const int error = CopyBytes(in, out, sourceStat.st_size, progress); error != 0) {
         return error;
     }
     if (fchmod(out, sourceStat.st_mode & 0777) != 0) {
@@ -157,7 +173,7 @@ int CreateTemporaryFile(int dir, std::string& name, mode_t mode) {
 }
 
 int CopyToTemporary(const std::string& source, int destDir, std::string& tempName,
-                    struct stat& sourceStat) {
+                    struct stat& sourceStat, ProgressSink* progress) {
     UniqueFd in;
     if (const int error = OpenSource(source, in, sourceStat); error != 0) {
         return error;
@@ -166,7 +182,7 @@ int CopyToTemporary(const std::string& source, int destDir, std::string& tempNam
     if (!out.Valid()) {
         return errno;
     }
-    int error = FillCopy(in.Get(), out.Get(), sourceStat);
+    int error = FillCopy(in.Get(), out.Get(), sourceStat, progress);
     if (const int closeError = out.Close(); error == 0) {
         error = closeError;
     }
@@ -178,7 +194,7 @@ int CopyToTemporary(const std::string& source, int destDir, std::string& tempNam
 }
 
 int CopyIntoPlace(const std::string& source, int destDir, const std::string& destName, bool replace,
-                  struct stat& sourceStat) {
+                  struct stat& sourceStat, ProgressSink* progress) {
     UniqueFd in;
     if (const int error = OpenSource(source, in, sourceStat); error != 0) {
         return error;
@@ -190,7 +206,7 @@ int CopyIntoPlace(const std::string& source, int destDir, const std::string& des
     if (out.Valid()) {
         // An unnamed file vanishes by itself if anything goes wrong before it
         // is named, even when the program does not live to clean up.
-        if (const int error = FillCopy(in.Get(), out.Get(), sourceStat); error != 0) {
+        if (const int error = FillCopy(in.Get(), out.Get(), sourceStat, progress); error != 0) {
             return error;
         }
         int error = NameUnnamedFile(out.Get(), destDir, destName, replace);
@@ -207,7 +223,8 @@ int CopyIntoPlace(const std::string& source, int destDir, const std::string& des
     }
     // No unnamed files here: a named temporary file instead.
     std::string tempName;
-    if (const int error = CopyToTemporary(source, destDir, tempName, sourceStat); error != 0) {
+    if (const int error = CopyToTemporary(source, destDir, tempName, sourceStat, progress);
+        error != 0) {
         return error;
     }
     const int error =

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "progress_sink.h"
+
 namespace tessaly {
 
 // Names of the program's own temporary files: a file left behind by a crash
@@ -27,7 +29,7 @@ int CreateTemporaryFile(int dir, std::string& name, mode_t mode = 0600);
 // sourceStat, or the errno of the failure (EINVAL: not a regular file).
 // A failed copy leaves no temporary file behind.
 [[nodiscard]] int CopyToTemporary(const std::string& source, int destDir, std::string& tempName,
-                                  struct stat& sourceStat);
+                                  struct stat& sourceStat, ProgressSink* progress = nullptr);
 
 // Copies the regular file at source to destName in destDir, with the source's
 // permission bits and modification time. The copy is made in an unnamed (or
@@ -37,7 +39,9 @@ int CreateTemporaryFile(int dir, std::string& name, mode_t mode = 0600);
 // the copy fails with EEXIST and the file is left alone. Returns 0, with the
 // source's status in sourceStat, or the errno of the failure (EINVAL: the
 // source is not a regular file).
+// Large files report their progress to progress when one is given.
 [[nodiscard]] int CopyIntoPlace(const std::string& source, int destDir, const std::string& destName,
-                                bool replace, struct stat& sourceStat);
+                                bool replace, struct stat& sourceStat,
+                                ProgressSink* progress = nullptr);
 
 }  // namespace tessaly

@@ -63,12 +63,14 @@ MoveResult MoveAfterCheck(const std::string& source, int destDir, const std::str
 }
 
 MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
-                                 const std::string& destName, AcrossFileSystems across) {
+                                 const std::string& destName, AcrossFileSystems across,
+                                 ProgressSink* progress) {
     if (NameExists(destDir, destName)) {
         return {EEXIST};  // another file system: it cannot be the source itself
     }
     struct stat sourceStat {};
-    if (const int error = CopyIntoPlace(source, destDir, destName, false, sourceStat); error != 0) {
+    if (const int error = CopyIntoPlace(source, destDir, destName, false, sourceStat, progress);
+        error != 0) {
         return {error};
     }
     if (across == AcrossFileSystems::LeaveSource) {
@@ -114,7 +116,7 @@ int SyncFileSystem(int dir) {
 }
 
 MoveResult MoveFile(const std::string& source, int destDir, const std::string& destName,
-                    AcrossFileSystems across) {
+                    AcrossFileSystems across, ProgressSink* progress) {
     if (renameat2(AT_FDCWD, source.c_str(), destDir, destName.c_str(), RENAME_NOREPLACE) == 0) {
         return {};
     }
@@ -122,7 +124,7 @@ MoveResult MoveFile(const std::string& source, int destDir, const std::string& d
         case EEXIST:
             return NameTaken(source, destDir, destName);
         case EXDEV:
-            return move_detail::MoveAcrossFileSystems(source, destDir, destName, across);
+            return move_detail::MoveAcrossFileSystems(source, destDir, destName, across, progress);
         default:
             if (LacksNoReplaceRename(errno)) {
                 return move_detail::MoveByLink(source, destDir, destName);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "progress_sink.h"
+
 namespace tessaly {
 
 // The outcome of moving one file.
@@ -28,7 +30,8 @@ enum class AcrossFileSystems {
 // taken the source stays where it is. The same file under another spelling
 // (a change of letter case on a file system that ignores case) is renamed.
 [[nodiscard]] MoveResult MoveFile(const std::string& source, int destDir,
-                                  const std::string& destName, AcrossFileSystems across);
+                                  const std::string& destName, AcrossFileSystems across,
+                                  ProgressSink* progress = nullptr);
 [[nodiscard]] inline MoveResult MoveFile(const std::string& source, int destDir,
                                          const std::string& destName) {
     return MoveFile(source, destDir, destName, AcrossFileSystems::RemoveSource);
@@ -50,7 +53,8 @@ namespace move_detail {
 // A copy, put in place without replacing, then the source removed.
 [[nodiscard]] MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
                                                const std::string& destName,
-                                               AcrossFileSystems across);
+                                               AcrossFileSystems across,
+                                               ProgressSink* progress = nullptr);
 [[nodiscard]] inline MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
                                                       const std::string& destName) {
     return MoveAcrossFileSystems(source, destDir, destName, AcrossFileSystems::RemoveSource);

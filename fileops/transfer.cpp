@@ -167,7 +167,7 @@ void Run::HoldSources() {
             error = RenameWithoutReplacing(AT_FDCWD, source, m_dest.Get(), heldName);
         } else {
             struct stat st {};
-            error = CopyIntoPlace(source, m_dest.Get(), heldName, false, st);
+            error = CopyIntoPlace(source, m_dest.Get(), heldName, false, st, &m_progress);
         }
         m_safeElsewhere[static_cast<std::size_t>(i)] = error == 0;
         if (error != 0) {
@@ -259,8 +259,8 @@ void Run::PlaceHeld(std::int32_t i) {
 
 void Run::CopyDirect(std::int32_t i) {
     struct stat source {};
-    const int error =
-        CopyIntoPlace(SourceOf(i), m_dest.Get(), m_catalog.At(i).destName, MayReplace(i), source);
+    const int error = CopyIntoPlace(SourceOf(i), m_dest.Get(), m_catalog.At(i).destName,
+                                    MayReplace(i), source, &m_progress);
     if (error == EEXIST) {
         Fail(i, std::string(kNameTaken));
     } else if (error != 0) {
@@ -281,8 +281,8 @@ void Run::MoveDirect(std::int32_t i) {
         Fail(i, std::string(kNotRegular));
         return;
     }
-    const MoveResult result =
-        MoveFile(source, m_dest.Get(), m_catalog.At(i).destName, AcrossFileSystems::LeaveSource);
+    const MoveResult result = MoveFile(source, m_dest.Get(), m_catalog.At(i).destName,
+                                       AcrossFileSystems::LeaveSource, &m_progress);
     if (result.copiedAcross) {
         m_across.push_back(i);
         if (m_across.size() >= kAcrossBatch) {

@@ -9,9 +9,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "file_catalog.h"
@@ -502,8 +504,9 @@ public:
     std::vector<int> paintedAtMessage;
 };
 
-TEST(ExecuteProgress, TheBarIsPaintedDuringTheRunAndEmptiedAfterTheMessage) {
+TEST(ExecuteProgress, TheBarFollowsTheRunAndIsEmptiedAfterTheMessage) {
     ResetProgramState();
+    const StateHome state;
     TempFolder root;
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
         root.MakeFile(std::string("src/") + name, name);
@@ -521,20 +524,24 @@ TEST(ExecuteProgress, TheBarIsPaintedDuringTheRunAndEmptiedAfterTheMessage) {
     sink.bar = Progress(dialog);
     sink.watch = &watch;
     sink.answers = {true};
+    // Each file takes long enough for the window to repaint meanwhile.
+    dialog.SetWorkObserver(
+        [](std::int32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(120)); });
 
     Click(dialog, IDC_EXECUTE);
     ASSERT_EQ(sink.shown.size(), 1u);
-    EXPECT_EQ(sink.atMessage, std::make_pair(3, 3));
-    // Painted at every step although the run never returned to the event loop.
+    EXPECT_EQ(sink.atMessage, std::make_pair(300, 300));
+    // Painted while the run worked, file by file, never going back.
     std::vector<int> steps;
     for (const int value : sink.paintedAtMessage) {
         if (value > 0 && (steps.empty() || steps.back() != value)) {
             steps.push_back(value);
         }
     }
-    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
+    EXPECT_GE(steps.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
     EXPECT_EQ(Progress(dialog)->value(), 0);
-    EXPECT_EQ(Progress(dialog)->maximum(), 3);
+    EXPECT_EQ(Progress(dialog)->maximum(), 300);
     ResetProgramState();
 }
 

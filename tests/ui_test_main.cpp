@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include "main_app.h"
+#include "state_home.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // No run of a test keeps its journal outside a temporary folder.
+    const tessaly::test::StateHome state;
     tessaly::CMainApp app(argc, argv);
     g_app = &app;
     return RUN_ALL_TESTS();

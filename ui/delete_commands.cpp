@@ -1,6 +1,8 @@
 // "選択ファイル削除" and "対象ファイル削除": deleting the selected file or every
 // listed file, and removing the source folder once nothing is left in it.
 
+#include <QProgressBar>
+
 #include <optional>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "resource_ids.h"
 #include "selection_state.h"
 #include "text_routines.h"
+#include "wait_cursor.h"
 
 namespace tessaly {
 
@@ -39,11 +42,21 @@ void CMainDlg::OnDeleteTargets() {
                             "ファイルを全て削除してもよろしいですか？")) {
             return;
         }
-        for (std::int32_t i = 0; i < g_catalog.count; ++i) {
-            const FileEntry& entry = g_catalog.At(i);
-            // Files that cannot be deleted stay listed, and then keep their
-            // folder from being offered for removal.
-            static_cast<void>(DeleteFile(JoinPath(entry.folder, entry.name)));
+        {
+            const CursorOverride busy(Qt::BusyCursor);
+            RunInBackground(
+                [](ProgressSink& progress, const std::atomic<bool>& cancel) {
+                    progress.SetRange(g_catalog.count);
+                    for (std::int32_t i = 0; i < g_catalog.count && !cancel; ++i) {
+                        progress.SetPosition(i + 1);
+                        const FileEntry& entry = g_catalog.At(i);
+                        // Files that cannot be deleted stay listed, and then
+                        // keep their folder from being offered for removal.
+                        static_cast<void>(DeleteFile(JoinPath(entry.folder, entry.name)));
+                    }
+                },
+                true);
+            m_progress->setValue(0);
         }
         RefreshList();
     }

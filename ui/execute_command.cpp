@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include <QProgressBar>
 #include "batch_run.h"
 #include "main_dlg.h"
-#include "progress_bar_sink.h"
+
 #include "resource_ids.h"
 #include "run_plan.h"
 #include "wait_cursor.h"
@@ -36,6 +37,11 @@ RunOptions CMainDlg::ReadRunOptions() const {
 }
 
 void CMainDlg::OnExecute() {
+    if (m_busy) {
+        // The button reads "中止" while a run works: stop after the file in progress.
+        m_cancel = true;
+        return;
+    }
     const RunOptions options = ReadRunOptions();
     if (const char* refusal = RefusalOf(options)) {
         Messages().Show(MessageIcon::Error, refusal);
@@ -68,9 +74,12 @@ void CMainDlg::OnExecute() {
 
     BatchReport report;
     {
-        const WaitCursor wait;
-        CProgressBarSink progress(m_progress);
-        report = RunBatch(g_catalog, count, options, progress);
+        const CursorOverride busy(Qt::BusyCursor);
+        RunInBackground(
+            [&](ProgressSink& progress, const std::atomic<bool>& cancel) {
+                report = RunBatch(g_catalog, count, options, progress, &cancel);
+            },
+            true);
         if (options.newFolder && report.refusal.empty()) {
             // The next run goes into the same subfolder unless the user asks for another.
             SetFieldText(IDC_DST_FOLDER, report.destFolder);
@@ -79,7 +88,7 @@ void CMainDlg::OnExecute() {
             SetReadOnly(IDC_NEW_FOLDER_NAME, true);
         }
         ShowBatchReport(report, Messages());
-        progress.SetPosition(0);
+        m_progress->setValue(0);
     }
     UpdateUndoButton();
     if (report.refusal.empty()) {

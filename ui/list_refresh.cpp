@@ -76,8 +76,14 @@ void CMainDlg::RefreshList() {
         return;
     }
     const WaitCursor wait;
-    const std::int32_t count =
-        ScanFolder(g_catalog, options.sourceFolder, options.pattern, options.subfolders);
+    std::int32_t count = 0;
+    // A large tree takes a while: the window keeps repainting meanwhile.
+    RunInBackground(
+        [&](ProgressSink&, const std::atomic<bool>&) {
+            count =
+                ScanFolder(g_catalog, options.sourceFolder, options.pattern, options.subfolders);
+        },
+        false);
     SetLabelText(IDC_STATUS, StatusText(count));
     if (options.renameEnabled && !NumberingFits(options.digits, options.start, count)) {
         // The catalog holds the new scan; the list keeps the rows of the last fill.

@@ -216,11 +216,16 @@ void CMainDlg::showEvent(QShowEvent* event) {
 // The close button, the window menu's Close and Alt+F4 come here.
 void CMainDlg::closeEvent(QCloseEvent* event) {
     event->ignore();
-    OnExit();
+    if (!m_busy) {
+        OnExit();
+    }
 }
 
 void CMainDlg::reject() {
-    OnExit();
+    // While work runs on the worker thread the program cannot end.
+    if (!m_busy) {
+        OnExit();
+    }
 }
 
 void CMainDlg::OnExit() {

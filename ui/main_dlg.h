@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "message_box_sink.h"
 #include "message_sink.h"
 #include "open_file.h"
+#include "progress_sink.h"
 
 class QAbstractButton;
 class QLineEdit;
@@ -88,6 +90,10 @@ public:
     // A cancel (the window's close button, Alt+F4) asks whether to end the program.
     void reject() override;
 
+    // Called on the worker thread at each file of a run, undo or deletion;
+    // tests slow the work down with it.
+    void SetWorkObserver(std::function<void(std::int32_t)> observer);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -120,6 +126,14 @@ private:
     void ApplyFilterRule();
 
     // Handlers of the message table.
+    // Work done on a worker thread; it reports to the sink and stops after
+    // the file in progress once the flag is set.
+    using BackgroundWork = std::function<void(ProgressSink&, const std::atomic<bool>&)>;
+    // Runs work while the window keeps repainting and the progress bar
+    // follows. A stoppable run disables every control but "実行", which
+    // shows "中止" and stops it; other work only defers the user's input.
+    void RunInBackground(const BackgroundWork& work, bool stoppable);
+
     void OnExecute();
     void OnUndo();
     // Enables "元に戻す" while the newest run has something left to undo.
@@ -171,6 +185,9 @@ private:
     FileOpener* m_opener = &m_desktopOpener;
     std::function<void(int)> m_exitAction;
     bool m_placed = false;
+    bool m_busy = false;  // work runs on the worker thread
+    std::atomic<bool> m_cancel{false};
+    std::function<void(std::int32_t)> m_workObserver;
 };
 
 }  // namespace tessaly

@@ -1,11 +1,12 @@
 // "元に戻す": undoing the newest run from its journal, and telling the user
 // what the start of the program put back.
 
+#include <QProgressBar>
+
 #include <optional>
 #include <string>
 
 #include "main_dlg.h"
-#include "progress_bar_sink.h"
 #include "resource_ids.h"
 #include "run_undo.h"
 #include "wait_cursor.h"
@@ -32,12 +33,17 @@ void CMainDlg::OnUndo() {
         return;
     }
     {
-        const WaitCursor wait;
-        CProgressBarSink progress(m_progress);
-        const UndoReport report = UndoRun(*newest, progress);
-        Messages().Show(report.failures.empty() ? MessageIcon::Information : MessageIcon::Warning,
+        const CursorOverride busy(Qt::BusyCursor);
+        UndoReport report;
+        RunInBackground(
+            [&](ProgressSink& progress, const std::atomic<bool>& cancel) {
+                report = UndoRun(*newest, progress, &cancel);
+            },
+            true);
+        Messages().Show(report.failures.empty() && !report.stopped ? MessageIcon::Information
+                                                                   : MessageIcon::Warning,
                         DescribeUndo(report));
-        progress.SetPosition(0);
+        m_progress->setValue(0);
     }
     UpdateUndoButton();
     if (!FieldText(IDC_SRC_FOLDER).empty()) {

@@ -1,0 +1,124 @@
+// Long work on a worker thread while the window stays alive.
+
+#include "background_run.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <climits>
+#include <thread>
+#include <vector>
+
+#include "main_dlg.h"
+#include "resource_ids.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kPartSteps = 100;           // bar steps within one file
+constexpr int kRefreshMilliseconds = 50;  // the bar follows twenty times a second
+
+int StepsPerFile(std::int32_t maximum) {
+    return maximum <= INT_MAX / kPartSteps ? kPartSteps : 1;
+}
+
+}  // namespace
+
+void CProgressRelay::SetRange(std::int32_t maximum) {
+    m_maximum = maximum;
+}
+
+void CProgressRelay::SetPosition(std::int32_t position) {
+    m_part = -1;
+    m_position = position;
+    if (observer) {
+        observer(position);
+    }
+}
+
+void CProgressRelay::SetFilePart(std::int64_t done, std::int64_t total) {
+    m_part = total > 0 ? static_cast<std::int32_t>(done * kPartSteps / total) : -1;
+}
+
+std::pair<int, int> CProgressRelay::Bar() const {
+    const std::int32_t maximum = m_maximum;
+    const int steps = StepsPerFile(maximum);
+    const std::int32_t position = m_position;
+    const std::int32_t part = m_part;
+    int value = position * steps;
+    if (part >= 0 && position > 0 && steps == kPartSteps) {
+        value = (position - 1) * steps + part;
+    }
+    return {maximum * steps, value};
+}
+
+void CMainDlg::RunInBackground(const BackgroundWork& work, bool stoppable) {
+    CProgressRelay relay;
+    relay.observer = m_workObserver;
+    m_cancel = false;
+    m_busy = true;
+
+    // Nothing but the stop button may touch the catalog meanwhile.
+    auto* execute = qobject_cast<QAbstractButton*>(Item(IDC_EXECUTE));
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    std::vector<std::pair<QWidget*, bool>> enabled;
+    if (stoppable) {
+        for (QWidget* item : std::as_const(m_items)) {
+            if (item != execute) {
+                enabled.emplace_back(item, item->isEnabled());
+                item->setEnabled(false);
+            }
+        }
+        execute->setText(QStringLiteral("中止"));
+    }
+
+    std::atomic<bool> done{false};
+    QEventLoop loop;
+    QTimer timer;
+    const auto follow = [&] {
+        const auto [maximum, value] = relay.Bar();
+        if (m_progress->maximum() != maximum) {
+            m_progress->setRange(0, maximum);
+        }
+        m_progress->setValue(value);
+    };
+    connect(&timer, &QTimer::timeout, &loop, [&] {
+        if (stoppable) {
+            follow();
+        }
+        if (done) {
+            loop.quit();
+        }
+    });
+    timer.start(kRefreshMilliseconds);
+    std::thread worker([&] {
+        work(relay, m_cancel);
+        done = true;
+    });
+    // A short scan takes the user's clicks only once it is over; a run that
+    // can be stopped takes them now, for its stop button.
+    loop.exec(stoppable ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+
+    if (stoppable) {
+        follow();
+        execute->setText(QStringLiteral("実行"));
+        for (const auto& [item, wasEnabled] : enabled) {
+            item->setEnabled(wasEnabled);
+        }
+        if (focus) {
+            focus->setFocus();
+        }
+    }
+    m_busy = false;
+}
+
+void CMainDlg::SetWorkObserver(std::function<void(std::int32_t)> observer) {
+    m_workObserver = std::move(observer);
+}
+
+}  // namespace tessaly
