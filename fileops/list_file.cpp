@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 
+#include "error_text.h"
 #include "file_copy.h"
 #include "unique_fd.h"
 
@@ -83,7 +83,7 @@ int WriteTransferList(const FileCatalog& catalog, const std::string& folder, std
     }
     const UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.Valid()) {
-        return Refuse(messages, std::strerror(errno));
+        return Refuse(messages, ErrorText(errno));
     }
     std::string tempName;
     int error = WriteLines(catalog, count, dir.Get(), tempName);
@@ -94,7 +94,7 @@ int WriteTransferList(const FileCatalog& catalog, const std::string& folder, std
         if (!tempName.empty()) {
             unlinkat(dir.Get(), tempName.c_str(), 0);
         }
-        return Refuse(messages, std::strerror(error));
+        return Refuse(messages, ErrorText(error));
     }
     return 0;
 }
