@@ -224,7 +224,7 @@ TransferReport RunTransfer(FileCatalog& catalog, std::string_view destFolder, bo
     return deleteSource ? run.Move() : run.Copy();
 }
 
-std::string DescribeTransfer(const TransferReport& report) {
+std::string DescribeTransfer(const TransferReport& report, const MessageSink* shownBy) {
     std::string text(kDone);
     const std::size_t failed = report.failures.size();
     if (failed == 0) {
@@ -233,7 +233,10 @@ std::string DescribeTransfer(const TransferReport& report) {
     text.append("\n").append(std::to_string(failed)).append(kFailedCount);
     for (std::size_t k = 0; k < failed && k < kListedFailures; ++k) {
         const TransferFailure& failure = report.failures[k];
-        text.append("\n").append(failure.source).append(": ").append(failure.reason);
+        text.append("\n")
+            .append(shownBy != nullptr ? shownBy->PathText(failure.source) : failure.source)
+            .append(": ")
+            .append(failure.reason);
     }
     if (failed > kListedFailures) {
         text.append("\nほか").append(std::to_string(failed - kListedFailures)).append("個");
@@ -245,7 +248,7 @@ TransferReport TransferFiles(FileCatalog& catalog, std::string_view destFolder, 
                              ProgressSink& progress, MessageSink& messages) {
     TransferReport report = RunTransfer(catalog, destFolder, deleteSource, progress);
     messages.Show(report.failures.empty() ? MessageIcon::Information : MessageIcon::Warning,
-                  DescribeTransfer(report));
+                  DescribeTransfer(report, &messages));
     progress.SetPosition(0);
     return report;
 }

@@ -32,8 +32,9 @@ struct TransferReport {
 TransferReport RunTransfer(FileCatalog& catalog, std::string_view destFolder, bool deleteSource,
                            ProgressSink& progress);
 
-// The completion message of a run, with the failures when there were any.
-std::string DescribeTransfer(const TransferReport& report);
+// The completion message of a run, with the failures when there were any;
+// their paths are written as `shownBy` writes paths, else as they are.
+std::string DescribeTransfer(const TransferReport& report, const MessageSink* shownBy = nullptr);
 
 // The batch run as the user sees it: the run, its completion message (a
 // warning when files failed), and the progress back at 0 once the message
