@@ -36,7 +36,9 @@ TEST(ErrorText, CommonErrorsHaveTheProgramsOwnJapaneseTexts) {
 
 TEST(ErrorText, OtherErrorsFallBackToTheCLibrary) {
     for (const int error : {EFBIG, EXDEV, ELOOP, 0, 9999}) {
-        EXPECT_EQ(ErrorText(error), std::strerror(error)) << error;
+        // Copied at once: the C library may reuse its text's buffer on the next call.
+        const std::string expected = std::strerror(error);
+        EXPECT_EQ(ErrorText(error), expected) << error;
     }
 }
 
