@@ -18,8 +18,12 @@ CMainApp::CMainApp(int& argc, char** argv) : m_app(argc, argv) {
     SetActiveCodePage(CodePageFromLocale());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     QApplication::setWindowIcon(AppIcon());
-    // The buttons of message boxes and the folder dialog speak the system's language.
-    LoadQtTranslations(m_qtTexts, QLocale::system());
+    // The buttons of message boxes and the folder dialog speak the window's language.
+    LoadQtTranslations(m_qtTexts, WindowLanguage());
+}
+
+QLocale CMainApp::WindowLanguage() {
+    return QLocale(QLocale::Japanese, QLocale::Japan);
 }
 
 bool CMainApp::LoadQtTranslations(QTranslator& translator, const QLocale& locale) {

@@ -7,7 +7,7 @@
 namespace tessaly {
 
 // The application: the toolkit's application object, the character set of
-// the locale, Qt's own texts in the system language, and the one dialog.
+// the locale, Qt's own texts in the window's language, and the one dialog.
 class CMainApp {
 public:
     CMainApp(int& argc, char** argv);
@@ -15,6 +15,12 @@ public:
     // Shows the dialog and runs until the user confirms the exit; returns the
     // exit status, 0.
     int Run();
+
+    // The language the window speaks. Japanese is the program's own language
+    // and the only one it has texts in, so it is the language of every locale,
+    // the C/POSIX locale included; Qt's own texts follow it, so that no window
+    // mixes two languages.
+    static QLocale WindowLanguage();
 
     // Loads Qt's translations for `locale` into `translator` and installs it;
     // false when none are installed for that language.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tessaly {
@@ -17,6 +18,13 @@ public:
 
     // A question with Yes and No, No being the default; true means Yes.
     [[nodiscard]] virtual bool Ask(std::string_view text) = 0;
+
+    // How a file-system path is written into a message: its bytes as they
+    // are, unless whoever shows the message has a rule for names that are no
+    // valid text.
+    [[nodiscard]] virtual std::string PathText(std::string_view path) const {
+        return std::string(path);
+    }
 };
 
 }  // namespace tessaly

@@ -185,7 +185,7 @@ void ShowBatchReport(const BatchReport& report, MessageSink& messages) {
     const TransferReport& transfer = report.transfer;
     messages.Show(transfer.failures.empty() && !transfer.stopped ? MessageIcon::Information
                                                                  : MessageIcon::Warning,
-                  DescribeTransfer(transfer));
+                  DescribeTransfer(transfer, &messages));
     if (!report.listError.empty()) {
         messages.Show(MessageIcon::Error, report.listError);
     }

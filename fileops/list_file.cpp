@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 
+#include "error_text.h"
 #include "file_copy.h"
 #include "run_plan.h"
 #include "unique_fd.h"
@@ -96,7 +96,7 @@ std::string WriteListFile(const FileCatalog& catalog, const std::string& folder,
     }
     const UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.Valid()) {
-        return Refusal(std::strerror(errno));
+        return Refusal(ErrorText(errno));
     }
     std::string tempName;
     int error = WriteLines(catalog, count, transferred, dir.Get(), tempName);
@@ -107,7 +107,7 @@ std::string WriteListFile(const FileCatalog& catalog, const std::string& folder,
         if (!tempName.empty()) {
             unlinkat(dir.Get(), tempName.c_str(), 0);
         }
-        return Refusal(std::strerror(error));
+        return Refusal(ErrorText(error));
     }
     if (written != nullptr && fstatat(dir.Get(), kListFileName, written, 0) != 0) {
         *written = {};

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <unordered_set>
 
+#include "error_text.h"
 #include "file_move.h"
 #include "held_file.h"
 #include "no_replace_rename.h"
@@ -28,10 +28,6 @@ constexpr std::string_view kSourceTaken = "元の場所に同じ名前のファ�
 constexpr std::string_view kUnreadable = "実行の記録を読めません";
 constexpr std::string_view kSourceLeft = "戻しましたが、移動先のファイルを削除できません: ";
 constexpr std::size_t kListedFailures = 10;
-
-std::string ErrorText(int error) {
-    return std::strerror(error);
-}
 
 bool SameFile(const struct stat& st, const FileIdentity& identity) {
     return static_cast<std::uint64_t>(st.st_dev) == identity.device &&
@@ -286,7 +282,7 @@ UndoReport UndoRun(const std::string& path, ProgressSink& progress,
     return undo.Execute();
 }
 
-std::string DescribeUndo(const UndoReport& report) {
+std::string DescribeUndo(const UndoReport& report, const MessageSink* shownBy) {
     std::string text(report.stopped ? kStopped : kUndone);
     if (report.stopped) {
         text += "\n" + std::to_string(report.notReached) + "個のファイルは元に戻していません。";
@@ -298,7 +294,8 @@ std::string DescribeUndo(const UndoReport& report) {
     text.append("\n").append(std::to_string(failed)).append(kNotUndoneCount);
     for (std::size_t k = 0; k < failed && k < kListedFailures; ++k) {
         text.append("\n")
-            .append(report.failures[k].source)
+            .append(shownBy != nullptr ? shownBy->PathText(report.failures[k].source)
+                                       : report.failures[k].source)
             .append(": ")
             .append(report.failures[k].reason);
     }

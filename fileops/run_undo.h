@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "message_sink.h"
 #include "progress_sink.h"
 #include "run_journal.h"
 #include "transfer.h"
@@ -40,7 +41,9 @@ struct UndoReport {
 
 // The message after an undo: "元に戻しました", or the count that could not be
 // undone with up to ten "path: reason" lines.
-[[nodiscard]] std::string DescribeUndo(const UndoReport& report);
+// Paths are written as shownBy writes them, when given.
+[[nodiscard]] std::string DescribeUndo(const UndoReport& report,
+                                       const MessageSink* shownBy = nullptr);
 
 // Puts every file that an interrupted run left under a held name back under
 // a real name (its planned name if free, else its source name, else a

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
+#include "error_text.h"
 #include "file_copy.h"
 #include "file_move.h"
 #include "held_file.h"
@@ -37,10 +37,6 @@ constexpr std::string_view kKeptAt = "（ファイルは次の名前で残って
 // Moves across file systems wait for one sync of the destination before
 // their sources go; this many at most.
 constexpr std::size_t kAcrossBatch = 256;
-
-std::string ErrorText(int error) {
-    return std::strerror(error);
-}
 
 class Run {
 public:
@@ -364,7 +360,7 @@ TransferReport RunTransfer(FileCatalog& catalog, std::string_view destFolder, bo
     return run.Execute();
 }
 
-std::string DescribeTransfer(const TransferReport& report) {
+std::string DescribeTransfer(const TransferReport& report, const MessageSink* shownBy) {
     std::string text(report.stopped ? kStopped : kDone);
     const std::size_t failed = report.failures.size();
     if (report.stopped) {
@@ -377,7 +373,10 @@ std::string DescribeTransfer(const TransferReport& report) {
     text.append("\n").append(std::to_string(failed)).append(kFailedCount);
     for (std::size_t k = 0; k < failed && k < kListedFailures; ++k) {
         const TransferFailure& failure = report.failures[k];
-        text.append("\n").append(failure.source).append(": ").append(failure.reason);
+        text.append("\n")
+            .append(shownBy != nullptr ? shownBy->PathText(failure.source) : failure.source)
+            .append(": ")
+            .append(failure.reason);
     }
     if (failed > kListedFailures) {
         text.append("\nほか").append(std::to_string(failed - kListedFailures)).append("個");
@@ -390,7 +389,7 @@ TransferReport TransferFiles(FileCatalog& catalog, std::string_view destFolder, 
     TransferReport report = RunTransfer(catalog, destFolder, deleteSource, progress);
     messages.Show(report.failures.empty() && !report.stopped ? MessageIcon::Information
                                                              : MessageIcon::Warning,
-                  DescribeTransfer(report));
+                  DescribeTransfer(report, &messages));
     progress.SetPosition(0);
     return report;
 }

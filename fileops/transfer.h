@@ -49,8 +49,9 @@ struct TransferControl {
 TransferReport RunTransfer(FileCatalog& catalog, std::string_view destFolder, bool deleteSource,
                            ProgressSink& progress, const TransferControl& control = {});
 
-// The completion message of a run, with the failures when there were any.
-std::string DescribeTransfer(const TransferReport& report);
+// The completion message of a run, with the failures when there were any;
+// their paths are written as `shownBy` writes paths, else as they are.
+std::string DescribeTransfer(const TransferReport& report, const MessageSink* shownBy = nullptr);
 
 // The batch run as the user sees it: the run, its completion message (a
 // warning when files failed), and the progress back at 0 once the message

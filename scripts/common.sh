@@ -14,6 +14,9 @@ TESSALY_PACKAGES=(
     libglib2.0-dev
     shared-mime-info
     qt6-image-formats-plugins
+    appstream
+    dpkg-dev
+    file
 )
 
 as_root() {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -48,11 +49,32 @@ QRect TextArea(const QWidget& widget) {
     return widget.style()->subElementRect(element, &option, &widget);
 }
 
+// The controls of the template: the dialog's own children and those of its
+// group boxes.
+std::vector<QWidget*> Controls(const CMainDlg& dialog) {
+    std::vector<QWidget*> controls;
+    for (QWidget* child : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        controls.push_back(child);
+        if (qobject_cast<QGroupBox*>(child) != nullptr) {
+            for (QWidget* framed :
+                 child->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                controls.push_back(framed);
+            }
+        }
+    }
+    return controls;
+}
+
+// A control's rectangle in the dialog's coordinates.
+QRect InDialog(const CMainDlg& dialog, const QWidget* widget) {
+    return {widget->mapTo(&dialog, QPoint(0, 0)), widget->size()};
+}
+
 // Every text the dialog shows at start, and the longest fixed texts its
 // labels show later.
 std::vector<std::pair<QWidget*, QString>> ShownTexts(const CMainDlg& dialog) {
     std::vector<std::pair<QWidget*, QString>> texts;
-    for (QWidget* child : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : Controls(dialog)) {
         if (const auto* button = qobject_cast<QAbstractButton*>(child)) {
             texts.emplace_back(child, button->text());
         } else if (const auto* group = qobject_cast<QGroupBox*>(child)) {
@@ -83,14 +105,14 @@ TEST_F(DialogLayout, EveryTextIsWhollyVisible) {
         EXPECT_LE(metrics.horizontalAdvance(text), area.width())
             << widget->objectName().toStdString() << " cuts \"" << text.toStdString() << "\"";
         EXPECT_LE(metrics.height(), area.height()) << widget->objectName().toStdString();
-        EXPECT_TRUE(dialog->rect().contains(widget->geometry()))
+        EXPECT_TRUE(dialog->rect().contains(InDialog(*dialog, widget)))
             << widget->objectName().toStdString() << " lies outside the dialog";
     }
 }
 
 TEST_F(DialogLayout, ControlsDoNotCoverEachOther) {
     std::vector<QWidget*> controls;
-    for (QWidget* child : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : Controls(*dialog)) {
         // Group boxes lie under the controls they frame.
         if (qobject_cast<QGroupBox*>(child) == nullptr) {
             controls.push_back(child);
@@ -99,7 +121,7 @@ TEST_F(DialogLayout, ControlsDoNotCoverEachOther) {
     ASSERT_EQ(controls.size(), 46u);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
-            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+            EXPECT_FALSE(InDialog(*dialog, controls[i]).intersects(InDialog(*dialog, controls[j])))
                 << controls[i]->objectName().toStdString() << " and "
                 << controls[j]->objectName().toStdString();
         }
@@ -129,7 +151,8 @@ TEST_F(DialogLayout, GroupBoxesHoldTheirControlsAndEachOtherApart) {
     };
     for (const Case& c : cases) {
         for (const int id : c.ids) {
-            EXPECT_TRUE(boxes[c.box]->geometry().contains(dialog->Item(id)->geometry()))
+            EXPECT_EQ(dialog->Item(id)->parentWidget(), boxes[c.box]) << id;
+            EXPECT_TRUE(boxes[c.box]->geometry().contains(InDialog(*dialog, dialog->Item(id))))
                 << boxes[c.box]->title().toStdString() << " does not hold " << id;
         }
     }
@@ -177,6 +200,42 @@ TEST_F(DialogLayout, EveryControlHasAnAccessibleName) {
     for (const ControlTemplate& control : MainDialogTemplate().controls) {
         if (control.id != IDC_STATIC && control.kind != ControlKind::Label) {
             EXPECT_FALSE(AccessibleName(dialog->Item(control.id)).isEmpty()) << control.identifier;
+        }
+    }
+}
+
+// Screen readers hear radio buttons, each inside a group named by its caption,
+// and each group lets exactly one of its buttons be checked.
+TEST_F(DialogLayout, RadioButtonsSitInNamedExclusiveGroups) {
+    struct Case {
+        const char* group;
+        std::vector<int> ids;
+        int checked;
+    };
+    const Case cases[] = {
+        {"対象の選択方法",
+         {IDC_EXT_JPG, IDC_EXT_BMP, IDC_EXT_TXT, IDC_EXT_GIF, IDC_EXT_OTHER, IDC_ALL_FILES,
+          IDC_WILDCARD},
+         IDC_EXT_JPG},
+        {"拡張子変換", {IDC_CASE_KEEP, IDC_CASE_LOWER, IDC_CASE_UPPER}, IDC_CASE_LOWER},
+        {"ソート順", {IDC_SORT_NAME, IDC_SORT_DATE, IDC_SORT_NONE}, IDC_SORT_NAME},
+    };
+    for (const Case& c : cases) {
+        const QButtonGroup* group = Button(*dialog, c.ids[0])->group();
+        ASSERT_NE(group, nullptr) << c.group;
+        EXPECT_TRUE(group->exclusive());
+        EXPECT_EQ(group->buttons().size(), static_cast<qsizetype>(c.ids.size())) << c.group;
+        for (const int id : c.ids) {
+            EXPECT_EQ(Button(*dialog, id)->group(), group) << id;
+            QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(dialog->Item(id));
+            ASSERT_NE(radio, nullptr) << id;
+            EXPECT_EQ(radio->role(), QAccessible::RadioButton) << id;
+            EXPECT_EQ(radio->state().checked != 0, id == c.checked) << id;
+            QAccessibleInterface* parent = radio->parent();
+            ASSERT_NE(parent, nullptr) << id;
+            EXPECT_EQ(parent->role(), QAccessible::Grouping) << id;
+            EXPECT_EQ(parent->text(QAccessible::Name), QString::fromUtf8(c.group)) << id;
+            EXPECT_GE(parent->indexOfChild(radio), 0) << id;
         }
     }
 }

@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "catalog_helpers.h"
+#include "permission_guard.h"
 #include "temp_folder.h"
 
 namespace tessaly {
 namespace {
 
 using test::NamesOf;
+using test::RunWherePermissionsBind;
 using test::TempFolder;
 
 std::vector<std::string> Sorted(std::vector<std::string> names) {
@@ -205,20 +207,22 @@ TEST(ScanFolder, FindsNothingWhereThereIsNothingToRead) {
 }
 
 TEST(ScanFolder, SkipsFoldersThatMayNotBeRead) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root may read every folder";
-    }
     TempFolder dir;
     dir.MakeFile("open/a.jpg");
     dir.MakeFile("closed/b.jpg");
     dir.MakeFile("noenter/c.jpg");
     ASSERT_EQ(chmod(dir.At("closed").c_str(), 0), 0);
     ASSERT_EQ(chmod(dir.At("noenter").c_str(), 0600), 0);  // listable, not enterable
-    FileCatalog catalog;
-    EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*", 1), 1);
-    EXPECT_EQ(catalog.At(0).name, "a.jpg");
-    EXPECT_EQ(ScanFolder(catalog, dir.At("closed"), "*", 0), 0);
-    EXPECT_EQ(ScanFolder(catalog, dir.At("noenter"), "*", 0), 0);
+    const bool ran = RunWherePermissionsBind([&] {
+        FileCatalog catalog;
+        EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*", 1), 1);
+        EXPECT_EQ(catalog.At(0).name, "a.jpg");
+        EXPECT_EQ(ScanFolder(catalog, dir.At("closed"), "*", 0), 0);
+        EXPECT_EQ(ScanFolder(catalog, dir.At("noenter"), "*", 0), 0);
+    });
+    if (!ran) {
+        GTEST_SKIP() << "the kernel does not let a thread give up reading every folder";
+    }
 }
 
 TEST(ScanFolder, RecordsTheModificationTime) {

@@ -7,11 +7,13 @@
 
 #include <cerrno>
 
+#include "permission_guard.h"
 #include "temp_folder.h"
 
 namespace tessaly {
 namespace {
 
+using test::RunWherePermissionsBind;
 using test::TempFolder;
 
 TEST(IsEnterableFolder, OnlyFoldersThatExist) {
@@ -41,13 +43,14 @@ TEST(IsEnterableFolder, OnlyFoldersThatExist) {
 }
 
 TEST(IsEnterableFolder, RefusesAFolderThatMayNotBeEntered) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root may enter every folder";
-    }
     TempFolder dir;
     dir.MakeFolder("locked");
     ASSERT_EQ(chmod(dir.At("locked").c_str(), 0600), 0);
-    EXPECT_FALSE(IsEnterableFolder(dir.At("locked")));
+    const bool ran =
+        RunWherePermissionsBind([&] { EXPECT_FALSE(IsEnterableFolder(dir.At("locked"))); });
+    if (!ran) {
+        GTEST_SKIP() << "the kernel does not let a thread give up entering every folder";
+    }
 }
 
 TEST(FolderServices, CreateAndRemove) {

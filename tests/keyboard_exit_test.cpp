@@ -55,19 +55,45 @@ TEST_F(Keyboard, EnterAndEscReachNoControl) {
     EXPECT_EQ(refreshClicked.count(), 1);
 }
 
+// An arrow key moves the check to the next button of the same group in its
+// direction, running that button's handler as a click does; it never leaves
+// the group.
 TEST_F(Keyboard, ArrowsMoveWithinARadioGroupAndClickThere) {
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     folder.MakeFile("a.jpg");
     ChooseSource(folder.Path());
-    Click(*dialog, IDC_SORT_NAME);
-    Label(*dialog, IDC_STATUS)->setText(QStringLiteral("before"));
-    QTest::keyClick(dialog->focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(dialog->focusWidget(), dialog->Item(IDC_SORT_DATE));
-    EXPECT_TRUE(Button(*dialog, IDC_SORT_DATE)->isChecked());
-    EXPECT_FALSE(Button(*dialog, IDC_SORT_NAME)->isChecked());
-    EXPECT_NE(Label(*dialog, IDC_STATUS)->text(), QStringLiteral("before")) << "no refresh";
-    EXPECT_TRUE(Button(*dialog, IDC_CASE_LOWER)->isChecked());
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    struct Case {
+        int from;
+        Qt::Key key;
+        int to;
+        bool refreshes;
+    };
+    const Case cases[] = {
+        {IDC_SORT_NAME, Qt::Key_Down, IDC_SORT_DATE, true},
+        {IDC_SORT_DATE, Qt::Key_Down, IDC_SORT_NONE, true},
+        {IDC_SORT_NONE, Qt::Key_Down, IDC_SORT_NONE, false},
+        {IDC_SORT_NONE, Qt::Key_Up, IDC_SORT_DATE, true},
+        {IDC_CASE_LOWER, Qt::Key_Up, IDC_CASE_KEEP, true},
+        {IDC_CASE_KEEP, Qt::Key_Left, IDC_CASE_KEEP, false},
+        {IDC_EXT_JPG, Qt::Key_Right, IDC_EXT_BMP, true},
+        {IDC_EXT_BMP, Qt::Key_Down, IDC_EXT_OTHER, true},
+    };
+    for (const Case& c : cases) {
+        Button(*dialog, c.from)->setFocus();
+        Label(*dialog, IDC_STATUS)->setText(QStringLiteral("before"));
+        QTest::keyClick(Button(*dialog, c.from), c.key);
+        EXPECT_TRUE(Button(*dialog, c.to)->isChecked()) << c.from << " to " << c.to;
+        EXPECT_TRUE(Button(*dialog, c.to)->hasFocus()) << c.from << " to " << c.to;
+        EXPECT_EQ(Label(*dialog, IDC_STATUS)->text() != QStringLiteral("before"), c.refreshes)
+            << c.from << " to " << c.to;
+    }
+    // Each group kept its own check, and the other-extension handler ran.
+    for (const int id : {IDC_EXT_OTHER, IDC_CASE_KEEP, IDC_SORT_DATE}) {
+        EXPECT_TRUE(Button(*dialog, id)->isChecked()) << id;
+    }
+    EXPECT_FALSE(Edit(*dialog, IDC_OTHER_EXT)->isReadOnly());
+    EXPECT_TRUE(sink.shown.empty());
 }
 
 TEST_F(ExitQuestion, NoKeepsEverything) {
@@ -168,19 +194,25 @@ TEST_F(MessageBoxes, ErrorsShowTheErrorIconAndOk) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST(QtTexts, FollowTheSystemLanguage) {
+// The program's own start-up installed Qt's texts: they are Japanese whatever
+// the locale (the suite also runs this test under C, English and Japanese
+// locales).
+TEST(QtTexts, AreJapaneseLikeTheWindow) {
     QTranslator japanese;
-    ASSERT_TRUE(CMainApp::LoadQtTranslations(japanese, QLocale(QLocale::Japanese, QLocale::Japan)))
+    ASSERT_TRUE(CMainApp::LoadQtTranslations(japanese, CMainApp::WindowLanguage()))
         << "install qt6-translations-l10n";
+    QCoreApplication::removeTranslator(&japanese);
     QString yes;
+    QString no;
     AnswerNextMessageBox([&](QMessageBox& box) {
         yes = box.button(QMessageBox::Yes)->text();
+        no = box.button(QMessageBox::No)->text();
         box.button(QMessageBox::No)->click();
     });
     CMessageBoxSink boxes(nullptr);
     EXPECT_FALSE(boxes.Ask("?"));
-    QCoreApplication::removeTranslator(&japanese);
     EXPECT_TRUE(yes.contains(QStringLiteral("はい"))) << yes.toStdString();
+    EXPECT_TRUE(no.contains(QStringLiteral("いいえ"))) << no.toStdString();
 }
 
 // --- The whole program ------------------------------------------------------------

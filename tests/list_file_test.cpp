@@ -63,7 +63,7 @@ TEST(WriteTransferList, NamesTheFileItCannotWrite) {
     EXPECT_EQ(WriteTransferList(catalog, dir.At("missing"), catalog.count, sink), 1);
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0].icon, MessageIcon::Error);
-    EXPECT_EQ(sink.shown[0].text, std::string("file.txt open err !\n") + std::strerror(ENOENT));
+    EXPECT_EQ(sink.shown[0].text, "file.txt open err !\nファイルまたはフォルダが見つかりません");
 
     dir.MakeFolder("file.txt");  // a folder in the list's place
     RecordingSink again;

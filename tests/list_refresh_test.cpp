@@ -224,8 +224,7 @@ TEST_F(ListRefresh, NamesThatAreNoValidTextStayExactBytes) {
     ChooseSource(folder.Path());
     ASSERT_EQ(g_catalog.count, 1);
     EXPECT_EQ(g_catalog.At(0).name, name);
-    EXPECT_EQ(ShownNames(*dialog)[0],
-              QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    EXPECT_EQ(ShownNames(*dialog)[0], QStringLiteral("bad\\xFF\\xFE name.jpg"));
 
     // The right click takes the exact bytes into the pattern field.
     RightClickRow(*dialog, 0);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "catalog_helpers.h"
+#include "error_text.h"
 #include "folder_scan.h"
 #include "name_planner.h"
 #include "temp_folder.h"
@@ -273,7 +274,7 @@ TEST(TransferFiles, ReportsWhatCannotBeTransferred) {
         RunLog log;
         const TransferReport report = TransferFiles(catalog, dst.Path(), move, log, log);
         ASSERT_EQ(report.failures.size(), 2u);
-        EXPECT_EQ(report.failures[0].reason, std::strerror(ENOENT));
+        EXPECT_EQ(report.failures[0].reason, ErrorText(ENOENT));
         EXPECT_EQ(report.failures[1].reason, "通常のファイルではありません");
         EXPECT_TRUE(std::filesystem::is_empty(dst.Path()));
     }
@@ -282,7 +283,7 @@ TEST(TransferFiles, ReportsWhatCannotBeTransferred) {
     RunLog log;
     const TransferReport report = TransferFiles(catalog, dst.At("nowhere"), false, log, log);
     ASSERT_EQ(report.failures.size(), 1u);
-    EXPECT_EQ(report.failures[0].reason, std::strerror(ENOENT));
+    EXPECT_EQ(report.failures[0].reason, ErrorText(ENOENT));
     EXPECT_EQ(catalog.At(0).destFolder, dst.At("nowhere"));
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "field_text.h"
 #include "file_catalog.h"
 #include "file_list_view.h"
 #include "fs_services.h"
@@ -25,7 +26,7 @@ void CMainDlg::OnDeleteSelected() {
     }
     const FileEntry& entry = g_catalog.At(row);
     g_selectedPath = JoinPath(entry.folder, entry.name);
-    if (!Messages().Ask(g_selectedPath + "を削除してもよろしいですか？")) {
+    if (!Messages().Ask(DisplayBytes(g_selectedPath) + "を削除してもよろしいですか？")) {
         return;
     }
     // A file that cannot be deleted stays in the list after the refresh.
@@ -73,7 +74,7 @@ void CMainDlg::OnDeleteTargets() {
     if (g_catalog.count != 0 || !IsChecked(IDC_ALL_FILES)) {
         return;
     }
-    if (!Messages().Ask("フォルダ" + source + "を削除しますか？")) {
+    if (!Messages().Ask("フォルダ" + DisplayBytes(source) + "を削除しますか？")) {
         return;
     }
     if (RemoveFolder(source) != 0) {

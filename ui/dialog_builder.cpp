@@ -102,12 +102,11 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget& parent) {
             }
             return box;
         }
-        case ControlKind::RadioButton: {
-            auto* radio = new QRadioButton(text, &parent);
-            // The template's groups decide which buttons clear each other.
-            radio->setAutoExclusive(false);
-            return radio;
-        }
+        case ControlKind::RadioButton:
+            // Auto-exclusive, so that assistive technology knows it as a radio
+            // button; the dialog's button groups decide which buttons clear
+            // each other.
+            return new QRadioButton(text, &parent);
         case ControlKind::GroupBox:
             return new QGroupBox(text, &parent);
         case ControlKind::Label:
@@ -240,13 +239,30 @@ BuiltDialog BuildDialogControls(QWidget& dialog, const DialogTemplate& dialogTem
     const DialogUnits units(dialog.font());
     const std::span<const ControlTemplate> controls = dialogTemplate.controls;
     BuiltDialog built;
+    // The group box that frames each control, or -1. A framed control is a
+    // child of its group box, so that assistive technology presents it
+    // inside the group and under the group's name.
+    std::vector<int> frames(controls.size(), -1);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t frame = 0; frame < controls.size(); ++frame) {
+            if (controls[frame].kind == ControlKind::GroupBox && frame != i &&
+                Inside(controls[i], controls[frame])) {
+                frames[i] = static_cast<int>(frame);
+            }
+        }
+    }
     std::vector<FitItem> items;
     QWidget* previousTabStop = nullptr;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlTemplate& control = controls[i];
-        QWidget* widget = CreateControl(control, dialog);
+        const QRect rect = units.Rect(control.x, control.y, control.width, control.height);
+        // A group box comes before the controls it frames.
+        const bool framed = frames[i] >= 0 && static_cast<std::size_t>(frames[i]) < i;
+        QWidget& parent =
+            framed ? *built.controls[static_cast<std::size_t>(frames[i])].widget : dialog;
+        QWidget* widget = CreateControl(control, parent);
         widget->setObjectName(QString::fromUtf8(control.identifier));
-        widget->setGeometry(units.Rect(control.x, control.y, control.width, control.height));
+        widget->setGeometry(framed ? rect.translated(-parent.pos()) : rect);
         widget->setFocusPolicy(FocusPolicyOf(control));
         widget->setAccessibleName(NameFor(controls, i, names));
         if (control.kind == ControlKind::Label) {
@@ -262,7 +278,8 @@ BuiltDialog BuildDialogControls(QWidget& dialog, const DialogTemplate& dialogTem
         built.controls.push_back({&control, widget});
 
         FitItem item;
-        item.rect = widget->geometry();
+        item.rect = rect;
+        item.frame = frames[i];
         if (control.kind == ControlKind::GroupBox) {
             item.role = FitRole::Frame;
         } else if (control.kind == ControlKind::Edit) {
@@ -279,18 +296,15 @@ BuiltDialog BuildDialogControls(QWidget& dialog, const DialogTemplate& dialogTem
         }
         items.push_back(item);
     }
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        for (std::size_t frame = 0; frame < controls.size(); ++frame) {
-            if (controls[frame].kind == ControlKind::GroupBox && frame != i &&
-                Inside(controls[i], controls[frame])) {
-                items[i].frame = static_cast<int>(frame);
-            }
-        }
-    }
     const QRect client = units.Rect(0, 0, dialogTemplate.width, dialogTemplate.height);
     const FitResult fitted = FitControls(items, client.size());
     for (std::size_t i = 0; i < built.controls.size(); ++i) {
-        built.controls[i].widget->setGeometry(fitted.rects[i]);
+        QWidget* widget = built.controls[i].widget;
+        QRect place = fitted.rects[i];
+        if (widget->parentWidget() != &dialog) {
+            place.translate(-fitted.rects[static_cast<std::size_t>(frames[i])].topLeft());
+        }
+        widget->setGeometry(place);
     }
     built.clientSize = fitted.client;
     return built;

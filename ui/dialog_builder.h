@@ -34,7 +34,8 @@ struct BuiltDialog {
 };
 
 // Creates the template's controls as children of `dialog` (whose font must be
-// set), in template order, which is also their tab order and stacking order.
+// set), or of the group box that frames them, in template order, which is
+// also their tab order and stacking order.
 // Positions come from dialog units of that font; where a text needs more room
 // than the template gives, the control grows and the rest keep their places.
 BuiltDialog BuildDialogControls(QWidget& dialog, const DialogTemplate& dialogTemplate,

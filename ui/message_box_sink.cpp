@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "field_text.h"
+
 namespace tessaly {
 namespace {
 
@@ -64,6 +66,10 @@ bool CMessageBoxSink::Ask(std::string_view text) {
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+std::string CMessageBoxSink::PathText(std::string_view path) const {
+    return DisplayBytes(path);
 }
 
 }  // namespace tessaly

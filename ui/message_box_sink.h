@@ -20,6 +20,8 @@ public:
 
     void Show(MessageIcon icon, std::string_view text) override;
     [[nodiscard]] bool Ask(std::string_view text) override;
+    // Paths as the dialog shows every file name (DisplayBytes).
+    [[nodiscard]] std::string PathText(std::string_view path) const override;
 
 private:
     QWidget* m_owner;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "field_text.h"
 #include "file_catalog.h"
 #include "file_list_view.h"
 #include "main_dlg.h"
@@ -33,13 +34,14 @@ void CMainDlg::OnListDblClk() {
         Messages().Show(MessageIcon::Information, "このファイルはオープンできません");
         return;
     }
-    if (!Messages().Ask("拡張子" + extension + "に関連付けられたプログラムでオープンしますか？")) {
+    if (!Messages().Ask("拡張子" + DisplayBytes(extension) +
+                        "に関連付けられたプログラムでオープンしますか？")) {
         return;
     }
     const OpenResult result = m_opener->Open(path);
     if (!result.opened) {
         Messages().Show(MessageIcon::Information,
-                        name + "のオープン処理でエラーが発生しました。エラーコード=" +
+                        DisplayBytes(name) + "のオープン処理でエラーが発生しました。エラーコード=" +
                             std::to_string(result.code));
     }
 }

@@ -42,7 +42,7 @@ void CMainDlg::OnUndo() {
             true);
         Messages().Show(report.failures.empty() && !report.stopped ? MessageIcon::Information
                                                                    : MessageIcon::Warning,
-                        DescribeUndo(report));
+                        DescribeUndo(report, &Messages()));
         m_progress->setValue(0);
     }
     UpdateUndoButton();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace tessaly {
+
+// The languages the program's own texts for system errors are written in.
+enum class ErrorLanguage { Japanese };
+
+// Chooses the language of ErrorText for the whole process (Japanese at start).
+void SetErrorLanguage(ErrorLanguage language);
+
+// Why a system call failed, in words for the user: the program's own text for
+// the errors a user commonly meets (a full disk, a refused permission, a
+// read-only file system, ...), the C library's text for any other.
+[[nodiscard]] std::string ErrorText(int error);
+
+}  // namespace tessaly
