@@ -3,8 +3,10 @@
 #include <QCommandLineParser>
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace tessaly {
 namespace {
@@ -32,6 +34,19 @@ std::string ParserError(const QCommandLineParser& parser) {
     return "オプションの指定が正しくありません: " + ArgumentBytes(parser.errorText());
 }
 
+// Parses the arguments with the verb's options and --help; false when the
+// verb has nothing more to do: help was asked for, or the arguments are wrong.
+template <typename Request>
+bool Read(QCommandLineParser& parser, const QStringList& arguments, Parsed<Request>& parsed) {
+    parser.addOption(HelpOption());
+    if (!parser.parse(arguments)) {
+        parsed.error = ParserError(parser);
+        return false;
+    }
+    parsed.help = parser.isSet(QStringLiteral("help"));
+    return !parsed.help;
+}
+
 // A whole decimal number of the 32-bit range, nothing else.
 std::optional<std::int32_t> WholeNumber(const QString& text) {
     if (text.isEmpty() || text.size() > 10) {
@@ -48,6 +63,26 @@ std::optional<std::int32_t> WholeNumber(const QString& text) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(value);
+}
+
+// Sets value from an option that names one of a few choices (the first
+// when the option is not given); false, with the error, when it names none.
+template <typename Value>
+bool Choose(const QCommandLineParser& parser, const char* name,
+            std::initializer_list<std::pair<const char*, Value>> choices, Value& value,
+            std::string& error) {
+    const QString key = QString::fromLatin1(name);
+    const QString given = parser.isSet(key) ? parser.value(key) : choices.begin()->first;
+    std::string words;
+    for (const auto& [word, choice] : choices) {
+        if (given == QLatin1String(word)) {
+            value = choice;
+            return true;
+        }
+        words.append(words.empty() ? "" : "、").append(word);
+    }
+    error = std::string("--") + name + " には " + words + " のどれかを指定してください";
+    return false;
 }
 
 // The file selection: an extension, every file, or a pattern; "*.jpg" when
@@ -92,17 +127,12 @@ std::string ArgumentBytes(const QString& argument) {
 Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     Parsed<RunRequest> parsed;
     QCommandLineParser parser;
-    parser.addOptions({HelpOption(), Flag("copy"), Flag("move"), Valued("ext", "EXT"), Flag("all"),
+    parser.addOptions({Flag("copy"), Flag("move"), Valued("ext", "EXT"), Flag("all"),
                        Valued("pattern", "GLOB"), Flag("recursive"), Valued("sort", "ORDER"),
                        Valued("prefix", "TEXT"), Valued("start", "N"), Valued("digits", "N"),
                        Flag("keep-names"), Valued("ext-case", "CASE"), Valued("new-folder", "NAME"),
                        Flag("list-file"), Flag("apply"), Flag("force"), Flag("json")});
-    if (!parser.parse(arguments)) {
-        parsed.error = ParserError(parser);
-        return parsed;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        parsed.help = true;
+    if (!Read(parser, arguments, parsed)) {
         return parsed;
     }
     std::string& error = parsed.error;
@@ -133,16 +163,11 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     }
     options.subfolders = parser.isSet(QStringLiteral("recursive")) ? 1 : 0;
 
-    const QString sort = parser.isSet(QStringLiteral("sort")) ? parser.value(QStringLiteral("sort"))
-                                                              : QStringLiteral("name");
-    if (sort == QLatin1String("name")) {
-        options.sortMode = SortMode::SortByName;
-    } else if (sort == QLatin1String("date")) {
-        options.sortMode = SortMode::SortByDate;
-    } else if (sort == QLatin1String("none")) {
-        options.sortMode = SortMode::SortNone;
-    } else {
-        error = "--sort には name、date、none のどれかを指定してください";
+    if (!Choose(parser, "sort",
+                {{"name", SortMode::SortByName},
+                 {"date", SortMode::SortByDate},
+                 {"none", SortMode::SortNone}},
+                options.sortMode, error)) {
         return parsed;
     }
 
@@ -162,17 +187,11 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     }
     options.renameEnabled = !parser.isSet(QStringLiteral("keep-names"));
 
-    const QString extCase = parser.isSet(QStringLiteral("ext-case"))
-                                ? parser.value(QStringLiteral("ext-case"))
-                                : QStringLiteral("lower");
-    if (extCase == QLatin1String("lower")) {
-        options.extCase = ExtensionCase::ExtLower;
-    } else if (extCase == QLatin1String("keep")) {
-        options.extCase = ExtensionCase::ExtKeep;
-    } else if (extCase == QLatin1String("upper")) {
-        options.extCase = ExtensionCase::ExtUpper;
-    } else {
-        error = "--ext-case には keep、lower、upper のどれかを指定してください";
+    if (!Choose(parser, "ext-case",
+                {{"lower", ExtensionCase::ExtLower},
+                 {"keep", ExtensionCase::ExtKeep},
+                 {"upper", ExtensionCase::ExtUpper}},
+                options.extCase, error)) {
         return parsed;
     }
 
@@ -188,13 +207,8 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
 Parsed<UndoRequest> ParseUndoArguments(const QStringList& arguments) {
     Parsed<UndoRequest> parsed;
     QCommandLineParser parser;
-    parser.addOptions({HelpOption(), Flag("apply")});
-    if (!parser.parse(arguments)) {
-        parsed.error = ParserError(parser);
-        return parsed;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        parsed.help = true;
+    parser.addOption(Flag("apply"));
+    if (!Read(parser, arguments, parsed)) {
         return parsed;
     }
     const QStringList journals = parser.positionalArguments();
