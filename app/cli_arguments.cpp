@@ -1,0 +1,229 @@
+#include "cli_arguments.h"
+
+#include <QCommandLineParser>
+
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace tessaly {
+namespace {
+
+QCommandLineOption Flag(const char* name) {
+    return QCommandLineOption(QString::fromLatin1(name));
+}
+
+QCommandLineOption Valued(const char* name, const char* valueName) {
+    return QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(valueName));
+}
+
+QCommandLineOption HelpOption() {
+    return QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+}
+
+// Why the parser refused the arguments, in the program's words.
+std::string ParserError(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString& name = unknown.first();
+        return "不明なオプションです: " +
+               ArgumentBytes(name.size() == 1 ? "-" + name : "--" + name);
+    }
+    return "オプションの指定が正しくありません: " + ArgumentBytes(parser.errorText());
+}
+
+// Parses the arguments with the verb's options and --help; false when the
+// verb has nothing more to do: help was asked for, or the arguments are wrong.
+template <typename Request>
+bool Read(QCommandLineParser& parser, const QStringList& arguments, Parsed<Request>& parsed) {
+    parser.addOption(HelpOption());
+    if (!parser.parse(arguments)) {
+        parsed.error = ParserError(parser);
+        return false;
+    }
+    parsed.help = parser.isSet(QStringLiteral("help"));
+    return !parsed.help;
+}
+
+// A whole decimal number of the 32-bit range, nothing else.
+std::optional<std::int32_t> WholeNumber(const QString& text) {
+    if (text.isEmpty() || text.size() > 10) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return std::nullopt;
+        }
+        value = value * 10 + (c.unicode() - '0');
+    }
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+// Sets value from an option that names one of a few choices (the first
+// when the option is not given); false, with the error, when it names none.
+template <typename Value>
+bool Choose(const QCommandLineParser& parser, const char* name,
+            std::initializer_list<std::pair<const char*, Value>> choices, Value& value,
+            std::string& error) {
+    const QString key = QString::fromLatin1(name);
+    const QString given = parser.isSet(key) ? parser.value(key) : choices.begin()->first;
+    std::string words;
+    for (const auto& [word, choice] : choices) {
+        if (given == QLatin1String(word)) {
+            value = choice;
+            return true;
+        }
+        words.append(words.empty() ? "" : "、").append(word);
+    }
+    error = std::string("--") + name + " には " + words + " のどれかを指定してください";
+    return false;
+}
+
+// The file selection: an extension, every file, or a pattern; "*.jpg" when
+// none is given, as the dialog starts.
+std::string SelectionPattern(const QCommandLineParser& parser, std::string& error) {
+    const bool ext = parser.isSet(QStringLiteral("ext"));
+    const bool all = parser.isSet(QStringLiteral("all"));
+    const bool pattern = parser.isSet(QStringLiteral("pattern"));
+    if (int(ext) + int(all) + int(pattern) > 1) {
+        error = "--ext、--all、--pattern はどれか一つだけ指定してください";
+        return {};
+    }
+    if (all) {
+        return "*";
+    }
+    if (pattern) {
+        std::string glob = ArgumentBytes(parser.value(QStringLiteral("pattern")));
+        if (glob.empty()) {
+            error = "--pattern にワイルドカードを指定してください";
+        }
+        return glob;
+    }
+    if (!ext) {
+        return "*.jpg";
+    }
+    std::string extension = ArgumentBytes(parser.value(QStringLiteral("ext")));
+    if (!extension.empty() && extension.front() == '.') {
+        extension.erase(0, 1);  // "--ext .png" means what "--ext png" does
+    }
+    if (extension.empty()) {
+        error = "--ext に拡張子を指定してください";
+    }
+    return "*." + extension;
+}
+
+}  // namespace
+
+std::string ArgumentBytes(const QString& argument) {
+    return argument.toLatin1().toStdString();
+}
+
+Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
+    Parsed<RunRequest> parsed;
+    QCommandLineParser parser;
+    parser.addOptions({Flag("copy"), Flag("move"), Valued("ext", "EXT"), Flag("all"),
+                       Valued("pattern", "GLOB"), Flag("recursive"), Valued("sort", "ORDER"),
+                       Valued("prefix", "TEXT"), Valued("start", "N"), Valued("digits", "N"),
+                       Flag("keep-names"), Valued("ext-case", "CASE"), Valued("new-folder", "NAME"),
+                       Flag("list-file"), Flag("apply"), Flag("force"), Flag("json")});
+    if (!Read(parser, arguments, parsed)) {
+        return parsed;
+    }
+    std::string& error = parsed.error;
+    RunRequest& request = parsed.request;
+    RunOptions& options = request.options;
+
+    const bool copy = parser.isSet(QStringLiteral("copy"));
+    const bool move = parser.isSet(QStringLiteral("move"));
+    if (copy == move) {
+        error = copy ? "--copy と --move は同時に指定できません"
+                     : "--copy か --move のどちらかを指定してください";
+        return parsed;
+    }
+    options.deleteSource = move;
+
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() != 2) {
+        error = folders.size() < 2 ? "元フォルダと先フォルダを指定してください"
+                                   : "余分な引数があります: " + ArgumentBytes(folders.at(2));
+        return parsed;
+    }
+    options.sourceFolder = ArgumentBytes(folders.at(0));
+    options.destFolder = ArgumentBytes(folders.at(1));
+
+    options.pattern = SelectionPattern(parser, error);
+    if (!error.empty()) {
+        return parsed;
+    }
+    options.subfolders = parser.isSet(QStringLiteral("recursive")) ? 1 : 0;
+
+    if (!Choose(parser, "sort",
+                {{"name", SortMode::SortByName},
+                 {"date", SortMode::SortByDate},
+                 {"none", SortMode::SortNone}},
+                options.sortMode, error)) {
+        return parsed;
+    }
+
+    options.prefix = ArgumentBytes(parser.value(QStringLiteral("prefix")));
+    for (const auto& [name, target] :
+         {std::pair{"start", &options.start}, std::pair{"digits", &options.digits}}) {
+        const QString key = QString::fromLatin1(name);
+        if (!parser.isSet(key)) {
+            continue;
+        }
+        const std::optional<std::int32_t> value = WholeNumber(parser.value(key));
+        if (!value) {
+            error = std::string("--") + name + " には0以上の整数を指定してください";
+            return parsed;
+        }
+        *target = *value;
+    }
+    options.renameEnabled = !parser.isSet(QStringLiteral("keep-names"));
+
+    if (!Choose(parser, "ext-case",
+                {{"lower", ExtensionCase::ExtLower},
+                 {"keep", ExtensionCase::ExtKeep},
+                 {"upper", ExtensionCase::ExtUpper}},
+                options.extCase, error)) {
+        return parsed;
+    }
+
+    options.newFolder = parser.isSet(QStringLiteral("new-folder"));
+    options.newFolderName = ArgumentBytes(parser.value(QStringLiteral("new-folder")));
+    options.writeList = parser.isSet(QStringLiteral("list-file"));
+    request.apply = parser.isSet(QStringLiteral("apply"));
+    request.force = parser.isSet(QStringLiteral("force"));
+    request.json = parser.isSet(QStringLiteral("json"));
+    return parsed;
+}
+
+Parsed<UndoRequest> ParseUndoArguments(const QStringList& arguments) {
+    Parsed<UndoRequest> parsed;
+    QCommandLineParser parser;
+    parser.addOption(Flag("apply"));
+    if (!Read(parser, arguments, parsed)) {
+        return parsed;
+    }
+    const QStringList journals = parser.positionalArguments();
+    if (journals.size() > 1) {
+        parsed.error = "余分な引数があります: " + ArgumentBytes(journals.at(1));
+        return parsed;
+    }
+    parsed.request.apply = parser.isSet(QStringLiteral("apply"));
+    if (!journals.isEmpty()) {
+        parsed.request.journal = ArgumentBytes(journals.first());
+        if (parsed.request.journal.empty()) {
+            parsed.error = "元に戻す実行の記録を指定してください";
+        }
+    }
+    return parsed;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cli_arguments.h"
+#include "terminal_output.h"
+
+namespace tessaly {
+
+// `tessaly run`: the checks and the plan of the dialog's 実行; with --apply,
+// the run itself and its report.
+[[nodiscard]] ExitStatus RunCommand(const RunRequest& request);
+
+// `tessaly undo`: what the run's journal says can be undone; with --apply,
+// the undo and its report.
+[[nodiscard]] ExitStatus UndoCommand(const UndoRequest& request);
+
+}  // namespace tessaly

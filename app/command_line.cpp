@@ -1,0 +1,134 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <clocale>
+#include <string>
+#include <string_view>
+
+#include "cli_commands.h"
+#include "text_routines.h"
+
+namespace tessaly {
+namespace {
+
+constexpr std::string_view kHelp =
+    R"(使い方:
+  tessaly                                    ダイアログを開きます
+  tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
+  tessaly undo [--apply] [記録]              直前の実行（または記録の実行）を元に戻します
+  tessaly --help | --version
+
+run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
+" -> "、新ファイル名を1行ずつ表示します。
+
+run のオプション:
+  --copy                     ファイルをコピーします
+  --move                     ファイルを移動します（元ファイルを削除します）
+  --ext EXT                  拡張子 EXT のファイルが対象です（既定: jpg）
+  --all                      全ファイルが対象です
+  --pattern GLOB             ワイルドカード（* と ?）に合うファイルが対象です
+  --recursive                サブフォルダも検索します
+  --sort name|date|none      並び順: 名前順、日付順、並べ替えなし（既定: name）
+  --prefix TEXT              接頭文字
+  --start N                  開始番号（既定: 1）
+  --digits N                 番号桁数（既定: 5）
+  --keep-names               リネームしません
+  --ext-case keep|lower|upper
+                             拡張子: そのまま、小文字、大文字（既定: lower）
+  --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
+  --list-file                更新テキスト file.txt を作成します
+  --apply                    実行します
+  --force                    ファイル名が衝突していても実行します（コピーは置き換え、
+                             移動と重複する名前は処理せずに報告します）
+  --json                     1行に1つの JSON オブジェクトで出力します
+
+undo のオプション:
+  --apply                    元に戻します（なければ元に戻す内容を表示するだけです）
+
+終了ステータス:
+  0  成功
+  1  実行前に中止しました（何も書き込んでいません）
+  2  コマンドラインの誤り
+  3  実行しましたが、処理できなかったファイルがあります
+  4  開始できませんでした（記録を読み込めないなど）
+
+詳しくは man tessaly を見てください。
+)";
+
+constexpr std::string_view kVersion = "tessaly " TESSALY_VERSION "\n";
+
+int UsageError(const std::string& error) {
+    WriteErr("tessaly: " + error + "\n詳しくは tessaly --help を見てください。\n");
+    return static_cast<int>(ExitStatus::Usage);
+}
+
+template <typename Request>
+int Dispatch(const Parsed<Request>& parsed, ExitStatus (*command)(const Request&)) {
+    if (!parsed.error.empty()) {
+        return UsageError(parsed.error);
+    }
+    if (parsed.help) {
+        WriteOut(kHelp);
+        return static_cast<int>(ExitStatus::Success);
+    }
+    return static_cast<int>(command(parsed.request));
+}
+
+}  // namespace
+
+bool IsCommandLine(int argc, char** argv) {
+    if (argc < 2) {
+        return false;
+    }
+    const std::string_view first = argv[1];
+    return first == "-h" || first.empty() || first.front() != '-' || first.starts_with("--");
+}
+
+int RunCommandLine(int argc, char** argv) {
+    // Names are read and texts compared by the character set of the locale,
+    // as in the dialog.
+    std::setlocale(LC_ALL, "");
+    SetActiveCodePage(CodePageFromLocale());
+
+    // One character per byte: every argument comes back as the bytes it was.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLatin1(argv[i]));
+    }
+    QCommandLineParser parser;
+    parser.addOptions({QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}),
+                       QCommandLineOption(QStringLiteral("version"))});
+    // Everything from the verb on belongs to the verb.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return UsageError(unknown.isEmpty()
+                              ? ArgumentBytes(parser.errorText())
+                              : "不明なオプションです: --" + ArgumentBytes(unknown.first()));
+    }
+    const QStringList verbAndArguments = parser.positionalArguments();
+    if (parser.isSet(QStringLiteral("help")) && verbAndArguments.isEmpty()) {
+        WriteOut(kHelp);
+        return static_cast<int>(ExitStatus::Success);
+    }
+    if (parser.isSet(QStringLiteral("version")) && verbAndArguments.isEmpty()) {
+        WriteOut(kVersion);
+        return static_cast<int>(ExitStatus::Success);
+    }
+    if (verbAndArguments.isEmpty() || parser.isSet(QStringLiteral("help")) ||
+        parser.isSet(QStringLiteral("version"))) {
+        return UsageError("run か undo を指定してください");
+    }
+    const QString& verb = verbAndArguments.first();
+    if (verb == QLatin1String("run")) {
+        return Dispatch(ParseRunArguments(verbAndArguments), &RunCommand);
+    }
+    if (verb == QLatin1String("undo")) {
+        return Dispatch(ParseUndoArguments(verbAndArguments), &UndoCommand);
+    }
+    return UsageError("不明なコマンドです: " + ArgumentBytes(verb));
+}
+
+}  // namespace tessaly
