@@ -14,6 +14,8 @@ TESSALY_PACKAGES=(
     libglib2.0-dev
     shared-mime-info
     qt6-image-formats-plugins
+    libfuse3-dev
+    fuse3
 )
 
 as_root() {
