@@ -135,15 +135,30 @@ int NewName(const char* path, Resolved& out) {
     return out.parentExists ? 0 : -ENOENT;
 }
 
-int GetAttr(const char* path, struct stat* st, fuse_file_info* fi) {
-    if (fi != nullptr) {
-        return fstat(static_cast<int>(fi->fh), st) == 0 ? 0 : Fail();
-    }
+// Calls onPath with the backing path of a path that must exist; its result
+// (0, or -1 with errno set) becomes the reply.
+template <typename OnPath>
+int AtExisting(const char* path, OnPath onPath) {
     std::string real;
     if (const int error = Existing(path, real); error != 0) {
         return error;
     }
-    return fstatat(g_backing, real.c_str(), st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : Fail();
+    return onPath(real.c_str()) == 0 ? 0 : Fail();
+}
+
+// The same through the open file where the kernel names one.
+template <typename OnFile, typename OnPath>
+int AtFileOrPath(const char* path, fuse_file_info* fi, OnFile onFile, OnPath onPath) {
+    if (fi != nullptr) {
+        return onFile(static_cast<int>(fi->fh)) == 0 ? 0 : Fail();
+    }
+    return AtExisting(path, onPath);
+}
+
+int GetAttr(const char* path, struct stat* st, fuse_file_info* fi) {
+    return AtFileOrPath(
+        path, fi, [&](int fd) { return fstat(fd, st); },
+        [&](const char* real) { return fstatat(g_backing, real, st, AT_SYMLINK_NOFOLLOW); });
 }
 
 int ReadLink(const char* path, char* buffer, size_t size) {
@@ -195,19 +210,12 @@ int MakeDir(const char* path, mode_t mode) {
 }
 
 int Unlink(const char* path) {
-    std::string real;
-    if (const int error = Existing(path, real); error != 0) {
-        return error;
-    }
-    return unlinkat(g_backing, real.c_str(), 0) == 0 ? 0 : Fail();
+    return AtExisting(path, [](const char* real) { return unlinkat(g_backing, real, 0); });
 }
 
 int RemoveDir(const char* path) {
-    std::string real;
-    if (const int error = Existing(path, real); error != 0) {
-        return error;
-    }
-    return unlinkat(g_backing, real.c_str(), AT_REMOVEDIR) == 0 ? 0 : Fail();
+    return AtExisting(path,
+                      [](const char* real) { return unlinkat(g_backing, real, AT_REMOVEDIR); });
 }
 
 int SymLink(const char* target, const char* path) {
@@ -264,53 +272,37 @@ int Link(const char* from, const char* to) {
 }
 
 int ChangeMode(const char* path, mode_t mode, fuse_file_info* fi) {
-    if (fi != nullptr) {
-        return fchmod(static_cast<int>(fi->fh), mode) == 0 ? 0 : Fail();
-    }
-    std::string real;
-    if (const int error = Existing(path, real); error != 0) {
-        return error;
-    }
-    return fchmodat(g_backing, real.c_str(), mode, 0) == 0 ? 0 : Fail();
+    return AtFileOrPath(
+        path, fi, [&](int fd) { return fchmod(fd, mode); },
+        [&](const char* real) { return fchmodat(g_backing, real, mode, 0); });
 }
 
 int ChangeOwner(const char* path, uid_t uid, gid_t gid, fuse_file_info* fi) {
-    if (fi != nullptr) {
-        return fchown(static_cast<int>(fi->fh), uid, gid) == 0 ? 0 : Fail();
-    }
-    std::string real;
-    if (const int error = Existing(path, real); error != 0) {
-        return error;
-    }
-    return fchownat(g_backing, real.c_str(), uid, gid, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : Fail();
+    return AtFileOrPath(
+        path, fi, [&](int fd) { return fchown(fd, uid, gid); },
+        [&](const char* real) { return fchownat(g_backing, real, uid, gid, AT_SYMLINK_NOFOLLOW); });
 }
 
 int Truncate(const char* path, off_t size, fuse_file_info* fi) {
-    if (fi != nullptr) {
-        return ftruncate(static_cast<int>(fi->fh), size) == 0 ? 0 : Fail();
-    }
-    std::string real;
-    if (const int error = Existing(path, real); error != 0) {
-        return error;
-    }
-    const int fd = openat(g_backing, real.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return Fail();
-    }
-    const int result = ftruncate(fd, size) == 0 ? 0 : Fail();
-    close(fd);
-    return result;
+    return AtFileOrPath(
+        path, fi, [&](int fd) { return ftruncate(fd, size); },
+        [&](const char* real) {
+            const int fd = openat(g_backing, real, O_WRONLY | O_CLOEXEC);
+            if (fd < 0) {
+                return -1;
+            }
+            const int result = ftruncate(fd, size);
+            const int error = errno;
+            close(fd);
+            errno = error;
+            return result;
+        });
 }
 
 int SetTimes(const char* path, const timespec times[2], fuse_file_info* fi) {
-    if (fi != nullptr) {
-        return futimens(static_cast<int>(fi->fh), times) == 0 ? 0 : Fail();
-    }
-    std::string real;
-    if (const int error = Existing(path, real); error != 0) {
-        return error;
-    }
-    return utimensat(g_backing, real.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : Fail();
+    return AtFileOrPath(
+        path, fi, [&](int fd) { return futimens(fd, times); },
+        [&](const char* real) { return utimensat(g_backing, real, times, AT_SYMLINK_NOFOLLOW); });
 }
 
 int Open(const char* path, fuse_file_info* fi) {
