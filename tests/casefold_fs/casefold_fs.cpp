@@ -229,16 +229,21 @@ int SymLink(const char* target, const char* path) {
     return symlinkat(target, g_backing, link.Path().c_str()) == 0 ? 0 : Fail();
 }
 
+// Resolves the two paths of a rename or a link: an existing one and a new name.
+int FromAndTo(const char* from, const char* to, std::string& source, Resolved& target) {
+    if (const int error = Existing(from, source); error != 0) {
+        return error;
+    }
+    return NewName(to, target);
+}
+
 int Rename(const char* from, const char* to, unsigned int flags) {
     if ((flags & ~static_cast<unsigned>(RENAME_NOREPLACE)) != 0) {
         return -EINVAL;
     }
     std::string source;
-    if (const int error = Existing(from, source); error != 0) {
-        return error;
-    }
     Resolved target;
-    if (const int error = NewName(to, target); error != 0) {
+    if (const int error = FromAndTo(from, to, source, target); error != 0) {
         return error;
     }
     if (target.exists && target.Path() == source) {
@@ -258,11 +263,8 @@ int Rename(const char* from, const char* to, unsigned int flags) {
 
 int Link(const char* from, const char* to) {
     std::string source;
-    if (const int error = Existing(from, source); error != 0) {
-        return error;
-    }
     Resolved target;
-    if (const int error = NewName(to, target); error != 0) {
+    if (const int error = FromAndTo(from, to, source, target); error != 0) {
         return error;
     }
     if (target.exists) {
