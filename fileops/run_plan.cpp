@@ -32,6 +32,7 @@ constexpr long kCifsMagic = 0xFF534D42;
 constexpr long kSmb2Magic = 0xFE534D42;
 constexpr long kSmbMagic = 0x517B;
 constexpr long kMsdosMagic = 0x4d44;
+constexpr long kFuseMagic = 0x65735546;         // fuse and fuseblk
 constexpr unsigned kCasefoldFlag = 0x40000000;  // FS_CASEFOLD_FL
 
 std::atomic<int> g_caseOverride{-1};
@@ -87,6 +88,13 @@ bool FoldsByType(int dir) {
     }
     unsigned flags = 0;
     return ioctl(dir, FS_IOC_GETFLAGS, &flags) == 0 && (flags & kCasefoldFlag) != 0;
+}
+
+// A FUSE mount may compare names either way (an exFAT card, an SMB or a
+// macOS share through FUSE): only a look at an existing name tells.
+bool MayFoldCase(int dir) {
+    struct statfs fs {};
+    return fstatfs(dir, &fs) == 0 && static_cast<long>(fs.f_type) == kFuseMagic;
 }
 
 // One name as the plan compares it, and the row it belongs to.
@@ -190,7 +198,14 @@ bool FoldsCase(int dir) {
     if (FoldsByType(dir)) {
         return true;
     }
-    return ProbeWithExistingName(dir).value_or(false);
+    if (const std::optional<bool> probed = ProbeWithExistingName(dir)) {
+        return *probed;
+    }
+    // Nothing to look at (an empty folder): where names may be compared
+    // without case, compare them so. That refuses a few runs more, but a file
+    // that arrives under one spelling is never replaced under another (the
+    // list file by a moved "FILE.TXT").
+    return MayFoldCase(dir);
 }
 
 std::string NameKey(std::string_view name, bool foldsCase) {

@@ -17,6 +17,8 @@ TESSALY_PACKAGES=(
     appstream
     dpkg-dev
     file
+    libfuse3-dev
+    fuse3
 )
 
 as_root() {
