@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli_commands.h"
+#include "run_undo.h"
 #include "text_routines.h"
 
 namespace tessaly {
@@ -122,6 +123,13 @@ int RunCommandLine(int argc, char** argv) {
         return UsageError("run か undo を指定してください");
     }
     const QString& verb = verbAndArguments.first();
+    if (verb == QLatin1String("run") || verb == QLatin1String("undo")) {
+        // Files that an interrupted run left under held names go back first,
+        // as at the start of the dialog.
+        if (const std::string recovered = RecoverInterruptedRuns(); !recovered.empty()) {
+            WriteErr(recovered + "\n");
+        }
+    }
     if (verb == QLatin1String("run")) {
         return Dispatch(ParseRunArguments(verbAndArguments), &RunCommand);
     }

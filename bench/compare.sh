@@ -200,6 +200,49 @@ compare_move() {
     printf 'move_100k_ratio %s\n' "$(ratio "$(median "${ours[@]}")" "$(median "${tools[@]}")")"
 }
 
+# Undoing the move of 100,000 files against that move, in the same run: move
+# into a fresh folder, then undo, which puts every file back.
+compare_undo() {
+    local src=$WORK/undo-src dst=$WORK/undo-dst moves=() undos=() i out
+    "$BENCH_TRANSFER" make "$src" "$FILE_COUNT" 0
+    for ((i = 0; i < REPEATS; ++i)); do
+        mkdir "$dst"
+        settle
+        moves+=("$(our_transfer move "$src" "$dst")")
+        settle
+        out=$("$BENCH_TRANSFER" undo) || {
+            log "error: the undo failed: $out"
+            exit 1
+        }
+        undos+=("$(field run_ms "$out")")
+        rmdir "$dst"
+    done
+    if [[ "$(find "$src" -maxdepth 1 -type f | wc -l)" != "$FILE_COUNT" ]]; then
+        log "error: files were lost on the way back"
+        exit 1
+    fi
+    rm -rf "$src"
+    log "undo of the move (ms): ${undos[*]}"
+    log "the move (ms): ${moves[*]}"
+    printf 'undo_move_100k_ratio %s\n' "$(ratio "$(median "${undos[@]}")" "$(median "${moves[@]}")")"
+}
+
+# One move of 10,000 files of 4 KB from a tmpfs into the work folder: each
+# source goes only once its copy is on disk. No yardstick: a plain figure.
+measure_move_across() {
+    local shm
+    if [[ ! -d /dev/shm ]] || [[ "$(stat -c %d /dev/shm)" == "$(stat -c %d "$WORK")" ]]; then
+        log "no second file system at /dev/shm: move_across_10000x4kb_ms not measured"
+        return
+    fi
+    shm=$(mktemp -d /dev/shm/tessaly-bench-XXXXXX)
+    "$BENCH_TRANSFER" make "$shm/src" 10000 4096
+    mkdir "$WORK/across"
+    settle
+    printf 'move_across_10000x4kb_ms %s\n' "$(our_transfer move "$shm/src" "$WORK/across")"
+    rm -rf "$shm" "$WORK/across"
+}
+
 # --- Main ----------------------------------------------------------------------
 
 build_bench
@@ -207,6 +250,8 @@ build_bench
 WORK=$(mktemp -d)
 readonly WORK
 trap 'rm -rf -- "$WORK"' EXIT
+# The runs' journals stay in the work folder.
+export XDG_STATE_HOME=$WORK/state
 
 log "creating $FILE_COUNT files in $WORK/photos"
 "$BENCH_SCAN" --make "$WORK/photos" "$FILE_COUNT"
@@ -215,6 +260,8 @@ compare_scan_sort_plan "$WORK/photos"
 compare_copy copy_1000x1mb_ratio 1000 1048576
 compare_copy copy_10000x4kb_ratio 10000 4096
 compare_move
+compare_undo
+measure_move_across
 
 # --- List refresh ----------------------------------------------------------------
 
@@ -254,5 +301,19 @@ compare_preview() {
     printf 'preview_24mp_ms %s\n' "$(field median_ms "$out")"
 }
 
+# The same refresh with a destination folder of 100,000 files, half of which
+# the planned names meet: every row is checked against it.
+compare_refresh_clash() {
+    local folder=$1 dest=$WORK/clash-dest out
+    mkdir "$dest"
+    (cd "$dest" && seq -f 'IMG%05g.jpg' 1 50000 | xargs touch &&
+        seq -f 'other%06g.dat' 1 50000 | xargs touch)
+    out=$(QT_QPA_PLATFORM=offscreen "$BENCH_REFRESH" "$folder" "$REPEATS" "$dest")
+    log "refresh with clashes runs (ms): $(awk '$1 == "run_ms" { printf "%s ", $2 }' <<<"$out")"
+    printf 'refresh_100k_clash_ms %s\n' "$(field median_ms "$out")"
+    rm -rf "$dest"
+}
+
 compare_preview
 compare_refresh "$WORK/photos"
+compare_refresh_clash "$WORK/photos"

@@ -2,7 +2,9 @@
 // shown without a screen, "リスト更新" on a folder (scan for *.jpg, order by
 // name, plan numbered names, fill the list) and the repaint that follows.
 //
-//   tessaly_bench_refresh FOLDER [RUNS]   time RUNS (default 5) refreshes
+//   tessaly_bench_refresh FOLDER [RUNS [DEST]]   time RUNS (default 5) refreshes,
+//                                                with DEST as the destination
+//                                                folder the names are checked against
 //
 // Prints "name value" lines: one "run_ms" per refresh, then "entries",
 // "median_ms" and "peak_rss_mb" (the whole process's peak).
@@ -28,11 +30,11 @@
 namespace {}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: tessaly_bench_refresh FOLDER [RUNS]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: tessaly_bench_refresh FOLDER [RUNS [DEST]]\n");
         return 2;
     }
-    const int runs = argc == 3 ? std::atoi(argv[2]) : 5;
+    const int runs = argc >= 3 ? std::atoi(argv[2]) : 5;
     if (runs <= 0) {
         std::fprintf(stderr, "not a number of runs: %s\n", argv[2]);
         return 2;
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
     tessaly::CMainDlg dialog(&sink);
     // The options of a typical run: *.jpg by name, numbered "IMG00001.jpg" on.
     tessaly::SetFieldBytes(static_cast<QLineEdit*>(dialog.Item(IDC_SRC_FOLDER)), argv[1]);
+    if (argc == 4) {
+        tessaly::SetFieldBytes(static_cast<QLineEdit*>(dialog.Item(IDC_DST_FOLDER)), argv[3]);
+    }
     static_cast<QAbstractButton*>(dialog.Item(IDC_NO_RENAME))->setChecked(false);
     static_cast<QLineEdit*>(dialog.Item(IDC_PREFIX))->setText(QStringLiteral("IMG"));
     dialog.show();

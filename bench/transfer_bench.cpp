@@ -1,10 +1,13 @@
 // Times a whole batch run as the dialog starts it: scan the source folder for
-// every file, plan the numbered names, then copy or move every file into the
-// destination.
+// every file, plan the numbered names, check them against the destination,
+// then copy or move every file into it, keeping the run's journal.
 //
 //   tessaly_bench_transfer copy SRC DST    prints "run_ms X" and "failed N"
 //   tessaly_bench_transfer move SRC DST
+//   tessaly_bench_transfer undo            undoes the newest run
 //   tessaly_bench_transfer make FOLDER COUNT BYTES   fills a new FOLDER
+//
+// The journals go where the program keeps them: set XDG_STATE_HOME.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,13 +19,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "folder_scan.h"
-#include "name_planner.h"
+#include "batch_run.h"
+#include "run_undo.h"
 #include "text_routines.h"
-#include "transfer.h"
 
 namespace {
 
@@ -30,6 +33,15 @@ class NoProgress : public tessaly::ProgressSink {
 public:
     void SetRange(std::int32_t) override {}
     void SetPosition(std::int32_t) override {}
+};
+
+// Messages of a run would only come from an ordering, which the benchmark does not ask for.
+class QuietSink : public tessaly::MessageSink {
+public:
+    void Show(tessaly::MessageIcon, std::string_view text) override {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    }
+    bool Ask(std::string_view) override { return false; }
 };
 
 int Usage() {
@@ -64,13 +76,36 @@ int MakeFolder(const char* folder, long count, long bytes) {
 int TimeRun(bool move, const char* source, const char* dest) {
     tessaly::FileCatalog catalog;
     NoProgress progress;
+    QuietSink messages;
+    tessaly::RunOptions options;
+    options.sourceFolder = source;
+    options.destFolder = dest;
+    options.pattern = "*";
+    options.sortMode = tessaly::SortMode::SortNone;
+    options.prefix = "IMG";
+    options.digits = 6;
+    options.deleteSource = move;
     const auto start = std::chrono::steady_clock::now();
-    tessaly::ScanFolder(catalog, source, "*", 0);
-    tessaly::PlanNames(catalog, "IMG", 6, 1, tessaly::ExtensionCase::ExtLower, true);
-    const tessaly::TransferReport report = tessaly::RunTransfer(catalog, dest, move, progress);
+    const std::int32_t count = tessaly::ScanForRun(catalog, options, messages);
+    const tessaly::BatchReport report = tessaly::RunBatch(catalog, count, options, progress);
     const auto stop = std::chrono::steady_clock::now();
     std::printf("run_ms %.3f\n", std::chrono::duration<double, std::milli>(stop - start).count());
-    std::printf("entries %d\n", static_cast<int>(report.count));
+    std::printf("entries %d\n", static_cast<int>(report.transfer.count));
+    std::printf("failed %zu\n", report.transfer.failures.size());
+    return report.transfer.failures.empty() ? 0 : 1;
+}
+
+int TimeUndo() {
+    const std::optional<std::string> newest = tessaly::NewestJournal();
+    if (!newest) {
+        std::fprintf(stderr, "no run to undo\n");
+        return 1;
+    }
+    NoProgress progress;
+    const auto start = std::chrono::steady_clock::now();
+    const tessaly::UndoReport report = tessaly::UndoRun(*newest, progress);
+    const auto stop = std::chrono::steady_clock::now();
+    std::printf("run_ms %.3f\n", std::chrono::duration<double, std::milli>(stop - start).count());
     std::printf("failed %zu\n", report.failures.size());
     return report.failures.empty() ? 0 : 1;
 }
@@ -82,6 +117,9 @@ int main(int argc, char** argv) {
     tessaly::SetActiveCodePage(tessaly::CodePageFromLocale());
     if (argc == 5 && std::strcmp(argv[1], "make") == 0) {
         return MakeFolder(argv[2], std::atol(argv[3]), std::atol(argv[4]));
+    }
+    if (argc == 2 && std::strcmp(argv[1], "undo") == 0) {
+        return TimeUndo();
     }
     if (argc == 4 && (std::strcmp(argv[1], "copy") == 0 || std::strcmp(argv[1], "move") == 0)) {
         return TimeRun(std::strcmp(argv[1], "move") == 0, argv[2], argv[3]);
