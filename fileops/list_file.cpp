@@ -10,6 +10,7 @@
 #include "file_copy.h"
 #include "run_plan.h"
 #include "unique_fd.h"
+#include "write_all.h"
 
 namespace tessaly {
 namespace {
@@ -18,20 +19,6 @@ constexpr std::string_view kOpenError = "file.txt open err !";
 constexpr std::string_view kListIsTransferred =
     "この実行で転送したファイルに file.txt があるため、一覧を書き込みませんでした";
 constexpr std::size_t kFlushSize = 1 << 16;
-
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = write(fd, bytes.data(), bytes.size());
-        if (put < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return 0;
-}
 
 void AppendLine(std::string& out, std::int32_t number, const FileEntry& entry) {
     out += std::to_string(number);

@@ -15,6 +15,7 @@
 
 #include "text_routines.h"
 #include "unique_fd.h"
+#include "write_all.h"
 
 namespace tessaly {
 namespace {
@@ -79,20 +80,6 @@ bool ParseIdentity(const std::vector<std::string_view>& fields, std::size_t firs
            ParseNumber(fields[first + 1], identity.inode) &&
            ParseNumber(fields[first + 2], identity.size) &&
            ParseNumber(fields[first + 3], identity.mtimeNs);
-}
-
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = write(fd, bytes.data(), bytes.size());
-        if (put < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return 0;
 }
 
 // Makes each missing folder of path, the last one private to the user.

@@ -244,13 +244,7 @@ TEST(RunClashes, EveryOriginalSurvivesAndEveryFailureIsReported) {
         SCOPED_TRACE(c.name);
         const test::StateHome state;
         TempFolder dir;
-        for (const test::FileSpec& file : c.files) {
-            if (file.name.ends_with('/')) {
-                dir.MakeFolder(file.name);
-            } else {
-                dir.MakeFile(file.name, file.bytes, file.mtime);
-            }
-        }
+        test::MakeFiles(dir, c.files);
         std::int32_t clashes = -1;
         const BatchReport report = RunCase(OptionsOf(dir, c), &clashes);
         EXPECT_EQ(FolderTree(dir.Path()), c.tree);

@@ -161,13 +161,7 @@ TEST(UndoRun, UndoesWhatItHonestlyCan) {
         SCOPED_TRACE(c.name);
         const test::StateHome state;
         TempFolder dir;
-        for (const test::FileSpec& file : c.files) {
-            if (file.name.ends_with('/')) {
-                dir.MakeFolder(file.name);
-            } else {
-                dir.MakeFile(file.name, file.bytes, file.mtime);
-            }
-        }
+        test::MakeFiles(dir, c.files);
         const BatchReport run = RunWith(c.options(dir));
         ASSERT_TRUE(run.refusal.empty());
         ASSERT_TRUE(run.transfer.failures.empty());

@@ -62,7 +62,11 @@ void TempFolder::MakeFile(std::string_view relative, std::string_view bytes, tim
 
 void MakeFiles(const TempFolder& folder, const std::vector<FileSpec>& files) {
     for (const FileSpec& file : files) {
-        folder.MakeFile(file.name, file.bytes, file.mtime);
+        if (file.name.ends_with('/')) {
+            folder.MakeFolder(file.name);
+        } else {
+            folder.MakeFile(file.name, file.bytes, file.mtime);
+        }
     }
 }
 

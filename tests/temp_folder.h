@@ -37,7 +37,7 @@ struct FileSpec {
     time_t mtime = 0;
 };
 
-// Builds a folder from a list of files.
+// Builds a folder from a list of files; a name ending in "/" is a folder.
 void MakeFiles(const TempFolder& folder, const std::vector<FileSpec>& files);
 
 // Reads a whole file; empty when it cannot be read.
