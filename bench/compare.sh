@@ -245,13 +245,18 @@ compare_refresh() {
 # --- Preview ---------------------------------------------------------------------
 
 # From the selection of a 6000 x 4000 JPEG's row to its painted preview, median
-# of REPEATS selections in one process with the dialog shown without a screen.
+# of REPEATS selections in one process with the dialog shown without a screen;
+# the ratio is against a plain full decode of the same file with QImage in
+# that process.
 compare_preview() {
     local out
     out=$(QT_QPA_PLATFORM=offscreen "$BENCH_PREVIEW" "$REPEATS")
     log "preview runs (ms): $(awk '$1 == "run_ms" { printf "%s ", $2 }' <<<"$out")"
     log "preview JPEG (MB): $(field jpeg_mb "$out"), peak RSS (MB): $(field peak_rss_mb "$out")"
+    log "full decode (ms): $(field full_decode_ms "$out")"
     printf 'preview_24mp_ms %s\n' "$(field median_ms "$out")"
+    printf 'preview_24mp_ratio %s\n' \
+        "$(ratio "$(field median_ms "$out")" "$(field full_decode_ms "$out")")"
 }
 
 compare_preview
