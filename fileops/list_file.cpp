@@ -32,18 +32,22 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-void AppendLine(std::string& out, std::int32_t number, const FileEntry& entry) {
+void AppendLine(std::string& out, std::int32_t number, const FileEntry& entry,
+                const std::string& destFolder) {
     out += std::to_string(number);
-    for (const std::string* field :
-         {&entry.folder, &entry.name, &entry.destFolder, &entry.destName, &entry.modified}) {
+    for (const std::string_view field :
+         {std::string_view(entry.folder), std::string_view(entry.name),
+          std::string_view(destFolder), std::string_view(entry.destName),
+          std::string_view(entry.modified)}) {
         out += '\t';
-        out += *field;
+        out += field;
     }
     out += "\r\n";
 }
 
 // The lines into a new temporary file in dir; 0 or the errno of the failure.
-int WriteLines(const FileCatalog& catalog, std::int32_t count, int dir, std::string& tempName) {
+int WriteLines(const FileCatalog& catalog, std::int32_t count, int dir,
+               const std::string& destFolder, std::string& tempName) {
     UniqueFd out(CreateTemporaryFile(dir, tempName, 0666));
     if (!out.Valid()) {
         return errno;
@@ -52,7 +56,7 @@ int WriteLines(const FileCatalog& catalog, std::int32_t count, int dir, std::str
     buffer.reserve(kFlushSize + 4096);
     int error = 0;
     for (std::int32_t i = 0; i < count && error == 0; ++i) {
-        AppendLine(buffer, i + 1, catalog.At(i));
+        AppendLine(buffer, i + 1, catalog.At(i), destFolder);
         if (buffer.size() >= kFlushSize) {
             error = WriteAll(out.Get(), buffer);
             buffer.clear();
@@ -86,7 +90,7 @@ int WriteTransferList(const FileCatalog& catalog, const std::string& folder, std
         return Refuse(messages, std::strerror(errno));
     }
     std::string tempName;
-    int error = WriteLines(catalog, count, dir.Get(), tempName);
+    int error = WriteLines(catalog, count, dir.Get(), folder, tempName);
     if (error == 0 && renameat(dir.Get(), tempName.c_str(), dir.Get(), kListFileName) != 0) {
         error = errno;
     }

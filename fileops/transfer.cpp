@@ -59,7 +59,6 @@ private:
     bool Begin(std::int32_t i) {
         m_progress.SetPosition(i + 1);
         FileEntry& entry = m_catalog.At(i);
-        entry.destFolder = m_destFolder;
         if (m_destError != 0) {
             Fail(entry, ErrorText(m_destError));
             return false;
