@@ -10,10 +10,26 @@
 
 namespace tessaly {
 
+// Comparison with any text, and printing, for a type that reads as a text
+// through view().
+template <typename Derived>
+class ReadsAsText {
+public:
+    friend bool operator==(const Derived& a, const Derived& b) { return a.view() == b.view(); }
+    template <typename Text>
+    requires std::convertible_to<const Text&, std::string_view>
+    friend bool operator==(const Derived& a, const Text& b) {
+        return a.view() == std::string_view(b);
+    }
+    friend std::ostream& operator<<(std::ostream& out, const Derived& text) {
+        return out << text.view();
+    }
+};
+
 // A text that many entries hold alike, such as the folder of every file found
 // in it: the entries share one copy. It reads as a std::string and is never
 // changed in place; assigning a new text replaces the shared copy.
-class SharedText {
+class SharedText : public ReadsAsText<SharedText> {
 public:
     SharedText() = default;
     SharedText(std::string text) : m_text(std::make_shared<const std::string>(std::move(text))) {}
@@ -21,6 +37,7 @@ public:
     SharedText(const char* text) : SharedText(std::string(text)) {}
 
     [[nodiscard]] const std::string& str() const { return m_text ? *m_text : Empty(); }
+    [[nodiscard]] std::string_view view() const { return str(); }
     operator const std::string&() const { return str(); }
     operator std::string_view() const { return str(); }
 
@@ -28,16 +45,6 @@ public:
     [[nodiscard]] const char* data() const { return str().data(); }
     [[nodiscard]] std::size_t size() const { return str().size(); }
     [[nodiscard]] bool empty() const { return str().empty(); }
-
-    friend bool operator==(const SharedText& a, const SharedText& b) { return a.str() == b.str(); }
-    template <typename Text>
-    requires std::convertible_to<const Text&, std::string_view>
-    friend bool operator==(const SharedText& a, const Text& b) {
-        return a.str() == std::string_view(b);
-    }
-    friend std::ostream& operator<<(std::ostream& out, const SharedText& text) {
-        return out << text.str();
-    }
 
 private:
     static const std::string& Empty() {
@@ -51,7 +58,7 @@ private:
 // A short text kept inside the entry itself, without storage of its own: the
 // modification time text, 19 bytes for every year of four digits and at most
 // 26 for any year the calendar gives. A longer text cannot be held.
-class TimeText {
+class TimeText : public ReadsAsText<TimeText> {
 public:
     static constexpr std::size_t kCapacity = 31;
 
@@ -67,16 +74,6 @@ public:
     [[nodiscard]] const char* data() const { return m_bytes; }
     [[nodiscard]] std::size_t size() const { return m_size; }
     [[nodiscard]] bool empty() const { return m_size == 0; }
-
-    friend bool operator==(const TimeText& a, const TimeText& b) { return a.view() == b.view(); }
-    template <typename Text>
-    requires std::convertible_to<const Text&, std::string_view>
-    friend bool operator==(const TimeText& a, const Text& b) {
-        return a.view() == std::string_view(b);
-    }
-    friend std::ostream& operator<<(std::ostream& out, const TimeText& text) {
-        return out << text.view();
-    }
 
 private:
     void Assign(std::string_view text) {
