@@ -5,12 +5,15 @@
 #
 #   bench/compare.sh                    configure and build build-bench (Release)
 #   BUILD_DIR=some/build bench/compare.sh   build the benchmark in an existing tree
+#   BENCH_MILLION=1 bench/compare.sh    also list a folder of 1,000,000 files
+#                                       (about 1 GB of disk, a minute or two)
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 readonly ROOT
 readonly REPEATS=5
 readonly FILE_COUNT=100000
+readonly MILLION=1000000
 
 log() {
     printf '%s\n' "$*" >&2
@@ -292,13 +295,54 @@ compare_refresh() {
 # --- Preview ---------------------------------------------------------------------
 
 # From the selection of a 6000 x 4000 JPEG's row to its painted preview, median
-# of REPEATS selections in one process with the dialog shown without a screen.
+# of REPEATS selections in one process with the dialog shown without a screen;
+# the ratio is against a plain full decode of the same file with QImage in
+# that process.
 compare_preview() {
     local out
     out=$(QT_QPA_PLATFORM=offscreen "$BENCH_PREVIEW" "$REPEATS")
     log "preview runs (ms): $(awk '$1 == "run_ms" { printf "%s ", $2 }' <<<"$out")"
     log "preview JPEG (MB): $(field jpeg_mb "$out"), peak RSS (MB): $(field peak_rss_mb "$out")"
+    log "full decode (ms): $(field full_decode_ms "$out")"
     printf 'preview_24mp_ms %s\n' "$(field median_ms "$out")"
+    printf 'preview_24mp_ratio %s\n' \
+        "$(ratio "$(field median_ms "$out")" "$(field full_decode_ms "$out")")"
+}
+
+# --- A million files ------------------------------------------------------------
+
+# Every file of a folder of a million, unsorted (the ordering refuses more than
+# 100,000), as the user gets it: one process runs "リスト更新" REPEATS times
+# with renaming on, against find | sort -f of the same folder's file names.
+find_sort_all() {
+    find "$1" -maxdepth 1 -type f | LC_ALL=C sort -f
+}
+
+compare_refresh_million() {
+    local folder=$WORK/million out tools=() runs=() i
+    log "creating $MILLION files in $folder"
+    "$BENCH_SCAN" --make "$folder" "$MILLION"
+    find_sort_all "$folder" >/dev/null  # warms the caches for both sides
+    out=$(QT_QPA_PLATFORM=offscreen "$BENCH_REFRESH" --all "$folder" "$REPEATS" 2>/dev/null)
+    if [[ "$(field entries "$out")" != "$MILLION" ]]; then
+        log "error: the refresh listed $(field entries "$out") files of $MILLION"
+        exit 1
+    fi
+    mapfile -t runs < <(awk '$1 == "run_ms" { print $2 }' <<<"$out")
+    for ((i = 0; i < REPEATS; ++i)); do
+        tools+=("$(time_ms find_sort_all "$folder")")
+    done
+    rm -rf "$folder"
+    log "refresh of 1,000,000 runs (ms): ${runs[*]}"
+    log "find | sort -f runs (ms): ${tools[*]}"
+
+    local a b
+    a=$(median "${runs[@]}")
+    b=$(median "${tools[@]}")
+    printf 'refresh_1m_ms %s\n' "$a"
+    printf 'find_sort_1m_ms %s\n' "$b"
+    printf 'refresh_1m_peak_rss_mb %s\n' "$(field peak_rss_mb "$out")"
+    printf 'refresh_1m_ratio %s\n' "$(ratio "$a" "$b")"
 }
 
 # The same refresh with a destination folder of 100,000 files, half of which
@@ -317,3 +361,6 @@ compare_refresh_clash() {
 compare_preview
 compare_refresh "$WORK/photos"
 compare_refresh_clash "$WORK/photos"
+if [[ "${BENCH_MILLION:-0}" == 1 ]]; then
+    compare_refresh_million
+fi

@@ -5,7 +5,9 @@
 //   tessaly_bench_preview [RUNS]   time RUNS (default 5) selections
 //
 // Prints "name value" lines: one "run_ms" per selection, then "jpeg_mb",
-// "median_ms" and "peak_rss_mb" (the whole process's peak).
+// "median_ms", "full_decode_ms" (the median of as many plain decodes of the
+// same file with QImage, the yardstick of the preview) and "peak_rss_mb" (the
+// whole process's peak).
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -100,8 +102,20 @@ int main(int argc, char** argv) {
         times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
         std::printf("run_ms %.3f\n", times.back());
     }
+    std::vector<double> decodes;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const QImage whole(photo);
+        const auto stop = std::chrono::steady_clock::now();
+        if (whole.size() != QSize(6000, 4000)) {
+            std::fprintf(stderr, "the picture could not be decoded whole\n");
+            return 1;
+        }
+        decodes.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+    }
     std::printf("jpeg_mb %.1f\n", static_cast<double>(QFileInfo(photo).size()) / (1 << 20));
     std::printf("median_ms %.3f\n", tessaly::bench::Median(times));
+    std::printf("full_decode_ms %.3f\n", tessaly::bench::Median(decodes));
     std::printf("peak_rss_mb %.1f\n", tessaly::bench::PeakRssMegabytes());
     return 0;
 }

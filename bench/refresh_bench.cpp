@@ -2,9 +2,10 @@
 // shown without a screen, "リスト更新" on a folder (scan for *.jpg, order by
 // name, plan numbered names, fill the list) and the repaint that follows.
 //
-//   tessaly_bench_refresh FOLDER [RUNS [DEST]]   time RUNS (default 5) refreshes,
-//                                                with DEST as the destination
-//                                                folder the names are checked against
+//   tessaly_bench_refresh FOLDER [RUNS [DEST]]         time RUNS (default 5) refreshes,
+//                                                      the names checked against DEST
+//   tessaly_bench_refresh --all FOLDER [RUNS [DEST]]   the same for every file, unsorted
+//                                                      (as a folder too large to sort)
 //
 // Prints "name value" lines: one "run_ms" per refresh, then "entries",
 // "median_ms" and "peak_rss_mb" (the whole process's peak).
@@ -27,16 +28,17 @@
 #include "message_sink.h"
 #include "resource_ids.h"
 
-namespace {}  // namespace
-
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: tessaly_bench_refresh FOLDER [RUNS [DEST]]\n");
+    const bool allUnsorted = argc > 1 && std::string_view(argv[1]) == "--all";
+    const int first = allUnsorted ? 2 : 1;
+    if (argc < first + 1 || argc > first + 3) {
+        std::fprintf(stderr, "usage: tessaly_bench_refresh [--all] FOLDER [RUNS [DEST]]\n");
         return 2;
     }
-    const int runs = argc >= 3 ? std::atoi(argv[2]) : 5;
+    const char* folder = argv[first];
+    const int runs = argc >= first + 2 ? std::atoi(argv[first + 1]) : 5;
     if (runs <= 0) {
-        std::fprintf(stderr, "not a number of runs: %s\n", argv[2]);
+        std::fprintf(stderr, "not a number of runs: %s\n", argv[first + 1]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -48,11 +50,18 @@ int main(int argc, char** argv) {
     tessaly::bench::StderrSink sink;
     tessaly::CMainDlg dialog(&sink);
     // The options of a typical run: *.jpg by name, numbered "IMG00001.jpg" on.
-    tessaly::SetFieldBytes(static_cast<QLineEdit*>(dialog.Item(IDC_SRC_FOLDER)), argv[1]);
-    if (argc == 4) {
-        tessaly::SetFieldBytes(static_cast<QLineEdit*>(dialog.Item(IDC_DST_FOLDER)), argv[3]);
+    tessaly::SetFieldBytes(static_cast<QLineEdit*>(dialog.Item(IDC_SRC_FOLDER)), folder);
+    if (argc == first + 3) {
+        tessaly::SetFieldBytes(static_cast<QLineEdit*>(dialog.Item(IDC_DST_FOLDER)),
+                               argv[first + 2]);
     }
     static_cast<QAbstractButton*>(dialog.Item(IDC_NO_RENAME))->setChecked(false);
+    if (allUnsorted) {
+        // Seven digits, so that a million numbers fit.
+        static_cast<QLineEdit*>(dialog.Item(IDC_DIGITS))->setText(QStringLiteral("7"));
+        static_cast<QAbstractButton*>(dialog.Item(IDC_SORT_NONE))->setChecked(true);
+        static_cast<QAbstractButton*>(dialog.Item(IDC_ALL_FILES))->setChecked(true);
+    }
     static_cast<QLineEdit*>(dialog.Item(IDC_PREFIX))->setText(QStringLiteral("IMG"));
     dialog.show();
     QApplication::processEvents();
@@ -63,8 +72,10 @@ int main(int argc, char** argv) {
         dialog.RefreshList();
         QApplication::processEvents();
         const auto stop = std::chrono::steady_clock::now();
-        if (sink.shown || tessaly::g_catalog.count == 0) {
-            std::fprintf(stderr, "the refresh of %s listed nothing\n", argv[1]);
+        // Above 100,000 files the refresh tells that it cannot sort, even
+        // unsorted, and lists the files as found.
+        if ((sink.shown && !allUnsorted) || tessaly::g_catalog.count == 0) {
+            std::fprintf(stderr, "the refresh of %s listed nothing\n", folder);
             return 1;
         }
         const double ms = std::chrono::duration<double, std::milli>(stop - start).count();

@@ -49,7 +49,8 @@ std::uint64_t BigEndianAt(const char* bytes, std::size_t pos) {
 }
 
 SortKey HeadOf(const FileEntry& entry, SortMode mode, std::uint32_t index) {
-    const std::string& source = mode == SortMode::SortByDate ? entry.modified : entry.name;
+    const std::string_view source =
+        mode == SortMode::SortByDate ? entry.modified.view() : std::string_view(entry.name);
     char head[kHeadBytes] = {};
     const std::size_t length = std::min(source.size(), kHeadBytes);
     std::memcpy(head, source.data(), length);

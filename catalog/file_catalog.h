@@ -4,16 +4,19 @@
 #include <deque>
 #include <string>
 
+#include "entry_text.h"
+
 namespace tessaly {
 
 // One file of the catalog. The texts are the exact bytes the file system gave,
-// so every later operation can reach the file by joining folder and name.
+// so every later operation can reach the file by joining folder and name. An
+// entry is kept small, since a folder may hold a million files: the files of
+// one folder share its text, and the time text lives inside the entry.
 struct FileEntry {
-    std::string folder;      // the folder the file was found in, as the scan was given or built it
-    std::string name;        // the file's own name
-    std::string destFolder;  // the folder it goes to; a copy of folder until a transfer sets it
-    std::string destName;    // the name it gets there; a copy of name until the planner sets it
-    std::string modified;    // last modification, local time, "YYYY/MM/DD hh:mm:ss"
+    SharedText folder;     // the folder the file was found in, as the scan was given or built it
+    std::string name;      // the file's own name
+    std::string destName;  // the name it gets there; a copy of name until the planner sets it
+    TimeText modified;     // last modification, local time, "YYYY/MM/DD hh:mm:ss"
 };
 
 enum class SortMode : int { SortNone = 0, SortByName = 1, SortByDate = 2 };

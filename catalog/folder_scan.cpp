@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -49,66 +50,62 @@ void PutDigits(char* out, int value, int width) {
     }
 }
 
-// A name that matched the pattern: where it lies in the scan's name buffer,
-// and what the lookup found.
-struct Match {
-    std::uint32_t offset;
-    std::uint32_t length;
-    bool regular = false;
-    time_t modified = 0;
-};
-
 // Folders this large are looked up by two threads: the lookups are nearly all
 // of a scan's time, and they run side by side in the kernel.
 constexpr std::size_t kParallelLookups = 4096;
 
-void LookUpMatches(int dirFd, const std::string& names, std::vector<Match>& matches) {
-    const auto lookUp = [dirFd, &names, &matches](std::size_t from, std::size_t to) {
+// Looks up entries from `first` on, which the scan has just appended: sets the
+// time text of each regular file, and marks in `regular` which ones are.
+void LookUpEntries(int dirFd, FileCatalog& catalog, std::size_t first,
+                   std::vector<unsigned char>& regular) {
+    const auto lookUp = [dirFd, &catalog, first, &regular](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
-            Match& match = matches[i];
+            FileEntry& entry = catalog.entries[first + i];
             // Follows links: a link to a regular file is listed, a dangling one is not.
             struct stat st {};
-            if (fstatat(dirFd, names.c_str() + match.offset, &st, 0) == 0 && S_ISREG(st.st_mode)) {
-                match.regular = true;
-                match.modified = st.st_mtim.tv_sec;
+            if (fstatat(dirFd, entry.name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode)) {
+                regular[i] = 1;
+                entry.modified = FormatModifiedTime(st.st_mtim.tv_sec);
             }
         }
     };
-    const std::size_t half = matches.size() / 2;
+    const std::size_t count = regular.size();
+    const std::size_t half = count / 2;
     std::optional<std::jthread> helper;
-    if (matches.size() >= kParallelLookups) {
+    if (count >= kParallelLookups) {
         try {
             helper.emplace(lookUp, 0, half);
         } catch (const std::system_error&) {
             // No second thread to be had: this one does all the work.
         }
     }
-    lookUp(helper ? half : 0, matches.size());
+    lookUp(helper ? half : 0, count);
     // Leaving the function joins the helper.
 }
 
 }  // namespace
 
-std::string FormatModifiedTime(time_t seconds) {
+TimeText FormatModifiedTime(time_t seconds) {
     struct tm local {};
     if (localtime_r(&seconds, &local) == nullptr) {
         return "0000/00/00 00:00:00";  // a time the calendar cannot show
     }
     const int year = local.tm_year + 1900;
+    char text[64];
     if (year < 0 || year > 9999) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", year, local.tm_mon + 1,
-                      local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-        return text;
+        const int length = std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", year,
+                                         local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                         local.tm_min, local.tm_sec);
+        return std::string_view(text, static_cast<std::size_t>(length));
     }
-    std::string text = "0000/00/00 00:00:00";
+    std::memcpy(text, "0000/00/00 00:00:00", 19);
     PutDigits(&text[0], year, 4);
     PutDigits(&text[5], local.tm_mon + 1, 2);
     PutDigits(&text[8], local.tm_mday, 2);
     PutDigits(&text[11], local.tm_hour, 2);
     PutDigits(&text[14], local.tm_min, 2);
     PutDigits(&text[17], local.tm_sec, 2);
-    return text;
+    return std::string_view(text, 19);
 }
 
 std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder, std::string_view pattern) {
@@ -116,32 +113,36 @@ std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder, std::st
     if (!dir) {
         return catalog.count;
     }
-    // The matching names first, in the order the file system delivers them...
+    // The matching names go into the catalog in the order the file system
+    // delivers them, all sharing one copy of the folder's text...
     const PatternMatcher matcher(pattern, ActiveCodePage());
-    std::string names;
-    std::vector<Match> matches;
+    const SharedText sharedFolder(folder);
+    const std::size_t first = catalog.entries.size();
     while (const dirent* entry = readdir(dir.get())) {
         if (IsDotOrDotDot(entry->d_name) || entry->d_type == DT_DIR) {
             continue;
         }
         const std::string_view name(entry->d_name);
         if (matcher.Matches(name)) {
-            matches.push_back({static_cast<std::uint32_t>(names.size()),
-                               static_cast<std::uint32_t>(name.size())});
-            names.append(name).push_back('\0');
+            catalog.Append({sharedFolder, std::string(name), std::string(name), {}});
         }
     }
-    // ...then what they are and when they changed...
-    LookUpMatches(dirfd(dir.get()), names, matches);
-    // ...and the regular files among them into the catalog, in that order.
-    for (const Match& match : matches) {
-        if (!match.regular) {
-            continue;
+    // ...then each is looked up, and whatever is not a regular file leaves
+    // again; the others keep their order.
+    std::vector<unsigned char> regular(catalog.entries.size() - first, 0);
+    LookUpEntries(dirfd(dir.get()), catalog, first, regular);
+    std::size_t kept = first;
+    for (std::size_t i = 0; i < regular.size(); ++i) {
+        if (regular[i] != 0) {
+            if (kept != first + i) {
+                catalog.entries[kept] = std::move(catalog.entries[first + i]);
+            }
+            ++kept;
         }
-        const std::string name(names, match.offset, match.length);
-        catalog.Append({folder, name, folder, name, FormatModifiedTime(match.modified)});
-        ++catalog.count;
     }
+    catalog.entries.erase(catalog.entries.begin() + static_cast<std::ptrdiff_t>(kept),
+                          catalog.entries.end());
+    catalog.count += static_cast<std::int32_t>(kept - first);
     return catalog.count;
 }
 

@@ -29,6 +29,6 @@ std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder, std::st
 
 // The catalog's time text of a modification time: local time as
 // "YYYY/MM/DD hh:mm:ss", whose text order is its time order.
-std::string FormatModifiedTime(time_t seconds);
+TimeText FormatModifiedTime(time_t seconds);
 
 }  // namespace tessaly

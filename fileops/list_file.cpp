@@ -20,12 +20,15 @@ constexpr std::string_view kListIsTransferred =
     "この実行で転送したファイルに file.txt があるため、一覧を書き込みませんでした";
 constexpr std::size_t kFlushSize = 1 << 16;
 
-void AppendLine(std::string& out, std::int32_t number, const FileEntry& entry) {
+void AppendLine(std::string& out, std::int32_t number, const FileEntry& entry,
+                const std::string& destFolder) {
     out += std::to_string(number);
-    for (const std::string* field :
-         {&entry.folder, &entry.name, &entry.destFolder, &entry.destName, &entry.modified}) {
+    for (const std::string_view field :
+         {std::string_view(entry.folder), std::string_view(entry.name),
+          std::string_view(destFolder), std::string_view(entry.destName),
+          std::string_view(entry.modified)}) {
         out += '\t';
-        out += *field;
+        out += field;
     }
     out += "\r\n";
 }
@@ -38,7 +41,7 @@ bool Listed(const std::vector<bool>* transferred, std::int32_t i) {
 
 // The lines into a new temporary file in dir; 0 or the errno of the failure.
 int WriteLines(const FileCatalog& catalog, std::int32_t count, const std::vector<bool>* transferred,
-               int dir, std::string& tempName) {
+               int dir, const std::string& destFolder, std::string& tempName) {
     UniqueFd out(CreateTemporaryFile(dir, tempName, 0666));
     if (!out.Valid()) {
         return errno;
@@ -51,7 +54,7 @@ int WriteLines(const FileCatalog& catalog, std::int32_t count, const std::vector
         if (!Listed(transferred, i)) {
             continue;
         }
-        AppendLine(buffer, ++line, catalog.At(i));
+        AppendLine(buffer, ++line, catalog.At(i), destFolder);
         if (buffer.size() >= kFlushSize) {
             error = WriteAll(out.Get(), buffer);
             buffer.clear();
@@ -86,7 +89,7 @@ std::string WriteListFile(const FileCatalog& catalog, const std::string& folder,
         return Refusal(ErrorText(errno));
     }
     std::string tempName;
-    int error = WriteLines(catalog, count, transferred, dir.Get(), tempName);
+    int error = WriteLines(catalog, count, transferred, dir.Get(), folder, tempName);
     if (error == 0 && renameat(dir.Get(), tempName.c_str(), dir.Get(), kListFileName) != 0) {
         error = errno;
     }

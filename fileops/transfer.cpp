@@ -186,8 +186,7 @@ bool Run::MayReplace(std::int32_t i) const {
 }
 
 void Run::Place(std::int32_t i) {
-    FileEntry& entry = m_catalog.At(i);
-    entry.destFolder = m_destFolder;
+    const FileEntry& entry = m_catalog.At(i);
     const auto row = static_cast<std::size_t>(i);
     if (m_destError != 0) {
         Fail(i, ErrorText(m_destError));

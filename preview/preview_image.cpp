@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
 
@@ -68,7 +69,26 @@ bool IsPreviewName(std::string_view name) {
                kPreviewExtensions.end();
 }
 
-std::optional<QImage> LoadPreviewFile(const std::string& path) {
+QSize PreviewDecodeSize(QSize size) {
+    const QSize drawn = PreviewDrawnSize(size.width(), size.height());
+    if (drawn.isEmpty()) {
+        return size;
+    }
+    // The decoder scales by M/8 and rounds up; asking for the size rounded
+    // down makes it pick exactly that M.
+    const auto part = [](int whole, int eighths) {
+        return static_cast<int>(std::int64_t{whole} * eighths / 8);
+    };
+    for (int eighths = 1; eighths < 8; ++eighths) {
+        const QSize reduced(part(size.width(), eighths), part(size.height(), eighths));
+        if (reduced.width() >= 2 * drawn.width() && reduced.height() >= 2 * drawn.height()) {
+            return reduced;
+        }
+    }
+    return size;
+}
+
+std::optional<PreviewPicture> LoadPreviewFile(const std::string& path) {
     std::optional<QByteArray> bytes = ReadWholeFile(path);
     if (!bytes) {
         return std::nullopt;
@@ -76,9 +96,24 @@ std::optional<QImage> LoadPreviewFile(const std::string& path) {
     if (QImageReader::allocationLimit() < kDecodeLimitMegabytes) {
         QImageReader::setAllocationLimit(kDecodeLimitMegabytes);
     }
-    QImage image;
-    image.loadFromData(*bytes);  // a picture that cannot be decoded stays null
-    return image;
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    PreviewPicture picture;
+    const QSize own = reader.size();
+    // Only JPEG's decoder reduces while it decodes (and much faster than it
+    // decodes whole); a picture of any other kind is taken as it is.
+    if (reader.format() == "jpeg" && own.isValid()) {
+        const QSize decoded = PreviewDecodeSize(own);
+        if (decoded != own) {
+            reader.setScaledSize(decoded);
+        }
+    }
+    picture.image = reader.read();  // a picture that cannot be decoded stays null
+    if (!picture.image.isNull()) {
+        picture.size = reader.scaledSize().isValid() ? own : picture.image.size();
+    }
+    return picture;
 }
 
 QSize PreviewDrawnSize(int width, int height) {

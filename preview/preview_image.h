@@ -18,10 +18,22 @@ inline constexpr int kPreviewSide = 200;
 // small or wholly in capital letters.
 bool IsPreviewName(std::string_view name);
 
+// A decoded picture and the size of the picture the file holds. A JPEG much
+// larger than the preview is decoded at a reduced scale, so `image` may be
+// smaller than `size`; every other picture is decoded as it is.
+struct PreviewPicture {
+    QImage image;      // a null image when the file cannot be decoded
+    QSize size{0, 0};  // the picture's own width and height; 0 x 0 when not decoded
+};
+
 // Reads the whole file into memory, closes it, and decodes it. No value when
-// the file cannot be opened, is empty, is read short or is 4 GiB or larger;
-// otherwise the picture, which is a null image when it cannot be decoded.
-std::optional<QImage> LoadPreviewFile(const std::string& path);
+// the file cannot be opened, is empty, is read short or is 4 GiB or larger.
+std::optional<PreviewPicture> LoadPreviewFile(const std::string& path);
+
+// The size a JPEG of this size is decoded at for the preview: the smallest of
+// the decoder's own reductions (by 1/8 to 7/8) that keeps at least twice the
+// drawn size in each direction, or the size itself when none does.
+QSize PreviewDecodeSize(QSize size);
 
 // The size a width x height picture is drawn at: its longer side at
 // kPreviewSide pixels, the other in proportion, rounded down.

@@ -14,7 +14,7 @@ FileCatalog CatalogOf(const std::vector<FileEntry>& entries) {
 FileCatalog CatalogOfNames(const std::vector<std::string>& names) {
     std::vector<FileEntry> entries;
     for (const std::string& name : names) {
-        entries.push_back({"/src", name, "/src", name, "2003/07/18 08:46:26"});
+        entries.push_back({"/src", name, name, "2003/07/18 08:46:26"});
     }
     return CatalogOf(entries);
 }

@@ -25,7 +25,7 @@ constexpr std::string_view kNoMemory = "ソート用メモリを確保できま�
 
 FileEntry Entry(std::string name, std::string modified = "2003/07/18 08:46:26",
                 std::string folder = "/photos") {
-    return {folder, name, folder + "/dest", name + ".planned", std::move(modified)};
+    return {folder, name, name + ".planned", std::move(modified)};
 }
 
 TEST(SortCatalog, OrdersByNameOrTime) {
@@ -85,14 +85,13 @@ TEST(SortCatalog, OrdersByNameOrTime) {
 }
 
 TEST(SortCatalog, MovesWholeEntries) {
-    FileCatalog catalog = CatalogOf({{"/x", "B.jpg", "/dx", "planB", "2001/01/01 00:00:00"},
-                                     {"/y", "a.jpg", "/dy", "planA", "2002/01/01 00:00:00"}});
+    FileCatalog catalog = CatalogOf({{"/x", "B.jpg", "planB", "2001/01/01 00:00:00"},
+                                     {"/y", "a.jpg", "planA", "2002/01/01 00:00:00"}});
     RecordingSink sink;
     ASSERT_EQ(SortCatalog(catalog, SortMode::SortByName, 2, sink), 0);
     const FileEntry& first = catalog.At(0);
     EXPECT_EQ(first.folder, "/y");
     EXPECT_EQ(first.name, "a.jpg");
-    EXPECT_EQ(first.destFolder, "/dy");
     EXPECT_EQ(first.destName, "planA");
     EXPECT_EQ(first.modified, "2002/01/01 00:00:00");
     EXPECT_EQ(catalog.At(1).name, "B.jpg");  // names keep their capitals

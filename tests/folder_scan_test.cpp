@@ -95,7 +95,6 @@ TEST(ListFolder, TakesOnlyRegularFilesThatMatch) {
     EXPECT_EQ(catalog.entries.size(), 4u);
     for (const FileEntry& entry : catalog.entries) {
         EXPECT_EQ(entry.folder, dir.Path());
-        EXPECT_EQ(entry.destFolder, dir.Path());
         EXPECT_EQ(entry.destName, entry.name);
         EXPECT_EQ(entry.modified.size(), 19u);
     }
@@ -149,7 +148,6 @@ TEST(ScanFolder, WalksSubfoldersFirstInSearchOrder) {
                                            : entry.name == "c1" ? root + "/A/C"
                                                                 : root + "/B";
         EXPECT_EQ(entry.folder, expectedFolder) << entry.name;
-        EXPECT_EQ(entry.destFolder, expectedFolder) << entry.name;
     }
 }
 

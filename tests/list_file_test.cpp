@@ -21,17 +21,17 @@ using test::ReadFile;
 using test::RecordingSink;
 using test::TempFolder;
 
-FileCatalog TwoEntries(const std::string& dest) {
+FileCatalog TwoEntries() {
     return test::CatalogOf({
-        {"/photos", "sea.jpg", dest, "trip005.jpg", "2003/07/18 08:46:26"},
-        {"/photos/写真", "山.JPG", dest, "trip006.jpg", "2004/01/05 09:03:07"},
+        {"/photos", "sea.jpg", "trip005.jpg", "2003/07/18 08:46:26"},
+        {"/photos/写真", "山.JPG", "trip006.jpg", "2004/01/05 09:03:07"},
     });
 }
 
 TEST(WriteTransferList, WritesOneLinePerEntry) {
     TempFolder dir;
     dir.MakeFile("file.txt", "an older list that is longer than the new one ...........");
-    const FileCatalog catalog = TwoEntries(dir.Path());
+    const FileCatalog catalog = TwoEntries();
     RecordingSink sink;
     EXPECT_EQ(WriteTransferList(catalog, dir.Path(), catalog.count, sink), 0);
     EXPECT_TRUE(sink.shown.empty());
@@ -46,7 +46,7 @@ TEST(WriteTransferList, WritesOneLinePerEntry) {
 
 TEST(WriteTransferList, ListsOnlyTheFirstCountEntriesAndAnEmptyRun) {
     TempFolder dir;
-    const FileCatalog catalog = TwoEntries(dir.Path());
+    const FileCatalog catalog = TwoEntries();
     RecordingSink sink;
     EXPECT_EQ(WriteTransferList(catalog, dir.Path(), 1, sink), 0);
     EXPECT_EQ(ReadFile(dir.At("file.txt")),
@@ -58,7 +58,7 @@ TEST(WriteTransferList, ListsOnlyTheFirstCountEntriesAndAnEmptyRun) {
 
 TEST(WriteTransferList, NamesTheFileItCannotWrite) {
     TempFolder dir;
-    const FileCatalog catalog = TwoEntries(dir.Path());
+    const FileCatalog catalog = TwoEntries();
     RecordingSink sink;
     EXPECT_EQ(WriteTransferList(catalog, dir.At("missing"), catalog.count, sink), 1);
     ASSERT_EQ(sink.shown.size(), 1u);
@@ -78,7 +78,7 @@ TEST(WriteTransferList, NamesTheFileItCannotWrite) {
 TEST(WriteTransferList, NeverReplacesAFileOfThisRun) {
     TempFolder dir;
     dir.MakeFile("file.txt", "the user's own file, just copied here");
-    FileCatalog catalog = TwoEntries(dir.Path());
+    FileCatalog catalog = TwoEntries();
     catalog.At(1).destName = "file.txt";
     RecordingSink sink;
     EXPECT_EQ(WriteTransferList(catalog, dir.Path(), catalog.count, sink), 1);
@@ -101,8 +101,8 @@ TEST(WriteTransferList, FullDiskKeepsTheOlderListAndSaysSo) {
         setrlimit(RLIMIT_FSIZE, &cap);
         FileCatalog catalog;
         for (int i = 0; i < 1000; ++i) {
-            catalog.Append({"/photos", "p" + std::to_string(i) + ".jpg", dir.Path(), "x.jpg",
-                            "2003/07/18 08:46:26"});
+            catalog.Append(
+                {"/photos", "p" + std::to_string(i) + ".jpg", "x.jpg", "2003/07/18 08:46:26"});
             ++catalog.count;
         }
         RecordingSink sink;

@@ -1,6 +1,7 @@
 // The list refresh: its errors, the capacity check, the pattern, and what the
 // list shows after a fill.
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
@@ -34,7 +35,7 @@ void MakeJpegs(const TempFolder& folder, int count) {
 }
 
 TEST_F(ListRefresh, WithoutASourceFolderChangesNothing) {
-    g_catalog.Append({"/old", "kept.jpg", "/old", "kept.jpg", "2020/01/01 00:00:00"});
+    g_catalog.Append({"/old", "kept.jpg", "kept.jpg", "2020/01/01 00:00:00"});
     g_catalog.count = 1;
     Click(*dialog, IDC_REFRESH);
     ASSERT_EQ(sink.shown.size(), 1u);
@@ -177,7 +178,15 @@ TEST_F(ListRefresh, ListsWhatThePatternSelects) {
     Click(*dialog, IDC_EXT_OTHER);
     EXPECT_EQ(ShownNames(*dialog), (std::vector<QString>{"b.png", "c.PNG"}));
     Click(*dialog, IDC_SUBFOLDERS);
-    EXPECT_EQ(ShownNames(*dialog), (std::vector<QString>{"b.png", "c.PNG", "d.png"}));
+    const std::vector<QString> names = ShownNames(*dialog);
+    ASSERT_EQ(names, (std::vector<QString>{"b.png", "c.PNG", "d.png"}));
+    // Each row shows its own folder, also where rows of two folders meet.
+    const QAbstractItemModel* rows = List(*dialog)->model();
+    for (int row = 0; row < 3; ++row) {
+        const QString path = QString::fromStdString(
+            names[static_cast<std::size_t>(row)] == "d.png" ? folder.At("sub") : folder.Path());
+        EXPECT_EQ(rows->index(row, 0).data().toString(), path) << row;
+    }
 }
 
 TEST_F(ListRefresh, AFillClearsTheSelectionAndThePreview) {

@@ -50,15 +50,49 @@ TEST(LoadPreviewFile, DecodesEveryFormat) {
     for (const char* format : {"png", "bmp", "jpg", "ico", "tif"}) {
         const std::string path = dir.At(std::string("two.") + format);
         ASSERT_TRUE(TwoPixels().save(QString::fromStdString(path), format)) << format;
-        const std::optional<QImage> image = LoadPreviewFile(path);
-        ASSERT_TRUE(image.has_value()) << format;
-        EXPECT_EQ(image->size(), QSize(2, 1)) << format;
+        const std::optional<PreviewPicture> picture = LoadPreviewFile(path);
+        ASSERT_TRUE(picture.has_value()) << format;
+        EXPECT_EQ(picture->image.size(), QSize(2, 1)) << format;
+        EXPECT_EQ(picture->size, QSize(2, 1)) << format;
     }
     dir.MakeFile("two.gif", kTwoPixelGif);
-    const std::optional<QImage> gif = LoadPreviewFile(dir.At("two.gif"));
+    const std::optional<PreviewPicture> gif = LoadPreviewFile(dir.At("two.gif"));
     ASSERT_TRUE(gif.has_value());
-    EXPECT_EQ(gif->pixel(0, 0), qRgb(255, 0, 0));
-    EXPECT_EQ(gif->pixel(1, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(gif->image.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(gif->image.pixel(1, 0), qRgb(0, 0, 255));
+}
+
+// A JPEG larger than twice the drawn size comes out of the decoder reduced, but
+// never below twice the drawn size, and it keeps its own size; a smaller one,
+// and a picture of another kind, is decoded pixel for pixel.
+TEST(LoadPreviewFile, ReducesOnlyLargeJpegs) {
+    struct Case {
+        const char* name;
+        const char* format;
+        QSize size;
+        QSize decoded;
+    };
+    const Case cases[] = {
+        {"big.jpg", "jpg", {1600, 1200}, {400, 300}},    // 2/8: the drawn 200 x 150, twice
+        {"odd.jpg", "jpg", {1001, 3001}, {250, 750}},    // 2/8, each side rounded down
+        {"wide.jpg", "jpg", {3000, 100}, {750, 25}},     // the long side decides: 2/8
+        {"twice.jpg", "jpg", {400, 300}, {400, 300}},    // exactly twice: as it is
+        {"near.jpg", "jpg", {450, 300}, {450, 300}},     // 7/8 would be too small
+        {"big.png", "png", {1600, 1200}, {1600, 1200}},  // not a JPEG
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        QImage picture(c.size, QImage::Format_RGB32);
+        picture.fill(qRgb(40, 90, 160));
+        const std::string path = dir.At(c.name);
+        ASSERT_TRUE(picture.save(QString::fromStdString(path), c.format)) << c.name;
+        const std::optional<PreviewPicture> loaded = LoadPreviewFile(path);
+        ASSERT_TRUE(loaded.has_value()) << c.name;
+        EXPECT_EQ(loaded->size, c.size) << c.name;
+        EXPECT_EQ(loaded->image.size(), c.decoded) << c.name;
+        const QRgb middle = loaded->image.pixel(c.decoded.width() / 2, c.decoded.height() / 2);
+        EXPECT_NEAR(qBlue(middle), 160, 8) << c.name;
+    }
 }
 
 TEST(LoadPreviewFile, NothingForWhatCannotBeRead) {
@@ -74,11 +108,10 @@ TEST(LoadPreviewFile, NothingForWhatCannotBeRead) {
 TEST(LoadPreviewFile, UndecodableFileGivesANullPicture) {
     TempFolder dir;
     dir.MakeFile("text.png", "this is no picture at all");
-    const std::optional<QImage> image = LoadPreviewFile(dir.At("text.png"));
-    ASSERT_TRUE(image.has_value());
-    EXPECT_TRUE(image->isNull());
-    EXPECT_EQ(image->width(), 0);
-    EXPECT_EQ(image->height(), 0);
+    const std::optional<PreviewPicture> picture = LoadPreviewFile(dir.At("text.png"));
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_TRUE(picture->image.isNull());
+    EXPECT_EQ(picture->size, QSize(0, 0));
 }
 
 TEST(LoadPreviewFile, TakesLargePictures) {
@@ -89,9 +122,9 @@ TEST(LoadPreviewFile, TakesLargePictures) {
     const std::string path = dir.At("wide.png");
     ASSERT_TRUE(wide.save(QString::fromStdString(path), "png"));
     wide = QImage();
-    const std::optional<QImage> image = LoadPreviewFile(path);
-    ASSERT_TRUE(image.has_value());
-    EXPECT_EQ(image->size(), QSize(12000, 6000));
+    const std::optional<PreviewPicture> picture = LoadPreviewFile(path);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->image.size(), QSize(12000, 6000));
 }
 
 TEST(PreviewDrawnSize, LongerSideBecomesTwoHundred) {

@@ -187,5 +187,23 @@ TEST_F(PreviewRows, DrawsWithoutSmoothingFromTheTopLeftCorner) {
     }
 }
 
+// A photograph far larger than the preview is decoded reduced, yet the size
+// text gives its own size and it fills the same 200 x 150 pixels.
+TEST_F(PreviewRows, ABigJpegKeepsItsOwnSizeAndDrawnSize) {
+    SavePicture(folder, "big.jpg", 1600, 1200, "jpg");
+    ListAll();
+    Select("big.jpg");
+    EXPECT_EQ(Text(*dialog, IDC_IMAGE_INFO), QStringLiteral("1600 X 1200"));
+    ASSERT_TRUE(Area(*dialog)->ShowsPicture());
+
+    const QImage shown = Area(*dialog)->grab().toImage();
+    for (const QPoint inside : {QPoint(0, 0), QPoint(199, 149), QPoint(100, 75)}) {
+        EXPECT_NEAR(qBlue(shown.pixel(inside)), 160, 8) << inside.x() << "," << inside.y();
+    }
+    for (const QPoint outside : {QPoint(200, 75), QPoint(100, 150)}) {
+        EXPECT_NE(shown.pixel(outside), shown.pixel(100, 75)) << outside.x() << "," << outside.y();
+    }
+}
+
 }  // namespace
 }  // namespace tessaly::test

@@ -67,7 +67,7 @@ struct stat StatOf(const std::string& path) {
 }
 
 FileEntry EntryFor(const TempFolder& dir, std::string name, std::string destName) {
-    return {dir.Path(), name, dir.Path(), std::move(destName), "2003/07/18 08:46:26"};
+    return {dir.Path(), name, std::move(destName), "2003/07/18 08:46:26"};
 }
 
 TEST(TransferFiles, CopyReplacesAndKeepsModeAndTime) {
@@ -86,7 +86,6 @@ TEST(TransferFiles, CopyReplacesAndKeepsModeAndTime) {
     const struct stat copied = StatOf(dst.At("IMG1.jpg"));
     EXPECT_EQ(copied.st_mode & 0777, 0640u);
     EXPECT_EQ(copied.st_mtim.tv_sec, kOldTime);
-    EXPECT_EQ(catalog.At(0).destFolder, dst.Path());
     ASSERT_EQ(log.shown.size(), 1u);
     EXPECT_EQ(log.shown[0].icon, MessageIcon::Information);
     EXPECT_EQ(log.shown[0].text, "処理が完了しました");
@@ -117,9 +116,6 @@ TEST(TransferFiles, MoveNeverReplaces) {
     EXPECT_EQ(report.failures[0].reason, "移動先に同名のファイルがあるため移動しません");
     ASSERT_EQ(log.shown.size(), 1u);
     EXPECT_EQ(log.shown[0].icon, MessageIcon::Warning);
-    for (std::int32_t i = 0; i < catalog.count; ++i) {
-        EXPECT_EQ(catalog.At(i).destFolder, dst.Path());
-    }
 }
 
 TEST(TransferFiles, SameDestinationNameTwice) {
@@ -284,7 +280,6 @@ TEST(TransferFiles, ReportsWhatCannotBeTransferred) {
     const TransferReport report = TransferFiles(catalog, dst.At("nowhere"), false, log, log);
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_EQ(report.failures[0].reason, ErrorText(ENOENT));
-    EXPECT_EQ(catalog.At(0).destFolder, dst.At("nowhere"));
 }
 
 TEST(TransferFiles, ProgressFollowsEveryFile) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <iterator>
 
 namespace tessaly {
 namespace {
@@ -19,32 +20,40 @@ constexpr const char* kHeaders[CFileListModel::kColumnCount] = {"元フォルダ
 
 CFileListModel::CFileListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+void CFileListModel::Clear() {
+    std::string().swap(m_texts);
+    std::vector<RowTexts>().swap(m_rows);
+    std::vector<FolderRun>().swap(m_folders);
+    std::vector<Clash>().swap(m_clashes);
+}
+
 void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const RunPlan* plan) {
     const std::size_t rows = std::min(static_cast<std::size_t>(std::max<std::int32_t>(count, 0)),
                                       catalog.entries.size());
     beginResetModel();
+    // The old rows go first, so that two lists of a large folder are never
+    // held at once.
+    Clear();
     std::size_t total = 0;
     for (std::size_t i = 0; i < rows; ++i) {
         const FileEntry& entry = catalog.entries[i];
-        total +=
-            entry.folder.size() + entry.name.size() + entry.destName.size() + entry.modified.size();
+        total += entry.name.size() + entry.destName.size() + entry.modified.size();
     }
-    std::string texts;
-    texts.reserve(total);
-    std::vector<std::size_t> ends;
-    ends.reserve(rows * kColumnCount);
+    m_texts.reserve(total);
+    m_rows.reserve(rows);
     for (std::size_t i = 0; i < rows; ++i) {
         const FileEntry& entry = catalog.entries[i];
-        for (const std::string* cell :
-             {&entry.folder, &entry.name, &entry.destName, &entry.modified}) {
-            texts += *cell;
-            ends.push_back(texts.size());
+        if (m_folders.empty() || m_folders.back().folder != entry.folder) {
+            m_folders.push_back({static_cast<int>(i), entry.folder});
         }
+        RowTexts row{m_texts.size(), 0, 0};
+        m_texts += entry.name;
+        row.nameEnd = static_cast<std::uint32_t>(m_texts.size() - row.start);
+        m_texts += entry.destName;
+        row.destNameEnd = static_cast<std::uint32_t>(m_texts.size() - row.start);
+        m_texts += entry.modified.view();
+        m_rows.push_back(row);
     }
-    m_texts = std::move(texts);
-    m_ends = std::move(ends);
-    m_rows = static_cast<int>(rows);
-    m_clashes.clear();
     if (plan != nullptr && plan->ClashCount() > 0) {
         m_clashes.assign(plan->clashes.begin(),
                          plan->clashes.begin() +
@@ -54,16 +63,30 @@ void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const 
 }
 
 std::string_view CFileListModel::Text(int row, int column) const {
-    if (row < 0 || row >= m_rows || column < 0 || column >= kColumnCount) {
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) || column < 0 || column >= kColumnCount) {
         return {};
     }
-    const std::size_t cell = static_cast<std::size_t>(row) * kColumnCount + column;
-    const std::size_t begin = cell == 0 ? 0 : m_ends[cell - 1];
-    return std::string_view(m_texts).substr(begin, m_ends[cell] - begin);
+    if (column == 0) {
+        const auto run = std::upper_bound(
+            m_folders.begin(), m_folders.end(), row,
+            [](int wanted, const FolderRun& folderRun) { return wanted < folderRun.firstRow; });
+        return std::prev(run)->folder;
+    }
+    const std::size_t index = static_cast<std::size_t>(row);
+    const RowTexts& texts = m_rows[index];
+    const std::size_t end = index + 1 < m_rows.size() ? m_rows[index + 1].start : m_texts.size();
+    const std::string_view all = std::string_view(m_texts).substr(texts.start, end - texts.start);
+    if (column == 1) {
+        return all.substr(0, texts.nameEnd);
+    }
+    if (column == 2) {
+        return all.substr(texts.nameEnd, texts.destNameEnd - texts.nameEnd);
+    }
+    return all.substr(texts.destNameEnd);
 }
 
 int CFileListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
 int CFileListModel::columnCount(const QModelIndex& parent) const {

@@ -17,7 +17,9 @@ namespace tessaly {
 // of each catalog entry, copied when the list is filled so that later changes
 // of the catalog do not touch what is shown. The texts are kept as bytes, back
 // to back in one buffer, and turned into display text only for the rows the
-// view asks for.
+// view asks for. A folder's text is held once for the run of rows it begins,
+// as the catalog shares it, so a million rows cost little more than their
+// names.
 class CFileListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -42,10 +44,26 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::string m_texts;              // every cell's bytes, row by row
-    std::vector<std::size_t> m_ends;  // where each cell's bytes end in m_texts
-    std::vector<Clash> m_clashes;     // one per row, or none at all when nothing clashes
-    int m_rows = 0;
+    // Where a row's name, planned name and time lie in m_texts: from start,
+    // back to back, the first two ending at the offsets given, the time at the
+    // next row's start.
+    struct RowTexts {
+        std::uint64_t start;
+        std::uint32_t nameEnd;
+        std::uint32_t destNameEnd;
+    };
+    // A folder and the first row of the run of rows that share it.
+    struct FolderRun {
+        int firstRow;
+        SharedText folder;
+    };
+
+    void Clear();
+
+    std::string m_texts;  // name, planned name and time of every row, row by row
+    std::vector<RowTexts> m_rows;
+    std::vector<FolderRun> m_folders;
+    std::vector<Clash> m_clashes;  // one per row, or none at all when nothing clashes
 };
 
 }  // namespace tessaly

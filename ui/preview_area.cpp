@@ -9,8 +9,9 @@ namespace tessaly {
 
 CPreviewArea::CPreviewArea(QWidget* parent) : QLabel(parent) {}
 
-void CPreviewArea::SetPicture(const QImage& picture) {
+void CPreviewArea::SetPicture(const QImage& picture, QSize ownSize) {
     m_picture = picture;
+    m_ownSize = ownSize;
     update();
 }
 
@@ -36,7 +37,7 @@ void CPreviewArea::paintEvent(QPaintEvent* event) {
     // No smooth transformation: enlarged and reduced alike, each drawn pixel
     // takes its nearest picture pixel.
     QPainter painter(this);
-    const QSize drawn = PreviewDrawnSize(m_picture.width(), m_picture.height());
+    const QSize drawn = PreviewDrawnSize(m_ownSize.width(), m_ownSize.height());
     painter.drawImage(QRect(QPoint(0, 0), drawn), m_picture);
 }
 

@@ -15,7 +15,9 @@ public:
     explicit CPreviewArea(QWidget* parent = nullptr);
 
     // Shows the picture in place of the text; an empty picture shows the text.
-    void SetPicture(const QImage& picture);
+    // The drawn size follows the picture's own size, which is larger than the
+    // picture's when it was decoded at a reduced scale.
+    void SetPicture(const QImage& picture, QSize ownSize);
     void ClearPicture();
     [[nodiscard]] bool ShowsPicture() const { return !m_picture.isNull(); }
 
@@ -28,6 +30,7 @@ protected:
 
 private:
     QImage m_picture;  // shares the decoded picture of the dialog's holder
+    QSize m_ownSize;
 };
 
 }  // namespace tessaly

@@ -57,15 +57,15 @@ void CMainDlg::LoadPreviewImage(const std::string& path) {
         SetLabelText(IDC_PREVIEW, QStringLiteral("ファイル名を取得できませんでした。"));
         return;
     }
-    std::optional<QImage> picture = LoadPreviewFile(path);
+    std::optional<PreviewPicture> picture = LoadPreviewFile(path);
     if (!picture) {
         return;  // unreadable, empty or read short: nothing to show, nothing said
     }
-    m_image = std::move(picture);
+    m_image = std::move(picture->image);
     m_imageLoaded = 1;
-    const int width = m_image->width();
-    const int height = m_image->height();
-    if (width <= 0 || height <= 0) {
+    const int width = picture->size.width();
+    const int height = picture->size.height();
+    if (m_image->isNull() || width <= 0 || height <= 0) {
         // The file is no picture the decoders know.
         SetLabelText(IDC_PREVIEW, QString());
         SetLabelText(IDC_IMAGE_INFO, kNoPreview);
@@ -77,7 +77,7 @@ void CMainDlg::LoadPreviewImage(const std::string& path) {
         SetLabelText(IDC_PREVIEW, kNotDrawn);
         return;
     }
-    m_preview->SetPicture(*m_image);
+    m_preview->SetPicture(*m_image, picture->size);
 }
 
 }  // namespace tessaly
