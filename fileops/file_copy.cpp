@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t kCopyBufferSize = 1 << 20;
 // Files larger than this report how far their copy has come, a step at a time.
-constexpr off_t kPartStep = 8 << 20;
+constexpr off_t kPartStep = 2 << 20;
 
 // The last resort of the copy: plain reads and writes through one buffer.
 int CopyByReadWrite(int in, int out, off_t size, ProgressSink* progress) {
