@@ -144,7 +144,7 @@ bool AnswerQuestions(const std::vector<RunQuestion>& questions, const RunRequest
 ExitStatus RunCommand(const RunRequest& request) {
     const RunOptions& options = request.options;
     TerminalMessages messages;
-    if (const char* refusal = RefusalOf(options)) {
+    if (const std::string refusal = RefusalOf(options); !refusal.empty()) {
         messages.Show(MessageIcon::Error, refusal);
         return ExitStatus::Refused;
     }
@@ -154,7 +154,7 @@ ExitStatus RunCommand(const RunRequest& request) {
         return ExitStatus::Refused;
     }
     WriteErr(CountText(count) + "\n");
-    if (const char* refusal = CountRefusal(options, count)) {
+    if (const std::string refusal = CountRefusal(options, count); !refusal.empty()) {
         messages.Show(MessageIcon::Error, refusal);
         return ExitStatus::Refused;
     }
