@@ -25,26 +25,34 @@ bool IntoSameFolder(const RunOptions& options) {
     return !options.newFolder && SameFolder(options.sourceFolder, options.destFolder);
 }
 
+// Two sentences in a row: Japanese writes them without a space between.
+std::string Sentences(const std::string& first, const std::string& second) {
+    return first.empty() ? second : FillText(Translate("BatchRun", "%1%2"), {first, second});
+}
+
 // The clash question: what will happen to the clashing files, then the question.
 std::string ClashQuestion(const RunPlan& plan) {
     std::string text;
     if (plan.replaces > 0) {
-        text +=
+        text = Sentences(
+            text,
             FillText(Translate("BatchRun", "先フォルダにある%1個のファイルが置き換えられます。"),
-                     {std::to_string(plan.replaces)});
+                     {std::to_string(plan.replaces)}));
     }
     if (plan.nameTaken > 0) {
-        text +=
+        text = Sentences(
+            text,
             FillText(Translate("BatchRun",
                                "%1個のファイルは移動先に同名のファイルがあるため移動されません。"),
-                     {std::to_string(plan.nameTaken)});
+                     {std::to_string(plan.nameTaken)}));
     }
     if (plan.duplicates > 0) {
-        text += FillText(
-            Translate("BatchRun", "%1個のファイルは新ファイル名が重複するため処理されません。"),
-            {std::to_string(plan.duplicates)});
+        text = Sentences(
+            text, FillText(Translate("BatchRun",
+                                     "%1個のファイルは新ファイル名が重複するため処理されません。"),
+                           {std::to_string(plan.duplicates)}));
     }
-    return text + Translate("BatchRun", "実行しますか？");
+    return Sentences(text, Translate("BatchRun", "実行しますか？"));
 }
 
 }  // namespace
@@ -137,8 +145,8 @@ std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t co
     if (plan.ClashCount() > 0) {
         questions.push_back({RunQuestion::Kind::Clashes, ClashQuestion(plan)});
     }
-    questions.push_back(
-        {RunQuestion::Kind::Final, CountText(count) + Translate("BatchRun", "実行しますか？")});
+    questions.push_back({RunQuestion::Kind::Final,
+                         Sentences(CountText(count), Translate("BatchRun", "実行しますか？"))});
     return questions;
 }
 

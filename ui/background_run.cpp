@@ -1,5 +1,7 @@
 // Long work on a worker thread while the window stays alive.
 
+#include <QCoreApplication>
+
 #include "background_run.h"
 
 #include <QAbstractButton>
@@ -73,7 +75,7 @@ void CMainDlg::RunInBackground(const BackgroundWork& work, bool stoppable) {
                 item->setEnabled(false);
             }
         }
-        execute->setText(QStringLiteral("中止"));
+        execute->setText(QCoreApplication::translate("Dialog", "中止"));
     }
 
     std::atomic<bool> done{false};
@@ -106,7 +108,7 @@ void CMainDlg::RunInBackground(const BackgroundWork& work, bool stoppable) {
 
     if (stoppable) {
         follow();
-        execute->setText(QStringLiteral("実行"));
+        execute->setText(QCoreApplication::translate("Dialog", "実行"));
         for (const auto& [item, wasEnabled] : enabled) {
             item->setEnabled(wasEnabled);
         }

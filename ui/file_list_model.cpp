@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "file_list_model.h"
 
 #include "field_text.h"
@@ -12,8 +14,9 @@ namespace {
 
 constexpr QRgb kClashColour = 0xB00000;
 
-constexpr const char* kHeaders[CFileListModel::kColumnCount] = {"元フォルダ名", "元ファイル名",
-                                                                "先ファイル名", "更新日時"};
+constexpr const char* kHeaders[CFileListModel::kColumnCount] = {
+    QT_TRANSLATE_NOOP("Dialog", "元フォルダ名"), QT_TRANSLATE_NOOP("Dialog", "元ファイル名"),
+    QT_TRANSLATE_NOOP("Dialog", "先ファイル名"), QT_TRANSLATE_NOOP("Dialog", "更新日時")};
 
 }  // namespace
 
@@ -104,7 +107,7 @@ QVariant CFileListModel::headerData(int section, Qt::Orientation orientation, in
         section >= kColumnCount) {
         return {};
     }
-    return QString::fromUtf8(kHeaders[section]);
+    return QCoreApplication::translate("Dialog", kHeaders[section]);
 }
 
 }  // namespace tessaly

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "folder_picker.h"
 
 #include "field_text.h"
@@ -9,9 +11,9 @@ namespace tessaly {
 
 std::optional<std::string> CFolderDialogPicker::PickFolder(QWidget* owner,
                                                            const std::string& current) {
-    const QString chosen =
-        QFileDialog::getExistingDirectory(owner, QStringLiteral("フォルダを選択してください"),
-                                          DisplayText(current), QFileDialog::ShowDirsOnly);
+    const QString chosen = QFileDialog::getExistingDirectory(
+        owner, QCoreApplication::translate("Dialog", "フォルダを選択してください"),
+        DisplayText(current), QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
