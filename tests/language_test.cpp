@@ -21,6 +21,31 @@
 namespace tessaly::test {
 namespace {
 
+TEST(LanguageOfLocaleName, JapaneseForJapaneseCAndPosixEnglishForOthers) {
+    struct Case {
+        const char* name;
+        Language language;
+    };
+    const Case cases[] = {
+        {"", Language::Japanese},
+        {"C", Language::Japanese},
+        {"C.UTF-8", Language::Japanese},
+        {"C.utf8", Language::Japanese},
+        {"POSIX", Language::Japanese},
+        {"ja", Language::Japanese},
+        {"ja_JP.UTF-8", Language::Japanese},
+        {"ja_JP.SJIS", Language::Japanese},
+        {"en_US.UTF-8", Language::English},
+        {"en", Language::English},
+        {"de_DE@euro", Language::English},
+        {"jam_JM", Language::English},
+        {"Ca", Language::English},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LanguageOfLocaleName(c.name), c.language) << '"' << c.name << '"';
+    }
+}
+
 struct LanguageCase {
     Language language;
     const char* name;
