@@ -192,7 +192,7 @@ void Undo::MoveBack(const Action& action) {
         const std::string now = PutUnderRealName(action.heldPath, {record.dest});
         if (now != record.dest) {
             reason +=
-                FillText(Translate("RunUndo", "（ファイルは次の名前で残っています: %1）"), {now});
+                FillText(Translate("Report", "（ファイルは次の名前で残っています: %1）"), {now});
         }
     }
     Fail(record.dest, reason);
@@ -284,7 +284,7 @@ UndoReport UndoRun(const std::string& path, ProgressSink& progress,
 }
 
 std::string DescribeUndo(const UndoReport& report, const MessageSink* shownBy) {
-    std::string text = report.stopped ? Translate("RunUndo", "中止しました")
+    std::string text = report.stopped ? Translate("Report", "中止しました")
                                       : Translate("RunUndo", "元に戻しました");
     if (report.stopped) {
         text += "\n" + FillText(Translate("RunUndo", "%1個のファイルは元に戻していません。"),
@@ -305,7 +305,7 @@ std::string DescribeUndo(const UndoReport& report, const MessageSink* shownBy) {
     }
     if (failed > kListedFailures) {
         text.append("\n").append(
-            FillText(Translate("RunUndo", "ほか%1個"), {std::to_string(failed - kListedFailures)}));
+            FillText(Translate("Report", "ほか%1個"), {std::to_string(failed - kListedFailures)}));
     }
     return text;
 }
@@ -341,7 +341,7 @@ std::string RecoverInterruptedRuns() {
         text += "\n" + lines[k];
     }
     if (lines.size() > kListedFailures) {
-        text += "\n" + FillText(Translate("RunUndo", "ほか%1個"),
+        text += "\n" + FillText(Translate("Report", "ほか%1個"),
                                 {std::to_string(lines.size() - kListedFailures)});
     }
     return text;

@@ -254,7 +254,7 @@ void Run::PlaceHeld(std::int32_t i) {
         const std::string now = PutUnderRealName(heldPath, {SourceOf(i)});
         if (now != SourceOf(i)) {
             reason +=
-                FillText(Translate("Transfer", "（ファイルは次の名前で残っています: %1）"), {now});
+                FillText(Translate("Report", "（ファイルは次の名前で残っています: %1）"), {now});
         }
     }
     Fail(i, std::move(reason));
@@ -368,7 +368,7 @@ TransferReport RunTransfer(FileCatalog& catalog, std::string_view destFolder, bo
 }
 
 std::string DescribeTransfer(const TransferReport& report, const MessageSink* shownBy) {
-    std::string text = report.stopped ? Translate("Transfer", "中止しました")
+    std::string text = report.stopped ? Translate("Report", "中止しました")
                                       : Translate("Transfer", "処理が完了しました");
     const std::size_t failed = report.failures.size();
     if (report.stopped) {
@@ -391,8 +391,8 @@ std::string DescribeTransfer(const TransferReport& report, const MessageSink* sh
             .append(failure.reason);
     }
     if (failed > kListedFailures) {
-        text.append("\n").append(FillText(Translate("Transfer", "ほか%1個"),
-                                          {std::to_string(failed - kListedFailures)}));
+        text.append("\n").append(
+            FillText(Translate("Report", "ほか%1個"), {std::to_string(failed - kListedFailures)}));
     }
     return text;
 }

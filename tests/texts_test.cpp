@@ -35,13 +35,11 @@ TEST(FillText, PutsEachValueInItsPlace) {
 // A translation that knows a few of the engine's sentences, each with its
 // values in another order than the Japanese.
 std::string TestTranslation(const char* context, const char* text) {
-    if (std::strcmp(context, "Transfer") != 0) {
-        return {};
-    }
-    if (std::strcmp(text, "中止しました") == 0) {
+    if (std::strcmp(context, "Report") == 0 && std::strcmp(text, "中止しました") == 0) {
         return "Stopped";
     }
-    if (std::strcmp(text, "%1個のファイルを処理しました。") == 0) {
+    if (std::strcmp(context, "Transfer") == 0 &&
+        std::strcmp(text, "%1個のファイルを処理しました。") == 0) {
         return "Files done: %1.";
     }
     return {};
@@ -53,9 +51,9 @@ protected:
 };
 
 TEST_F(TranslatedTexts, JapaneseUnlessATranslationIsSet) {
-    EXPECT_EQ(Translate("Transfer", "中止しました"), "中止しました");
+    EXPECT_EQ(Translate("Report", "中止しました"), "中止しました");
     SetTranslateFunction(&TestTranslation);
-    EXPECT_EQ(Translate("Transfer", "中止しました"), "Stopped");
+    EXPECT_EQ(Translate("Report", "中止しました"), "Stopped");
     // A text the translation does not know, or another context, stays Japanese.
     EXPECT_EQ(Translate("Transfer", "処理が完了しました"), "処理が完了しました");
     EXPECT_EQ(Translate("RunUndo", "中止しました"), "中止しました");

@@ -523,6 +523,21 @@ See man tessaly for more.
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>（ファイルは次の名前で残っています: %1）</source>
+        <translation> (the file remains under this name: %1)</translation>
+    </message>
+    <message>
+        <source>中止しました</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>ほか%1個</source>
+        <translation>and %1 more</translation>
+    </message>
+</context>
+<context>
     <name>RunPlan</name>
     <message>
         <source>先フォルダの同名ファイルを置き換えます</source>
@@ -556,10 +571,6 @@ See man tessaly for more.
         <translation>A file of the same name is in the original place</translation>
     </message>
     <message>
-        <source>（ファイルは次の名前で残っています: %1）</source>
-        <translation> (the file remains under this name: %1)</translation>
-    </message>
-    <message>
         <source>実行の記録を読めません</source>
         <translation>The journal of the run cannot be read</translation>
     </message>
@@ -576,10 +587,6 @@ See man tessaly for more.
 %1 copied file(s) will be deleted</translation>
     </message>
     <message>
-        <source>中止しました</source>
-        <translation>Stopped</translation>
-    </message>
-    <message>
         <source>元に戻しました</source>
         <translation>Undone</translation>
     </message>
@@ -590,10 +597,6 @@ See man tessaly for more.
     <message>
         <source>%1個のファイルを元に戻せませんでした。</source>
         <translation>%1 file(s) could not be undone.</translation>
-    </message>
-    <message>
-        <source>ほか%1個</source>
-        <translation>and %1 more</translation>
     </message>
     <message>
         <source>前回の実行が途中で終わっていたため、%1個のファイルを本来の名前に戻しました。</source>
@@ -623,14 +626,6 @@ See man tessaly for more.
         <translation>Copied, but the source file cannot be deleted: %1</translation>
     </message>
     <message>
-        <source>（ファイルは次の名前で残っています: %1）</source>
-        <translation> (the file remains under this name: %1)</translation>
-    </message>
-    <message>
-        <source>中止しました</source>
-        <translation>Stopped</translation>
-    </message>
-    <message>
         <source>処理が完了しました</source>
         <translation>Done</translation>
     </message>
@@ -645,10 +640,6 @@ See man tessaly for more.
     <message>
         <source>%1個のファイルを処理できませんでした。</source>
         <translation>%1 file(s) could not be processed.</translation>
-    </message>
-    <message>
-        <source>ほか%1個</source>
-        <translation>and %1 more</translation>
     </message>
 </context>
 </TS>
