@@ -22,9 +22,11 @@ CMainApp::CMainApp(int& argc, char** argv) : m_app(argc, argv) {
     // The program's own texts, and the buttons of message boxes and the
     // folder dialog, speak the window's language; Qt's texts are English
     // without a translation.
-    UseLanguage(LanguageOfEnvironment());
-    if (LanguageOfEnvironment() == Language::Japanese) {
-        LoadQtTranslations(m_qtTexts, WindowLanguage());
+    const bool english =
+        LanguageOfEnvironment() == Language::English && UseLanguage(Language::English);
+    if (!english) {
+        UseLanguage(Language::Japanese);
+        LoadQtTranslations(m_qtTexts, LocaleOf(Language::Japanese));
     }
 }
 

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <cerrno>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app_language.h"
+#include "error_text.h"
 #include "file_list_model.h"
 #include "file_list_view.h"
 #include "resource_ids.h"
@@ -57,14 +59,16 @@ struct LanguageCase {
     const char* noSource;    // a refusal of the engine
     const char* question;    // the last question before a run of two files
     const char* completion;  // the report of the run
+    const char* diskFull;    // a system error's reason
 };
 
 const LanguageCase kCases[] = {
     {Language::Japanese, "Japanese", "実行", "元フォルダ参照", "未検索", "対象の選択方法",
      "元フォルダ名", "元フォルダを選択してください", "2個のファイルが対象です。実行しますか？",
-     "処理が完了しました"},
+     "処理が完了しました", "ディスクの空き容量が足りません"},
     {Language::English, "English", "Run", "Source...", "Not searched", "Files to take",
-     "Source folder", "Choose the source folder", "2 file(s) selected. Run now?", "Done"},
+     "Source folder", "Choose the source folder", "2 file(s) selected. Run now?", "Done",
+     "There is not enough free space on the disk"},
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* out) {
@@ -115,6 +119,7 @@ TEST_P(WindowLanguage, ControlsMessagesAndReportsSpeakIt) {
     EXPECT_EQ(sink.asked, std::vector<std::string>{c.question});
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0].text, c.completion);
+    EXPECT_EQ(ErrorText(ENOSPC), c.diskFull);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowLanguage, ::testing::ValuesIn(kCases),
