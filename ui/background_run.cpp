@@ -1,11 +1,10 @@
 // Long work on a worker thread while the window stays alive.
 
-#include <QCoreApplication>
-
 #include "background_run.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <QProgressBar>

@@ -2,7 +2,6 @@
 // listed file, and removing the source folder once nothing is left in it.
 
 #include <QCoreApplication>
-
 #include <QProgressBar>
 
 #include <optional>

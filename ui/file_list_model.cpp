@@ -1,10 +1,9 @@
-#include <QCoreApplication>
-
 #include "file_list_model.h"
 
 #include "field_text.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>

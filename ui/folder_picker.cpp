@@ -1,9 +1,8 @@
-#include <QCoreApplication>
-
 #include "folder_picker.h"
 
 #include "field_text.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QString>
 
