@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include "texts.h"
+
 namespace tessaly {
 namespace {
 
@@ -28,10 +30,11 @@ std::string ParserError(const QCommandLineParser& parser) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
         const QString& name = unknown.first();
-        return "不明なオプションです: " +
-               ArgumentBytes(name.size() == 1 ? "-" + name : "--" + name);
+        return FillText(Translate("CommandLine", "不明なオプションです: %1"),
+                        {ArgumentBytes(name.size() == 1 ? "-" + name : "--" + name)});
     }
-    return "オプションの指定が正しくありません: " + ArgumentBytes(parser.errorText());
+    return FillText(Translate("CommandLine", "オプションの指定が正しくありません: %1"),
+                    {ArgumentBytes(parser.errorText())});
 }
 
 // Parses the arguments with the verb's options and --help; false when the
@@ -79,9 +82,10 @@ bool Choose(const QCommandLineParser& parser, const char* name,
             value = choice;
             return true;
         }
-        words.append(words.empty() ? "" : "、").append(word);
+        words.append(words.empty() ? "" : Translate("CommandLine", "、")).append(word);
     }
-    error = std::string("--") + name + " には " + words + " のどれかを指定してください";
+    error = FillText(Translate("CommandLine", "--%1 には %2 のどれかを指定してください"),
+                     {name, words});
     return false;
 }
 
@@ -92,7 +96,8 @@ std::string SelectionPattern(const QCommandLineParser& parser, std::string& erro
     const bool all = parser.isSet(QStringLiteral("all"));
     const bool pattern = parser.isSet(QStringLiteral("pattern"));
     if (int(ext) + int(all) + int(pattern) > 1) {
-        error = "--ext、--all、--pattern はどれか一つだけ指定してください";
+        error =
+            Translate("CommandLine", "--ext、--all、--pattern はどれか一つだけ指定してください");
         return {};
     }
     if (all) {
@@ -101,7 +106,7 @@ std::string SelectionPattern(const QCommandLineParser& parser, std::string& erro
     if (pattern) {
         std::string glob = ArgumentBytes(parser.value(QStringLiteral("pattern")));
         if (glob.empty()) {
-            error = "--pattern にワイルドカードを指定してください";
+            error = Translate("CommandLine", "--pattern にワイルドカードを指定してください");
         }
         return glob;
     }
@@ -113,7 +118,7 @@ std::string SelectionPattern(const QCommandLineParser& parser, std::string& erro
         extension.erase(0, 1);  // "--ext .png" means what "--ext png" does
     }
     if (extension.empty()) {
-        error = "--ext に拡張子を指定してください";
+        error = Translate("CommandLine", "--ext に拡張子を指定してください");
     }
     return "*." + extension;
 }
@@ -142,16 +147,18 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     const bool copy = parser.isSet(QStringLiteral("copy"));
     const bool move = parser.isSet(QStringLiteral("move"));
     if (copy == move) {
-        error = copy ? "--copy と --move は同時に指定できません"
-                     : "--copy か --move のどちらかを指定してください";
+        error = copy ? Translate("CommandLine", "--copy と --move は同時に指定できません")
+                     : Translate("CommandLine", "--copy か --move のどちらかを指定してください");
         return parsed;
     }
     options.deleteSource = move;
 
     const QStringList folders = parser.positionalArguments();
     if (folders.size() != 2) {
-        error = folders.size() < 2 ? "元フォルダと先フォルダを指定してください"
-                                   : "余分な引数があります: " + ArgumentBytes(folders.at(2));
+        error = folders.size() < 2
+                    ? Translate("CommandLine", "元フォルダと先フォルダを指定してください")
+                    : FillText(Translate("CommandLine", "余分な引数があります: %1"),
+                               {ArgumentBytes(folders.at(2))});
         return parsed;
     }
     options.sourceFolder = ArgumentBytes(folders.at(0));
@@ -180,7 +187,8 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
         }
         const std::optional<std::int32_t> value = WholeNumber(parser.value(key));
         if (!value) {
-            error = std::string("--") + name + " には0以上の整数を指定してください";
+            error = FillText(Translate("CommandLine", "--%1 には0以上の整数を指定してください"),
+                             {name});
             return parsed;
         }
         *target = *value;
@@ -213,14 +221,15 @@ Parsed<UndoRequest> ParseUndoArguments(const QStringList& arguments) {
     }
     const QStringList journals = parser.positionalArguments();
     if (journals.size() > 1) {
-        parsed.error = "余分な引数があります: " + ArgumentBytes(journals.at(1));
+        parsed.error = FillText(Translate("CommandLine", "余分な引数があります: %1"),
+                                {ArgumentBytes(journals.at(1))});
         return parsed;
     }
     parsed.request.apply = parser.isSet(QStringLiteral("apply"));
     if (!journals.isEmpty()) {
         parsed.request.journal = ArgumentBytes(journals.first());
         if (parsed.request.journal.empty()) {
-            parsed.error = "元に戻す実行の記録を指定してください";
+            parsed.error = Translate("CommandLine", "元に戻す実行の記録を指定してください");
         }
     }
     return parsed;

@@ -14,6 +14,7 @@
 #include "plan_output.h"
 #include "run_undo.h"
 #include "text_routines.h"
+#include "texts.h"
 
 namespace tessaly {
 namespace {
@@ -124,15 +125,21 @@ bool AnswerQuestions(const std::vector<RunQuestion>& questions, const RunRequest
                 break;  // the count has been written; --apply is the Yes
             case RunQuestion::Kind::Clashes:
                 if (!request.force) {
-                    WriteErr(question.text + " いいえ（--force がありません）\n");
+                    WriteErr(FillText(Translate("CommandLine", "%1 いいえ（--force がありません）"),
+                                      {question.text}) +
+                             "\n");
                     return false;
                 }
-                WriteErr(question.text + " はい（--force）\n");
+                WriteErr(FillText(Translate("CommandLine", "%1 はい（--force）"), {question.text}) +
+                         "\n");
                 break;
             case RunQuestion::Kind::SameFolder:
             case RunQuestion::Kind::KeepingSources:
             case RunQuestion::Kind::EmptyPrefix:
-                WriteErr(question.text + (request.apply ? " はい（--apply）\n" : "\n"));
+                WriteErr((request.apply ? FillText(Translate("CommandLine", "%1 はい（--apply）"),
+                                                   {question.text})
+                                        : question.text) +
+                         "\n");
                 break;
         }
     }
@@ -144,7 +151,7 @@ bool AnswerQuestions(const std::vector<RunQuestion>& questions, const RunRequest
 ExitStatus RunCommand(const RunRequest& request) {
     const RunOptions& options = request.options;
     TerminalMessages messages;
-    if (const char* refusal = RefusalOf(options)) {
+    if (const std::string refusal = RefusalOf(options); !refusal.empty()) {
         messages.Show(MessageIcon::Error, refusal);
         return ExitStatus::Refused;
     }
@@ -154,13 +161,13 @@ ExitStatus RunCommand(const RunRequest& request) {
         return ExitStatus::Refused;
     }
     WriteErr(CountText(count) + "\n");
-    if (const char* refusal = CountRefusal(options, count)) {
+    if (const std::string refusal = CountRefusal(options, count); !refusal.empty()) {
         messages.Show(MessageIcon::Error, refusal);
         return ExitStatus::Refused;
     }
     if (options.newFolder && Exists(options.TargetFolder())) {
         // The run would stop there: the new folder must be new.
-        messages.Show(MessageIcon::Error, "新規フォルダを作成できません");
+        messages.Show(MessageIcon::Error, Translate("BatchRun", "新規フォルダを作成できません"));
         return ExitStatus::Refused;
     }
 
@@ -174,8 +181,10 @@ ExitStatus RunCommand(const RunRequest& request) {
         return ExitStatus::Refused;
     }
     if (!request.apply) {
-        WriteErr(
-            "試行のみです。ファイルは変更していません。実行するには --apply を付けてください。\n");
+        WriteErr(Translate("CommandLine",
+                           "試行のみです。ファイルは変更していません。"
+                           "実行するには --apply を付けてください。") +
+                 "\n");
         return ExitStatus::Success;
     }
 

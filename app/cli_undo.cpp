@@ -9,6 +9,7 @@
 #include "interrupt_flag.h"
 #include "plan_output.h"
 #include "run_undo.h"
+#include "texts.h"
 
 namespace tessaly {
 namespace {
@@ -48,29 +49,34 @@ ExitStatus UndoCommand(const UndoRequest& request) {
     if (path.empty()) {
         const std::optional<std::string> newest = NewestJournal();
         if (!newest) {
-            messages.Show(MessageIcon::Error, "元に戻せる実行がありません");
+            messages.Show(MessageIcon::Error,
+                          Translate("CommandLine", "元に戻せる実行がありません"));
             return ExitStatus::Refused;
         }
         path = *newest;
     }
     const Journal journal = ReadJournal(path);
     if (!journal.headerOk) {
-        messages.Show(MessageIcon::Error, "実行の記録を読み込めません: " + path);
+        messages.Show(MessageIcon::Error,
+                      FillText(Translate("CommandLine", "実行の記録を読み込めません: %1"), {path}));
         return ExitStatus::CouldNotStart;
     }
-    WriteErr("記録: " + PlainName(path) + "\n");
+    WriteErr(FillText(Translate("CommandLine", "記録: %1"), {PlainName(path)}) + "\n");
     if (!CanUndo(journal)) {
-        messages.Show(MessageIcon::Error, "元に戻せるものがありません");
+        messages.Show(MessageIcon::Error, Translate("CommandLine", "元に戻せるものがありません"));
         return ExitStatus::Refused;
     }
     WriteUndoPlan(journal);
     if (!request.apply) {
         WriteErr(UndoQuestion(journal) + "\n");
-        WriteErr(
-            "試行のみです。ファイルは変更していません。元に戻すには --apply を付けてください。\n");
+        WriteErr(Translate("CommandLine",
+                           "試行のみです。ファイルは変更していません。"
+                           "元に戻すには --apply を付けてください。") +
+                 "\n");
         return ExitStatus::Success;
     }
-    WriteErr(UndoQuestion(journal) + " はい（--apply）\n");
+    WriteErr(FillText(Translate("CommandLine", "%1 はい（--apply）"), {UndoQuestion(journal)}) +
+             "\n");
 
     UndoReport report;
     {

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include "app_language.h"
 
 #include <clocale>
 #include <string>
@@ -10,12 +11,12 @@
 #include "cli_commands.h"
 #include "run_undo.h"
 #include "text_routines.h"
+#include "texts.h"
 
 namespace tessaly {
 namespace {
 
-constexpr std::string_view kHelp =
-    R"(使い方:
+constexpr const char* kHelp = TESSALY_TEXT("CommandLine", R"(使い方:
   tessaly                                    ダイアログを開きます
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
   tessaly undo [--apply] [記録]              直前の実行（または記録の実行）を元に戻します
@@ -56,12 +57,13 @@ undo のオプション:
   4  開始できませんでした（記録を読み込めないなど）
 
 詳しくは man tessaly を見てください。
-)";
+)");
 
 constexpr std::string_view kVersion = "tessaly " TESSALY_VERSION "\n";
 
 int UsageError(const std::string& error) {
-    WriteErr("tessaly: " + error + "\n詳しくは tessaly --help を見てください。\n");
+    WriteErr("tessaly: " + error + "\n" +
+             Translate("CommandLine", "詳しくは tessaly --help を見てください。") + "\n");
     return static_cast<int>(ExitStatus::Usage);
 }
 
@@ -71,7 +73,7 @@ int Dispatch(const Parsed<Request>& parsed, ExitStatus (*command)(const Request&
         return UsageError(parsed.error);
     }
     if (parsed.help) {
-        WriteOut(kHelp);
+        WriteOut(Translate("CommandLine", kHelp));
         return static_cast<int>(ExitStatus::Success);
     }
     return static_cast<int>(command(parsed.request));
@@ -92,6 +94,7 @@ int RunCommandLine(int argc, char** argv) {
     // as in the dialog.
     std::setlocale(LC_ALL, "");
     SetActiveCodePage(CodePageFromLocale());
+    UseLanguage(LanguageOfEnvironment());
 
     // One character per byte: every argument comes back as the bytes it was.
     QStringList arguments;
@@ -107,11 +110,12 @@ int RunCommandLine(int argc, char** argv) {
         const QStringList unknown = parser.unknownOptionNames();
         return UsageError(unknown.isEmpty()
                               ? ArgumentBytes(parser.errorText())
-                              : "不明なオプションです: --" + ArgumentBytes(unknown.first()));
+                              : FillText(Translate("CommandLine", "不明なオプションです: %1"),
+                                         {"--" + ArgumentBytes(unknown.first())}));
     }
     const QStringList verbAndArguments = parser.positionalArguments();
     if (parser.isSet(QStringLiteral("help")) && verbAndArguments.isEmpty()) {
-        WriteOut(kHelp);
+        WriteOut(Translate("CommandLine", kHelp));
         return static_cast<int>(ExitStatus::Success);
     }
     if (parser.isSet(QStringLiteral("version")) && verbAndArguments.isEmpty()) {
@@ -120,7 +124,7 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (verbAndArguments.isEmpty() || parser.isSet(QStringLiteral("help")) ||
         parser.isSet(QStringLiteral("version"))) {
-        return UsageError("run か undo を指定してください");
+        return UsageError(Translate("CommandLine", "run か undo を指定してください"));
     }
     const QString& verb = verbAndArguments.first();
     if (verb == QLatin1String("run") || verb == QLatin1String("undo")) {
@@ -136,7 +140,8 @@ int RunCommandLine(int argc, char** argv) {
     if (verb == QLatin1String("undo")) {
         return Dispatch(ParseUndoArguments(verbAndArguments), &UndoCommand);
     }
-    return UsageError("不明なコマンドです: " + ArgumentBytes(verb));
+    return UsageError(
+        FillText(Translate("CommandLine", "不明なコマンドです: %1"), {ArgumentBytes(verb)}));
 }
 
 }  // namespace tessaly

@@ -6,6 +6,7 @@
 #include <clocale>
 
 #include "app_icon.h"
+#include "app_language.h"
 #include "main_dlg.h"
 #include "run_undo.h"
 #include "text_routines.h"
@@ -18,12 +19,19 @@ CMainApp::CMainApp(int& argc, char** argv) : m_app(argc, argv) {
     SetActiveCodePage(CodePageFromLocale());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     QApplication::setWindowIcon(AppIcon());
-    // The buttons of message boxes and the folder dialog speak the window's language.
-    LoadQtTranslations(m_qtTexts, WindowLanguage());
+    // The program's own texts, and the buttons of message boxes and the
+    // folder dialog, speak the window's language; Qt's texts are English
+    // without a translation.
+    const bool english =
+        LanguageOfEnvironment() == Language::English && UseLanguage(Language::English);
+    if (!english) {
+        UseLanguage(Language::Japanese);
+        LoadQtTranslations(m_qtTexts, LocaleOf(Language::Japanese));
+    }
 }
 
 QLocale CMainApp::WindowLanguage() {
-    return QLocale(QLocale::Japanese, QLocale::Japan);
+    return LocaleOf(LanguageOfEnvironment());
 }
 
 bool CMainApp::LoadQtTranslations(QTranslator& translator, const QLocale& locale) {

@@ -16,10 +16,10 @@ public:
     // exit status, 0.
     int Run();
 
-    // The language the window speaks. Japanese is the program's own language
-    // and the only one it has texts in, so it is the language of every locale,
-    // the C/POSIX locale included; Qt's own texts follow it, so that no window
-    // mixes two languages.
+    // The language the window speaks: Japanese, the program's own language,
+    // in a Japanese locale and in the C/POSIX locale, English in every other
+    // (see LanguageOfEnvironment). Qt's own texts follow it, so that no
+    // window mixes two languages.
     static QLocale WindowLanguage();
 
     // Loads Qt's translations for `locale` into `translator` and installs it;

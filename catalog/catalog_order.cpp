@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "text_routines.h"
+#include "texts.h"
 
 namespace tessaly {
 namespace {
-
-constexpr std::string_view kTooManyToSort = "１０万件を超えるソート出来ません";
-constexpr std::string_view kNoSortMemory = "ソート用メモリを確保できません";
 
 // What the sort moves: the first sixteen bytes of an entry's key as two
 // big-endian numbers, so that nearly every comparison is an integer compare,
@@ -108,7 +106,8 @@ int CompareByDate(std::string_view modifiedA, std::string_view modifiedB) {
 
 int SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count, MessageSink& messages) {
     if (count > kMaxSortEntries) {
-        messages.Show(MessageIcon::Error, kTooManyToSort);
+        messages.Show(MessageIcon::Error,
+                      Translate("CatalogOrder", "１０万件を超えるソート出来ません"));
         return 1;
     }
     if (count < 2 || (mode != SortMode::SortByName && mode != SortMode::SortByDate)) {
@@ -120,7 +119,8 @@ int SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count, Message
         keys.reserve(static_cast<std::size_t>(count));
         order.resize(static_cast<std::size_t>(count));
     } catch (const std::bad_alloc&) {
-        messages.Show(MessageIcon::Error, kNoSortMemory);
+        messages.Show(MessageIcon::Error,
+                      Translate("CatalogOrder", "ソート用メモリを確保できません"));
         return 1;
     }
     for (std::int32_t i = 0; i < count; ++i) {

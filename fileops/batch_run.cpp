@@ -10,6 +10,7 @@
 #include "name_planner.h"
 #include "run_journal.h"
 #include "text_routines.h"
+#include "texts.h"
 
 namespace tessaly {
 namespace {
@@ -24,22 +25,34 @@ bool IntoSameFolder(const RunOptions& options) {
     return !options.newFolder && SameFolder(options.sourceFolder, options.destFolder);
 }
 
+// Two sentences in a row: Japanese writes them without a space between.
+std::string Sentences(const std::string& first, const std::string& second) {
+    return first.empty() ? second : FillText(Translate("BatchRun", "%1%2"), {first, second});
+}
+
 // The clash question: what will happen to the clashing files, then the question.
 std::string ClashQuestion(const RunPlan& plan) {
     std::string text;
     if (plan.replaces > 0) {
-        text +=
-            "先フォルダにある" + std::to_string(plan.replaces) + "個のファイルが置き換えられます。";
+        text = Sentences(
+            text,
+            FillText(Translate("BatchRun", "先フォルダにある%1個のファイルが置き換えられます。"),
+                     {std::to_string(plan.replaces)}));
     }
     if (plan.nameTaken > 0) {
-        text += std::to_string(plan.nameTaken) +
-                "個のファイルは移動先に同名のファイルがあるため移動されません。";
+        text = Sentences(
+            text,
+            FillText(Translate("BatchRun",
+                               "%1個のファイルは移動先に同名のファイルがあるため移動されません。"),
+                     {std::to_string(plan.nameTaken)}));
     }
     if (plan.duplicates > 0) {
-        text += std::to_string(plan.duplicates) +
-                "個のファイルは新ファイル名が重複するため処理されません。";
+        text = Sentences(
+            text, FillText(Translate("BatchRun",
+                                     "%1個のファイルは新ファイル名が重複するため処理されません。"),
+                           {std::to_string(plan.duplicates)}));
     }
-    return text + "実行しますか？";
+    return Sentences(text, Translate("BatchRun", "実行しますか？"));
 }
 
 }  // namespace
@@ -48,39 +61,39 @@ std::string RunOptions::TargetFolder() const {
     return newFolder ? JoinPath(destFolder, newFolderName) : destFolder;
 }
 
-const char* RefusalOf(const RunOptions& options) {
+std::string RefusalOf(const RunOptions& options) {
     if (options.sourceFolder.empty()) {
-        return "元フォルダを選択してください";
+        return Translate("BatchRun", "元フォルダを選択してください");
     }
     if (options.destFolder.empty()) {
-        return "先フォルダを選択してください";
+        return Translate("BatchRun", "先フォルダを選択してください");
     }
     if (options.newFolder && options.newFolderName.empty()) {
-        return "新規フォルダ名を入力してください";
+        return Translate("BatchRun", "新規フォルダ名を入力してください");
     }
     if (options.newFolder && IsUnusableFolderName(options.newFolderName)) {
-        return "新規フォルダ名に使用できない文字が含まれています";
+        return Translate("BatchRun", "新規フォルダ名に使用できない文字が含まれています");
     }
     if (options.renameEnabled && options.prefix.find(kSeparator) != std::string::npos) {
-        return "接頭文字に使用できない文字が含まれています";
+        return Translate("BatchRun", "接頭文字に使用できない文字が含まれています");
     }
     if (!IsEnterableFolder(options.sourceFolder)) {
-        return "元フォルダが存在しません";
+        return Translate("BatchRun", "元フォルダが存在しません");
     }
     if (!IsEnterableFolder(options.destFolder)) {
-        return "先フォルダが存在しません";
+        return Translate("BatchRun", "先フォルダが存在しません");
     }
     if (options.renameEnabled && options.digits > 6) {
-        return "番号桁数は、６桁以内にして下さい";
+        return Translate("BatchRun", "番号桁数は、６桁以内にして下さい");
     }
     if (options.renameEnabled && options.digits < 1) {
-        return "番号桁数は、１桁以上にして下さい";
+        return Translate("BatchRun", "番号桁数は、１桁以上にして下さい");
     }
     if (IntoSameFolder(options) && !options.renameEnabled && !options.deleteSource) {
         // Each file would be copied onto itself.
-        return "元フォルダと先フォルダが同一フォルダです";
+        return Translate("BatchRun", "元フォルダと先フォルダが同一フォルダです");
     }
-    return nullptr;
+    return {};
 }
 
 std::int32_t ScanForRun(FileCatalog& catalog, const RunOptions& options, MessageSink& messages) {
@@ -92,14 +105,14 @@ std::int32_t ScanForRun(FileCatalog& catalog, const RunOptions& options, Message
     return count;
 }
 
-const char* CountRefusal(const RunOptions& options, std::int32_t count) {
+std::string CountRefusal(const RunOptions& options, std::int32_t count) {
     if (count == 0) {
-        return "対象ファイルがありません";
+        return Translate("BatchRun", "対象ファイルがありません");
     }
     if (options.renameEnabled && !NumberingFits(options.digits, options.start, count)) {
-        return "付番可能数を超えています";
+        return Translate("BatchRun", "付番可能数を超えています");
     }
-    return nullptr;
+    return {};
 }
 
 void PlanRunNames(FileCatalog& catalog, const RunOptions& options) {
@@ -108,7 +121,7 @@ void PlanRunNames(FileCatalog& catalog, const RunOptions& options) {
 }
 
 std::string CountText(std::int32_t count) {
-    return std::to_string(count) + "個のファイルが対象です。";
+    return FillText(Translate("BatchRun", "%1個のファイルが対象です。"), {std::to_string(count)});
 }
 
 std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t count,
@@ -116,21 +129,24 @@ std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t co
     std::vector<RunQuestion> questions;
     const bool intoSameFolder = IntoSameFolder(options);
     if (intoSameFolder) {
-        questions.push_back({RunQuestion::Kind::SameFolder,
-                             "元フォルダと先フォルダが同一フォルダですが、実行しますか？"});
+        questions.push_back(
+            {RunQuestion::Kind::SameFolder,
+             Translate("BatchRun", "元フォルダと先フォルダが同一フォルダですが、実行しますか？")});
     }
     if (intoSameFolder && !options.deleteSource) {
-        questions.push_back({RunQuestion::Kind::KeepingSources,
-                             "元ファイルをファイルを削除しませんが、実行しますか？"});
+        questions.push_back(
+            {RunQuestion::Kind::KeepingSources,
+             Translate("BatchRun", "元ファイルをファイルを削除しませんが、実行しますか？")});
     }
     if (options.renameEnabled && options.prefix.empty()) {
-        questions.push_back(
-            {RunQuestion::Kind::EmptyPrefix, "接頭文字が未入力ですが、実行しますか？"});
+        questions.push_back({RunQuestion::Kind::EmptyPrefix,
+                             Translate("BatchRun", "接頭文字が未入力ですが、実行しますか？")});
     }
     if (plan.ClashCount() > 0) {
         questions.push_back({RunQuestion::Kind::Clashes, ClashQuestion(plan)});
     }
-    questions.push_back({RunQuestion::Kind::Final, CountText(count) + "実行しますか？"});
+    questions.push_back({RunQuestion::Kind::Final,
+                         Sentences(CountText(count), Translate("BatchRun", "実行しますか？"))});
     return questions;
 }
 
@@ -139,7 +155,7 @@ BatchReport RunBatch(FileCatalog& catalog, std::int32_t count, const RunOptions&
     BatchReport report;
     report.destFolder = options.TargetFolder();
     if (options.newFolder && CreateFolder(report.destFolder) != 0) {
-        report.refusal = "新規フォルダを作成できません";
+        report.refusal = Translate("BatchRun", "新規フォルダを作成できません");
         return report;
     }
     PlanRunNames(catalog, options);

@@ -35,18 +35,18 @@ struct RunOptions {
     [[nodiscard]] std::string TargetFolder() const;
 };
 
-// Why the options do not allow a run, or nullptr when they do. The checks
+// Why the options do not allow a run, or nothing when they do. The checks
 // come in a fixed order, and the first that holds is the one the user sees.
-[[nodiscard]] const char* RefusalOf(const RunOptions& options);
+[[nodiscard]] std::string RefusalOf(const RunOptions& options);
 
 // Scans and orders the source as the options say; returns the count, or -1
 // when the ordering was refused (it has told the user why).
 [[nodiscard]] std::int32_t ScanForRun(FileCatalog& catalog, const RunOptions& options,
                                       MessageSink& messages);
 
-// Why a scan of count files cannot be run, or nullptr: nothing found, or
+// Why a scan of count files cannot be run, or nothing: nothing found, or
 // numbers that do not fit the digits.
-[[nodiscard]] const char* CountRefusal(const RunOptions& options, std::int32_t count);
+[[nodiscard]] std::string CountRefusal(const RunOptions& options, std::int32_t count);
 
 // Plans the names of the whole catalog as the options say.
 void PlanRunNames(FileCatalog& catalog, const RunOptions& options);

@@ -29,10 +29,27 @@ constexpr ErrorEntry kJapanese[] = {
     {EDQUOT, "ディスク使用量の制限を超えています"},
 };
 
+constexpr ErrorEntry kEnglish[] = {
+    {ENOSPC, "There is not enough free space on the disk"},
+    {EACCES, "Access was denied"},
+    {EPERM, "Access was denied"},
+    {EROFS, "The file system is read-only"},
+    {ENAMETOOLONG, "The file name is too long"},
+    {ENOENT, "The file or folder was not found"},
+    {EEXIST, "A file or folder with the same name already exists"},
+    {ENOTDIR, "Not a folder"},
+    {EBUSY, "The file or folder is in use"},
+    {EIO, "An error occurred while reading or writing the disk"},
+    {EMLINK, "There are too many links"},
+    {EDQUOT, "The disk quota has been exceeded"},
+};
+
 std::atomic<ErrorLanguage> g_language{ErrorLanguage::Japanese};
 
 std::span<const ErrorEntry> TableOf(ErrorLanguage language) {
     switch (language) {
+        case ErrorLanguage::English:
+            return kEnglish;
         case ErrorLanguage::Japanese:
             break;
     }

@@ -5,7 +5,7 @@
 namespace tessaly {
 
 // The languages the program's own texts for system errors are written in.
-enum class ErrorLanguage { Japanese };
+enum class ErrorLanguage { Japanese, English };
 
 // Chooses the language of ErrorText for the whole process (Japanese at start).
 void SetErrorLanguage(ErrorLanguage language);

@@ -9,6 +9,7 @@
 #include "error_text.h"
 #include "file_copy.h"
 #include "run_plan.h"
+#include "texts.h"
 #include "unique_fd.h"
 #include "write_all.h"
 
@@ -16,8 +17,6 @@ namespace tessaly {
 namespace {
 
 constexpr std::string_view kOpenError = "file.txt open err !";
-constexpr std::string_view kListIsTransferred =
-    "この実行で転送したファイルに file.txt があるため、一覧を書き込みませんでした";
 constexpr std::size_t kFlushSize = 1 << 16;
 
 void AppendLine(std::string& out, std::int32_t number, const FileEntry& entry,
@@ -81,7 +80,9 @@ std::string WriteListFile(const FileCatalog& catalog, const std::string& folder,
     for (std::int32_t i = 0; i < count; ++i) {
         if (Listed(transferred, i) &&
             NameKey(catalog.At(i).destName, foldsCase) == NameKey(kListFileName, foldsCase)) {
-            return Refusal(kListIsTransferred);
+            return Refusal(Translate(
+                "ListFile",
+                "この実行で転送したファイルに file.txt があるため、一覧を書き込みませんでした"));
         }
     }
     const UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -16,14 +16,11 @@
 #include <unordered_map>
 
 #include "text_routines.h"
+#include "texts.h"
 #include "unique_fd.h"
 
 namespace tessaly {
 namespace {
-
-constexpr std::string_view kReplaces = "先フォルダの同名ファイルを置き換えます";
-constexpr std::string_view kNameTaken = "移動先に同名のファイルがあるため移動しません";
-constexpr std::string_view kDuplicate = "新ファイル名が重複しています";
 
 // File system types that compare names without letter case; not in every
 // version of <linux/magic.h>.
@@ -160,14 +157,14 @@ UniqueFd OpenNearestFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string_view ClashReason(Clash clash) {
+std::string ClashReason(Clash clash) {
     switch (clash) {
         case Clash::Replaces:
-            return kReplaces;
+            return Translate("RunPlan", "先フォルダの同名ファイルを置き換えます");
         case Clash::NameTaken:
-            return kNameTaken;
+            return Translate("RunPlan", "移動先に同名のファイルがあるため移動しません");
         case Clash::Duplicate:
-            return kDuplicate;
+            return Translate("RunPlan", "新ファイル名が重複しています");
         case Clash::None:
             break;
     }

@@ -57,7 +57,7 @@ struct RunPlan {
                               const std::string& destFolder, bool move);
 
 // The reason of a clash in words for the user; empty for Clash::None.
-[[nodiscard]] std::string_view ClashReason(Clash clash);
+[[nodiscard]] std::string ClashReason(Clash clash);
 
 // The identity of a folder: the same folder has it under every spelling
 // (a link, a trailing "/", "." or "..").

@@ -14,19 +14,12 @@
 #include "held_file.h"
 #include "no_replace_rename.h"
 #include "text_routines.h"
+#include "texts.h"
 #include "unique_fd.h"
 
 namespace tessaly {
 namespace {
 
-constexpr std::string_view kUndone = "元に戻しました";
-constexpr std::string_view kNotUndoneCount = "個のファイルを元に戻せませんでした。";
-constexpr std::string_view kStopped = "中止しました";
-constexpr std::string_view kChangedCopy = "コピー後に変更されたため削除しません";
-constexpr std::string_view kGoneSince = "実行後に名前が変わったか削除されています";
-constexpr std::string_view kSourceTaken = "元の場所に同じ名前のファイルがあります";
-constexpr std::string_view kUnreadable = "実行の記録を読めません";
-constexpr std::string_view kSourceLeft = "戻しましたが、移動先のファイルを削除できません: ";
 constexpr std::size_t kListedFailures = 10;
 
 bool SameFile(const struct stat& st, const FileIdentity& identity) {
@@ -147,11 +140,11 @@ void Undo::RemoveCopy(const Action& action) {
     const DoneRecord& record = m_journal.done[action.record];
     struct stat st {};
     if (lstat(record.dest.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
-        Fail(record.dest, kGoneSince);
+        Fail(record.dest, Translate("RunUndo", "実行後に名前が変わったか削除されています"));
         return;
     }
     if (FileIdentity::Of(st) != record.identity) {
-        Fail(record.dest, kChangedCopy);
+        Fail(record.dest, Translate("RunUndo", "コピー後に変更されたため削除しません"));
         return;
     }
     if (unlink(record.dest.c_str()) != 0) {
@@ -169,7 +162,7 @@ void Undo::MoveBack(const Action& action) {
     if (action.heldPath.empty()) {
         struct stat st {};
         if (lstat(from.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
-            Fail(record.dest, kGoneSince);
+            Fail(record.dest, Translate("RunUndo", "実行後に名前が変わったか削除されています"));
             return;
         }
     }
@@ -188,14 +181,18 @@ void Undo::MoveBack(const Action& action) {
         }
         return;
     }
-    std::string reason = result.sourceLeft ? std::string(kSourceLeft) + ErrorText(result.error)
-                         : result.error == EEXIST ? std::string(kSourceTaken)
-                                                  : ErrorText(result.error);
+    std::string reason =
+        result.sourceLeft
+            ? FillText(Translate("RunUndo", "戻しましたが、移動先のファイルを削除できません: %1"),
+                       {ErrorText(result.error)})
+        : result.error == EEXIST ? Translate("RunUndo", "元の場所に同じ名前のファイルがあります")
+                                 : ErrorText(result.error);
     if (!action.heldPath.empty() && !result.sourceLeft) {
         // Back where the run had put it, or beside it under a recovery name.
         const std::string now = PutUnderRealName(action.heldPath, {record.dest});
         if (now != record.dest) {
-            reason += "（ファイルは次の名前で残っています: " + now + "）";
+            reason +=
+                FillText(Translate("Report", "（ファイルは次の名前で残っています: %1）"), {now});
         }
     }
     Fail(record.dest, reason);
@@ -211,7 +208,8 @@ void Undo::Do(const Action& action) {
 
 UndoReport Undo::Execute() {
     if (!m_journal.headerOk) {
-        m_report.failures.push_back({m_journal.path, std::string(kUnreadable)});
+        m_report.failures.push_back(
+            {m_journal.path, Translate("RunUndo", "実行の記録を読めません")});
         return std::move(m_report);
     }
     m_writer = JournalWriter::Append(m_journal.path);
@@ -271,9 +269,12 @@ bool CanUndo(const Journal& journal) {
 
 std::string UndoQuestion(const Journal& journal) {
     const std::string count = std::to_string(journal.LeftToUndo());
-    return "直前の実行を元に戻しますか？\n" + (journal.header.move
-                                                   ? count + "個のファイルを元の場所に戻します"
-                                                   : count + "個のコピーを削除します");
+    return FillText(
+        journal.header.move
+            ? Translate("RunUndo",
+                        "直前の実行を元に戻しますか？\n%1個のファイルを元の場所に戻します")
+            : Translate("RunUndo", "直前の実行を元に戻しますか？\n%1個のコピーを削除します"),
+        {count});
 }
 
 UndoReport UndoRun(const std::string& path, ProgressSink& progress,
@@ -283,15 +284,18 @@ UndoReport UndoRun(const std::string& path, ProgressSink& progress,
 }
 
 std::string DescribeUndo(const UndoReport& report, const MessageSink* shownBy) {
-    std::string text(report.stopped ? kStopped : kUndone);
+    std::string text = report.stopped ? Translate("Report", "中止しました")
+                                      : Translate("RunUndo", "元に戻しました");
     if (report.stopped) {
-        text += "\n" + std::to_string(report.notReached) + "個のファイルは元に戻していません。";
+        text += "\n" + FillText(Translate("RunUndo", "%1個のファイルは元に戻していません。"),
+                                {std::to_string(report.notReached)});
     }
     const std::size_t failed = report.failures.size();
     if (failed == 0) {
         return text;
     }
-    text.append("\n").append(std::to_string(failed)).append(kNotUndoneCount);
+    text.append("\n").append(FillText(
+        Translate("RunUndo", "%1個のファイルを元に戻せませんでした。"), {std::to_string(failed)}));
     for (std::size_t k = 0; k < failed && k < kListedFailures; ++k) {
         text.append("\n")
             .append(shownBy != nullptr ? shownBy->PathText(report.failures[k].source)
@@ -300,7 +304,8 @@ std::string DescribeUndo(const UndoReport& report, const MessageSink* shownBy) {
             .append(report.failures[k].reason);
     }
     if (failed > kListedFailures) {
-        text.append("\nほか").append(std::to_string(failed - kListedFailures)).append("個");
+        text.append("\n").append(
+            FillText(Translate("Report", "ほか%1個"), {std::to_string(failed - kListedFailures)}));
     }
     return text;
 }
@@ -328,13 +333,16 @@ std::string RecoverInterruptedRuns() {
     if (lines.empty()) {
         return {};
     }
-    std::string text = "前回の実行が途中で終わっていたため、" + std::to_string(lines.size()) +
-                       "個のファイルを本来の名前に戻しました。";
+    std::string text = FillText(
+        Translate("RunUndo",
+                  "前回の実行が途中で終わっていたため、%1個のファイルを本来の名前に戻しました。"),
+        {std::to_string(lines.size())});
     for (std::size_t k = 0; k < lines.size() && k < kListedFailures; ++k) {
         text += "\n" + lines[k];
     }
     if (lines.size() > kListedFailures) {
-        text += "\nほか" + std::to_string(lines.size() - kListedFailures) + "個";
+        text += "\n" + FillText(Translate("Report", "ほか%1個"),
+                                {std::to_string(lines.size() - kListedFailures)});
     }
     return text;
 }

@@ -15,24 +15,30 @@
 #include "run_journal.h"
 #include "run_plan.h"
 #include "text_routines.h"
+#include "texts.h"
 #include "unique_fd.h"
 
 namespace tessaly {
 namespace {
 
-constexpr std::string_view kDone = "処理が完了しました";
-constexpr std::string_view kStopped = "中止しました";
-constexpr std::string_view kFailedCount = "個のファイルを処理できませんでした。";
-constexpr std::string_view kDoneCount = "個のファイルを処理しました。";
-constexpr std::string_view kNotReachedCount = "個のファイルは処理していません。";
 constexpr std::size_t kListedFailures = 10;
 
-constexpr std::string_view kBadName = "新しいファイル名として使えない名前です";
-constexpr std::string_view kNotRegular = "通常のファイルではありません";
-constexpr std::string_view kNameTaken = "移動先に同じ名前のファイルがあります";
-constexpr std::string_view kSourceLeft = "コピーしましたが、元ファイルを削除できません: ";
-constexpr std::string_view kSourceStays = "同じ名前の元ファイルが残るため処理しません";
-constexpr std::string_view kKeptAt = "（ファイルは次の名前で残っています: ";
+// Why a file was not copied or moved.
+constexpr const char* kBadName = TESSALY_TEXT("Transfer", "新しいファイル名として使えない名前です");
+constexpr const char* kNotRegular = TESSALY_TEXT("Transfer", "通常のファイルではありません");
+constexpr const char* kNameTaken = TESSALY_TEXT("Transfer", "移動先に同じ名前のファイルがあります");
+constexpr const char* kSourceStays =
+    TESSALY_TEXT("Transfer", "同じ名前の元ファイルが残るため処理しません");
+
+std::string Reason(const char* reason) {
+    return Translate("Transfer", reason);
+}
+
+// A moved file whose copy is in place but whose source could not be removed.
+std::string SourceLeft(int error) {
+    return FillText(Translate("Transfer", "コピーしましたが、元ファイルを削除できません: %1"),
+                    {ErrorText(error)});
+}
 
 // Moves across file systems wait for one sync of the destination before
 // their sources go; this many at most.
@@ -98,7 +104,7 @@ private:
         m_report.failures.push_back({SourceOf(i), std::move(reason)});
     }
     void FailCopy(std::int32_t i, int error) {
-        Fail(i, error == EINVAL ? std::string(kNotRegular) : ErrorText(error));
+        Fail(i, error == EINVAL ? Reason(kNotRegular) : ErrorText(error));
     }
 
     FileCatalog& m_catalog;
@@ -195,7 +201,7 @@ void Run::Place(std::int32_t i) {
     const Clash clash = m_plan.clashes[row];
     if (m_plan.steps[row] == Step::Skip) {
         if (clash == Clash::Duplicate || clash == Clash::NameTaken) {
-            Fail(i, std::string(ClashReason(clash)));
+            Fail(i, ClashReason(clash));
         } else if (clash == Clash::None && !m_holdFailed[row]) {
             m_report.transferred[row] = true;  // already at its planned name
         }
@@ -203,11 +209,11 @@ void Run::Place(std::int32_t i) {
     }
     if (entry.destName.empty() || entry.destName == "." || entry.destName == ".." ||
         entry.destName.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
-        Fail(i, std::string(kBadName));
+        Fail(i, Reason(kBadName));
         return;
     }
     if (!m_move && m_plan.holders[row] >= 0 && !MayReplace(i)) {
-        Fail(i, std::string(kSourceStays));
+        Fail(i, Reason(kSourceStays));
         return;
     }
     if (m_plan.steps[row] == Step::Held) {
@@ -237,7 +243,7 @@ void Run::PlaceHeld(std::int32_t i) {
         Succeeded(i);
         return;
     }
-    std::string reason = error == EEXIST ? std::string(kNameTaken) : ErrorText(error);
+    std::string reason = error == EEXIST ? Reason(kNameTaken) : ErrorText(error);
     const std::string heldPath = JoinPath(m_destFolder, heldName);
     if (!m_move && !m_nameTaken[row]) {
         unlinkat(m_dest.Get(), heldName.c_str(), 0);  // the source itself is still whole
@@ -246,7 +252,8 @@ void Run::PlaceHeld(std::int32_t i) {
         // The held file is the only one with this content: back under a real name.
         const std::string now = PutUnderRealName(heldPath, {SourceOf(i)});
         if (now != SourceOf(i)) {
-            reason += std::string(kKeptAt) + now + "）";
+            reason +=
+                FillText(Translate("Report", "（ファイルは次の名前で残っています: %1）"), {now});
         }
     }
     Fail(i, std::move(reason));
@@ -257,7 +264,7 @@ void Run::CopyDirect(std::int32_t i) {
     const int error = CopyIntoPlace(SourceOf(i), m_dest.Get(), m_catalog.At(i).destName,
                                     MayReplace(i), source, &m_progress);
     if (error == EEXIST) {
-        Fail(i, std::string(kNameTaken));
+        Fail(i, Reason(kNameTaken));
     } else if (error != 0) {
         FailCopy(i, error);
     } else {
@@ -273,7 +280,7 @@ void Run::MoveDirect(std::int32_t i) {
         return;
     }
     if (!S_ISREG(st.st_mode)) {
-        Fail(i, std::string(kNotRegular));
+        Fail(i, Reason(kNotRegular));
         return;
     }
     const MoveResult result = MoveFile(source, m_dest.Get(), m_catalog.At(i).destName,
@@ -284,9 +291,9 @@ void Run::MoveDirect(std::int32_t i) {
             FinishAcross();
         }
     } else if (result.sourceLeft) {
-        Fail(i, std::string(kSourceLeft) + ErrorText(result.error));
+        Fail(i, SourceLeft(result.error));
     } else if (result.error == EEXIST) {
-        Fail(i, std::string(kNameTaken));
+        Fail(i, Reason(kNameTaken));
     } else if (result.error != 0) {
         Fail(i, ErrorText(result.error));
     } else {
@@ -302,9 +309,9 @@ void Run::FinishAcross() {
     const int syncError = SyncFileSystem(m_dest.Get());
     for (const std::int32_t i : m_across) {
         if (syncError != 0) {
-            Fail(i, std::string(kSourceLeft) + ErrorText(syncError));
+            Fail(i, SourceLeft(syncError));
         } else if (unlink(SourceOf(i).c_str()) != 0) {
-            Fail(i, std::string(kSourceLeft) + ErrorText(errno));
+            Fail(i, SourceLeft(errno));
         } else {
             Succeeded(i);
         }
@@ -360,16 +367,21 @@ TransferReport RunTransfer(FileCatalog& catalog, std::string_view destFolder, bo
 }
 
 std::string DescribeTransfer(const TransferReport& report, const MessageSink* shownBy) {
-    std::string text(report.stopped ? kStopped : kDone);
+    std::string text = report.stopped ? Translate("Report", "中止しました")
+                                      : Translate("Transfer", "処理が完了しました");
     const std::size_t failed = report.failures.size();
     if (report.stopped) {
-        text.append("\n").append(std::to_string(report.TransferredCount())).append(kDoneCount);
-        text.append("\n").append(std::to_string(report.notReached)).append(kNotReachedCount);
+        text.append("\n").append(FillText(Translate("Transfer", "%1個のファイルを処理しました。"),
+                                          {std::to_string(report.TransferredCount())}));
+        text.append("\n").append(
+            FillText(Translate("Transfer", "%1個のファイルは処理していません。"),
+                     {std::to_string(report.notReached)}));
     }
     if (failed == 0) {
         return text;
     }
-    text.append("\n").append(std::to_string(failed)).append(kFailedCount);
+    text.append("\n").append(FillText(
+        Translate("Transfer", "%1個のファイルを処理できませんでした。"), {std::to_string(failed)}));
     for (std::size_t k = 0; k < failed && k < kListedFailures; ++k) {
         const TransferFailure& failure = report.failures[k];
         text.append("\n")
@@ -378,7 +390,8 @@ std::string DescribeTransfer(const TransferReport& report, const MessageSink* sh
             .append(failure.reason);
     }
     if (failed > kListedFailures) {
-        text.append("\nほか").append(std::to_string(failed - kListedFailures)).append("個");
+        text.append("\n").append(
+            FillText(Translate("Report", "ほか%1個"), {std::to_string(failed - kListedFailures)}));
     }
     return text;
 }

@@ -9,6 +9,8 @@ TESSALY_PACKAGES=(
     libgmock-dev
     qt6-base-dev
     qt6-translations-l10n
+    qt6-tools-dev
+    qt6-l10n-tools
     fonts-ipafont-gothic
     pkg-config
     libglib2.0-dev

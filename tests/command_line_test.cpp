@@ -38,7 +38,8 @@ public:
     }
 
     // Runs the program; "SRC" and "DST" in an argument stand for the folders.
-    ProcessResult Run(std::vector<std::string> arguments) const {
+    ProcessResult Run(std::vector<std::string> arguments,
+                      const std::vector<std::string>& locale = {"LC_ALL=C.UTF-8"}) const {
         for (std::string& argument : arguments) {
             for (const auto& [mark, path] : {std::pair{"SRC", Src()}, std::pair{"DST", Dst()}}) {
                 if (argument.starts_with(mark)) {
@@ -46,7 +47,7 @@ public:
                 }
             }
         }
-        return RunTessaly(arguments, m_state.Path(), m_root.Path());
+        return RunTessaly(arguments, m_state.Path(), m_root.Path(), locale);
     }
 
     // The tree of a folder; the list file shows by its name only, as its
@@ -222,6 +223,54 @@ TEST(CommandLine, DryRunPrintsThePlanAndWritesNothing) {
         EXPECT_EQ(LinesOf(result.out), expected);
         EXPECT_TRUE(Contains(result.err, "2個のファイルが対象です。")) << result.err;
         EXPECT_TRUE(Contains(result.err, "--apply")) << result.err;
+    }
+}
+
+// Japanese in Japanese, C and POSIX locales, English in any other; the names
+// decide, whether or not the locale is generated on the machine.
+TEST(CommandLine, SpeaksTheLanguageOfTheLocale) {
+    struct Texts {
+        const char* count;
+        const char* question;
+        const char* done;
+        const char* refusal;
+        const char* usage;
+    };
+    const Texts japanese = {"2個のファイルが対象です。",
+                            "接頭文字が未入力ですが、実行しますか？ はい（--apply）",
+                            "処理が完了しました", "tessaly: 元フォルダが存在しません",
+                            "tessaly: --copy か --move のどちらかを指定してください"};
+    const Texts english = {
+        "2 file(s) selected.", "No prefix has been entered. Run anyway? Yes (--apply)", "Done",
+        "tessaly: The source folder does not exist", "tessaly: give --copy or --move"};
+    struct Case {
+        std::vector<std::string> locale;
+        const Texts& texts;
+    };
+    const std::vector<Case> cases = {
+        {{"LC_ALL=C"}, japanese},
+        {{"LC_ALL=C.UTF-8"}, japanese},
+        {{"LC_ALL=POSIX"}, japanese},
+        {{"LC_ALL=ja_JP.UTF-8"}, japanese},
+        {{"LC_ALL=en_US.UTF-8"}, english},
+        {{"LANG=de_DE.UTF-8"}, english},
+        // LC_ALL before LC_MESSAGES before LANG.
+        {{"LANG=en_US.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"}, japanese},
+        {{"LC_ALL=en_US.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"}, english},
+        {{"LC_ALL=", "LANG=en_GB.UTF-8"}, english},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.back());
+        const Workspace space;
+        space.Files({{"a.jpg", "a"}, {"b.jpg", "b"}});
+        const ProcessResult run = space.Run({"run", "--copy", "--apply", "SRC", "DST"}, c.locale);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(LinesOf(run.err),
+                  (std::vector<std::string>{c.texts.count, c.texts.question, c.texts.done}));
+        const ProcessResult refused = space.Run({"run", "--copy", "SRC/none", "DST"}, c.locale);
+        EXPECT_EQ(LinesOf(refused.err), std::vector<std::string>{c.texts.refusal});
+        const ProcessResult usage = space.Run({"run", "SRC", "DST"}, c.locale);
+        EXPECT_TRUE(Contains(usage.err, c.texts.usage)) << usage.err;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QAccessibleActionInterface>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -15,14 +16,44 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
+#include <ostream>
+
+#include "app_language.h"
 #include "dialog_template.h"
 #include "resource_ids.h"
 #include "ui_test_support.h"
+
+namespace tessaly {
+
+// The language's name in the names of the tests.
+void PrintTo(Language language, std::ostream* out) {
+    *out << (language == Language::English ? "English" : "Japanese");
+}
+
+}  // namespace tessaly
 
 namespace tessaly::test {
 namespace {
 
 using DialogLayout = DialogTest;
+
+// The dialog built in each language the program speaks: its texts differ in
+// length, and the controls make room for them by the same rule.
+class DialogInLanguage : public DialogTest, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(UseLanguage(GetParam()));
+        DialogTest::SetUp();
+    }
+    void TearDown() override {
+        DialogTest::TearDown();
+        UseLanguage(Language::Japanese);
+    }
+};
+
+std::string LanguageName(const ::testing::TestParamInfo<Language>& info) {
+    return info.param == Language::English ? "English" : "Japanese";
+}
 
 // The rectangle the style draws a control's text in, in the control's coordinates.
 QRect TextArea(const QWidget& widget) {
@@ -83,11 +114,12 @@ std::vector<std::pair<QWidget*, QString>> ShownTexts(const CMainDlg& dialog) {
             texts.emplace_back(child, label->text());
         }
     }
-    texts.emplace_back(dialog.Item(IDC_STATUS), QStringLiteral("100000個のファイルが対象です。"));
+    texts.emplace_back(dialog.Item(IDC_STATUS), StatusText(100000));
     texts.emplace_back(dialog.Item(IDC_IMAGE_INFO),
-                       QStringLiteral("このファイルはプレビューできません"));
+                       QCoreApplication::translate("Dialog", "このファイルはプレビューできません"));
     texts.emplace_back(dialog.Item(IDC_PREVIEW),
-                       QStringLiteral("ファイル名を取得できませんでした。"));
+                       QCoreApplication::translate("Dialog", "ファイル名を取得できませんでした。"));
+    texts.emplace_back(dialog.Item(IDC_EXECUTE), QCoreApplication::translate("Dialog", "中止"));
     return texts;
 }
 
@@ -98,7 +130,7 @@ TEST_F(DialogLayout, UsesAJapaneseFontAtEightPoints) {
         << family.toStdString() << ": install fonts-ipafont-gothic";
 }
 
-TEST_F(DialogLayout, EveryTextIsWhollyVisible) {
+TEST_P(DialogInLanguage, EveryTextIsWhollyVisible) {
     for (const auto& [widget, text] : ShownTexts(*dialog)) {
         const QFontMetrics metrics(widget->font());
         const QRect area = TextArea(*widget);
@@ -110,7 +142,7 @@ TEST_F(DialogLayout, EveryTextIsWhollyVisible) {
     }
 }
 
-TEST_F(DialogLayout, ControlsDoNotCoverEachOther) {
+TEST_P(DialogInLanguage, ControlsDoNotCoverEachOther) {
     std::vector<QWidget*> controls;
     for (QWidget* child : Controls(*dialog)) {
         // Group boxes lie under the controls they frame.
@@ -128,7 +160,7 @@ TEST_F(DialogLayout, ControlsDoNotCoverEachOther) {
     }
 }
 
-TEST_F(DialogLayout, GroupBoxesHoldTheirControlsAndEachOtherApart) {
+TEST_P(DialogInLanguage, GroupBoxesHoldTheirControlsAndEachOtherApart) {
     const QList<QGroupBox*> boxes =
         dialog->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(boxes.size(), 4);
@@ -157,6 +189,9 @@ TEST_F(DialogLayout, GroupBoxesHoldTheirControlsAndEachOtherApart) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, DialogInLanguage,
+                         ::testing::Values(Language::Japanese, Language::English), LanguageName);
 
 QString AccessibleName(QWidget* widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);

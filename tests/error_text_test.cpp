@@ -34,6 +34,20 @@ TEST(ErrorText, CommonErrorsHaveTheProgramsOwnJapaneseTexts) {
     EXPECT_NE(ErrorText(ENOENT), ErrorText(EEXIST));
 }
 
+TEST(ErrorText, EnglishHasATextForEveryCommonError) {
+    SetErrorLanguage(ErrorLanguage::English);
+    for (const int error : {ENOSPC, EACCES, EPERM, EROFS, ENAMETOOLONG, ENOENT, EEXIST, ENOTDIR,
+                            EBUSY, EIO, EMLINK, EDQUOT}) {
+        const std::string text = ErrorText(error);
+        EXPECT_FALSE(text.empty()) << error;
+        EXPECT_FALSE(IsJapanese(text)) << error << ": " << text;
+    }
+    EXPECT_EQ(ErrorText(ENOSPC), "There is not enough free space on the disk");
+    EXPECT_EQ(ErrorText(EXDEV), std::string(std::strerror(EXDEV)));
+    SetErrorLanguage(ErrorLanguage::Japanese);
+    EXPECT_EQ(ErrorText(ENOSPC), "ディスクの空き容量が足りません");
+}
+
 TEST(ErrorText, OtherErrorsFallBackToTheCLibrary) {
     for (const int error : {EFBIG, EXDEV, ELOOP, 0, 9999}) {
         // Copied at once: the C library may reuse its text's buffer on the next call.

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "app_language.h"
+#include "batch_run.h"
 #include "file_list_view.h"
 #include "main_app.h"
 #include "message_box_sink.h"
@@ -194,14 +196,18 @@ TEST_F(MessageBoxes, ErrorsShowTheErrorIconAndOk) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-// The program's own start-up installed Qt's texts: they are Japanese whatever
-// the locale (the suite also runs this test under C, English and Japanese
-// locales).
-TEST(QtTexts, AreJapaneseLikeTheWindow) {
-    QTranslator japanese;
-    ASSERT_TRUE(CMainApp::LoadQtTranslations(japanese, CMainApp::WindowLanguage()))
-        << "install qt6-translations-l10n";
-    QCoreApplication::removeTranslator(&japanese);
+// The program's own start-up chose the window's language from the locale and
+// installed its texts and Qt's: Japanese in C and Japanese locales, English in
+// any other (the suite also runs this test under C, English and Japanese
+// locales). No window mixes the two.
+TEST(QtTexts, SpeakTheWindowsLanguage) {
+    const bool english = LanguageOfEnvironment() == Language::English;
+    if (!english) {
+        QTranslator japanese;
+        ASSERT_TRUE(CMainApp::LoadQtTranslations(japanese, CMainApp::WindowLanguage()))
+            << "install qt6-translations-l10n";
+        QCoreApplication::removeTranslator(&japanese);
+    }
     QString yes;
     QString no;
     AnswerNextMessageBox([&](QMessageBox& box) {
@@ -211,8 +217,16 @@ TEST(QtTexts, AreJapaneseLikeTheWindow) {
     });
     CMessageBoxSink boxes(nullptr);
     EXPECT_FALSE(boxes.Ask("?"));
-    EXPECT_TRUE(yes.contains(QStringLiteral("はい"))) << yes.toStdString();
-    EXPECT_TRUE(no.contains(QStringLiteral("いいえ"))) << no.toStdString();
+    EXPECT_TRUE(yes.contains(english ? QStringLiteral("Yes") : QStringLiteral("はい")))
+        << yes.toStdString();
+    EXPECT_TRUE(no.contains(english ? QStringLiteral("No") : QStringLiteral("いいえ")))
+        << no.toStdString();
+
+    // The program's own texts: the dialog's, and a sentence of the code below it.
+    const CMainDlg dialog(&boxes);
+    EXPECT_EQ(Button(dialog, IDC_EXECUTE)->text(),
+              english ? QStringLiteral("Run") : QStringLiteral("実行"));
+    EXPECT_EQ(CountText(2), english ? "2 file(s) selected." : "2個のファイルが対象です。");
 }
 
 // --- The whole program ------------------------------------------------------------

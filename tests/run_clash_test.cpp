@@ -270,11 +270,10 @@ TEST(RunClashes, TheSameFolderUnderEverySpelling) {
         options.pattern = "*";
         options.renameEnabled = false;
         // Copying onto itself is refused, however the folder is written.
-        ASSERT_NE(RefusalOf(options), nullptr);
-        EXPECT_STREQ(RefusalOf(options), "元フォルダと先フォルダが同一フォルダです");
+        EXPECT_EQ(RefusalOf(options), "元フォルダと先フォルダが同一フォルダです");
         // A move is asked about as a run into the same folder, and loses nothing.
         options.deleteSource = true;
-        EXPECT_EQ(RefusalOf(options), nullptr);
+        EXPECT_EQ(RefusalOf(options), "");
         const RunPlan none;
         const std::vector<RunQuestion> questions = QuestionsFor(options, 2, none);
         EXPECT_EQ(questions.front().kind, RunQuestion::Kind::SameFolder);

@@ -127,7 +127,7 @@ private:
 }  // namespace
 
 ProcessResult RunTessaly(const std::vector<std::string>& arguments, const std::string& stateHome,
-                         const std::string& workFolder) {
+                         const std::string& workFolder, const std::vector<std::string>& locale) {
     ProcessResult result;
     const TempFolder io;
     const std::string outPath = io.At("out");
@@ -139,7 +139,7 @@ ProcessResult RunTessaly(const std::vector<std::string>& arguments, const std::s
             environment.emplace_back(*entry);
         }
     }
-    environment.push_back("LC_ALL=C.UTF-8");
+    environment.insert(environment.end(), locale.begin(), locale.end());
     environment.push_back("HOME=" + stateHome);
     environment.push_back("XDG_STATE_HOME=" + stateHome);
 

@@ -14,11 +14,14 @@ struct ProcessResult {
 };
 
 // Runs the program built with the tests, as a user would from a terminal
-// without a display: DISPLAY and WAYLAND_DISPLAY unset, a UTF-8 locale, and
-// HOME and XDG_STATE_HOME (where journals go) both at stateHome. Standard
-// input is empty; the current folder is workFolder.
+// without a display: DISPLAY and WAYLAND_DISPLAY unset, the locale variables
+// as `locale` gives them (LC_ALL=C.UTF-8 unless told otherwise; every other
+// LC_*, LANG and LANGUAGE unset), and HOME and XDG_STATE_HOME (where journals
+// go) both at stateHome. Standard input is empty; the current folder is
+// workFolder.
 ProcessResult RunTessaly(const std::vector<std::string>& arguments, const std::string& stateHome,
-                         const std::string& workFolder);
+                         const std::string& workFolder,
+                         const std::vector<std::string>& locale = {"LC_ALL=C.UTF-8"});
 
 // The lines of a text, without their newlines.
 std::vector<std::string> LinesOf(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <QProgressBar>
@@ -73,7 +74,7 @@ void CMainDlg::RunInBackground(const BackgroundWork& work, bool stoppable) {
                 item->setEnabled(false);
             }
         }
-        execute->setText(QStringLiteral("中止"));
+        execute->setText(QCoreApplication::translate("Dialog", "中止"));
     }
 
     std::atomic<bool> done{false};
@@ -106,7 +107,7 @@ void CMainDlg::RunInBackground(const BackgroundWork& work, bool stoppable) {
 
     if (stoppable) {
         follow();
-        execute->setText(QStringLiteral("実行"));
+        execute->setText(QCoreApplication::translate("Dialog", "実行"));
         for (const auto& [item, wasEnabled] : enabled) {
             item->setEnabled(wasEnabled);
         }

@@ -1,6 +1,7 @@
 // "選択ファイル削除" and "対象ファイル削除": deleting the selected file or every
 // listed file, and removing the source folder once nothing is left in it.
 
+#include <QCoreApplication>
 #include <QProgressBar>
 
 #include <optional>
@@ -26,7 +27,9 @@ void CMainDlg::OnDeleteSelected() {
     }
     const FileEntry& entry = g_catalog.At(row);
     g_selectedPath = JoinPath(entry.folder, entry.name);
-    if (!Messages().Ask(DisplayBytes(g_selectedPath) + "を削除してもよろしいですか？")) {
+    if (!Messages().Ask(QCoreApplication::translate("Dialog", "%1を削除してもよろしいですか？")
+                            .arg(QString::fromStdString(DisplayBytes(g_selectedPath)))
+                            .toStdString())) {
         return;
     }
     // A file that cannot be deleted stays in the list after the refresh.
@@ -39,8 +42,11 @@ void CMainDlg::OnDeleteTargets() {
     const std::string source = FieldText(IDC_SRC_FOLDER);
 
     if (g_catalog.count != 0) {
-        if (!Messages().Ask("対象となっている" + std::to_string(g_catalog.count) +
-                            "ファイルを全て削除してもよろしいですか？")) {
+        if (!Messages().Ask(
+                QCoreApplication::translate(
+                    "Dialog", "対象となっている%1ファイルを全て削除してもよろしいですか？")
+                    .arg(g_catalog.count)
+                    .toStdString())) {
             return;
         }
         {
@@ -74,11 +80,15 @@ void CMainDlg::OnDeleteTargets() {
     if (g_catalog.count != 0 || !IsChecked(IDC_ALL_FILES)) {
         return;
     }
-    if (!Messages().Ask("フォルダ" + DisplayBytes(source) + "を削除しますか？")) {
+    if (!Messages().Ask(QCoreApplication::translate("Dialog", "フォルダ%1を削除しますか？")
+                            .arg(QString::fromStdString(DisplayBytes(source)))
+                            .toStdString())) {
         return;
     }
     if (RemoveFolder(source) != 0) {
-        Messages().Show(MessageIcon::Error, "フォルダを削除できません");
+        Messages().Show(
+            MessageIcon::Error,
+            QCoreApplication::translate("Dialog", "フォルダを削除できません").toStdString());
         return;
     }
     const std::optional<std::string> parent = ParentFolder(source);

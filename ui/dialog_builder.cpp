@@ -1,6 +1,7 @@
 #include "dialog_builder.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -26,8 +27,9 @@ namespace {
 // check boxes and radio buttons for their focus frame.
 constexpr int kTextPadding = 2;
 
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
+// A text of the template in the window's language.
+QString DialogText(const char* text) {
+    return QCoreApplication::translate("Dialog", text);
 }
 
 bool Has(const ControlTemplate& control, std::uint32_t attribute) {
@@ -57,7 +59,7 @@ QWidget* CreateLabel(const ControlTemplate& control, QWidget& parent) {
     QLabel* label = Has(control, kNotify) ? new CPreviewArea(&parent) : new QLabel(&parent);
     // File names are shown as they are, never as markup.
     label->setTextFormat(Qt::PlainText);
-    label->setText(Utf8(control.text));
+    label->setText(DialogText(control.text));
     label->setAlignment(LabelAlignment(control));
     return label;
 }
@@ -85,7 +87,7 @@ QWidget* CreateListView(QWidget& parent) {
 }
 
 QWidget* CreateControl(const ControlTemplate& control, QWidget& parent) {
-    const QString text = Utf8(control.text);
+    const QString text = DialogText(control.text);
     switch (control.kind) {
         case ControlKind::PushButton: {
             auto* button = new QPushButton(text, &parent);
@@ -166,7 +168,7 @@ QString NameFor(std::span<const ControlTemplate> controls, std::size_t index,
     const ControlTemplate& control = controls[index];
     for (const AccessibleName& name : names) {
         if (name.id == control.id && control.id != -1) {
-            return Utf8(name.name);
+            return DialogText(name.name);
         }
     }
     if (control.kind == ControlKind::Label) {
@@ -174,11 +176,11 @@ QString NameFor(std::span<const ControlTemplate> controls, std::size_t index,
         return {};
     }
     if (ShowsText(control)) {
-        return Utf8(control.text);
+        return DialogText(control.text);
     }
     for (std::size_t i = index; i-- > 0;) {
         if (controls[i].kind != ControlKind::Edit && ShowsText(controls[i])) {
-            return Utf8(controls[i].text);
+            return DialogText(controls[i].text);
         }
     }
     return {};
@@ -267,7 +269,7 @@ BuiltDialog BuildDialogControls(QWidget& dialog, const DialogTemplate& dialogTem
         widget->setAccessibleName(NameFor(controls, i, names));
         if (control.kind == ControlKind::Label) {
             // What the label is for, also while it shows nothing.
-            widget->setAccessibleDescription(Utf8(control.text));
+            widget->setAccessibleDescription(DialogText(control.text));
         }
         if ((widget->focusPolicy() & Qt::TabFocus) != 0) {
             if (previousTabStop != nullptr) {
@@ -287,10 +289,11 @@ BuiltDialog BuildDialogControls(QWidget& dialog, const DialogTemplate& dialogTem
         } else if (ShowsText(control)) {
             item.role = FitRole::Text;
             item.growLeftFirst = Has(control, kAlignRight) || Has(control, kRightSide);
-            item.needed = SizeForText(*widget, Utf8(control.text));
+            item.needed = SizeForText(*widget, DialogText(control.text));
             for (const RunTimeText& shown : runTimeTexts) {
                 if (shown.id == control.id) {
-                    item.needed = item.needed.expandedTo(SizeForText(*widget, Utf8(shown.text)));
+                    item.needed =
+                        item.needed.expandedTo(SizeForText(*widget, DialogText(shown.text)));
                 }
             }
         }

@@ -43,7 +43,7 @@ void CMainDlg::OnExecute() {
         return;
     }
     const RunOptions options = ReadRunOptions();
-    if (const char* refusal = RefusalOf(options)) {
+    if (const std::string refusal = RefusalOf(options); !refusal.empty()) {
         Messages().Show(MessageIcon::Error, refusal);
         return;
     }
@@ -58,7 +58,7 @@ void CMainDlg::OnExecute() {
         SetLabelText(IDC_STATUS, StatusText(count));
         // A refusal from here on leaves the list showing the rows of the fill
         // before this scan.
-        if (const char* refusal = CountRefusal(options, count)) {
+        if (const std::string refusal = CountRefusal(options, count); !refusal.empty()) {
             Messages().Show(MessageIcon::Error, refusal);
             return;
         }

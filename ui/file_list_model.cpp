@@ -3,6 +3,7 @@
 #include "field_text.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -13,8 +14,9 @@ namespace {
 
 constexpr QRgb kClashColour = 0xB00000;
 
-constexpr const char* kHeaders[CFileListModel::kColumnCount] = {"元フォルダ名", "元ファイル名",
-                                                                "先ファイル名", "更新日時"};
+constexpr const char* kHeaders[CFileListModel::kColumnCount] = {
+    QT_TRANSLATE_NOOP("Dialog", "元フォルダ名"), QT_TRANSLATE_NOOP("Dialog", "元ファイル名"),
+    QT_TRANSLATE_NOOP("Dialog", "先ファイル名"), QT_TRANSLATE_NOOP("Dialog", "更新日時")};
 
 }  // namespace
 
@@ -127,7 +129,7 @@ QVariant CFileListModel::headerData(int section, Qt::Orientation orientation, in
         section >= kColumnCount) {
         return {};
     }
-    return QString::fromUtf8(kHeaders[section]);
+    return QCoreApplication::translate("Dialog", kHeaders[section]);
 }
 
 }  // namespace tessaly

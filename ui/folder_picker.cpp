@@ -2,6 +2,7 @@
 
 #include "field_text.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QString>
 
@@ -9,9 +10,9 @@ namespace tessaly {
 
 std::optional<std::string> CFolderDialogPicker::PickFolder(QWidget* owner,
                                                            const std::string& current) {
-    const QString chosen =
-        QFileDialog::getExistingDirectory(owner, QStringLiteral("フォルダを選択してください"),
-                                          DisplayText(current), QFileDialog::ShowDirsOnly);
+    const QString chosen = QFileDialog::getExistingDirectory(
+        owner, QCoreApplication::translate("Dialog", "フォルダを選択してください"),
+        DisplayText(current), QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty()) {
         return std::nullopt;
     }

@@ -1,6 +1,9 @@
 // The list refresh: options from the controls, scan, capacity check, order,
 // planned names and the list fill.
 
+#include <QCoreApplication>
+
+#include "batch_run.h"
 #include "catalog_order.h"
 #include "file_list_model.h"
 #include "folder_scan.h"
@@ -23,7 +26,7 @@ std::int32_t FieldNumber(const std::string& text, std::string_view whenEmpty) {
 }  // namespace
 
 QString StatusText(std::int32_t count) {
-    return QString::number(count) + QStringLiteral("個のファイルが対象です。");
+    return QString::fromStdString(CountText(count));
 }
 
 std::string CMainDlg::BuildScanPattern() const {
@@ -72,7 +75,9 @@ CMainDlg::ListOptions CMainDlg::ReadListOptions() const {
 void CMainDlg::RefreshList() {
     const ListOptions options = ReadListOptions();
     if (options.sourceFolder.empty()) {
-        Messages().Show(MessageIcon::Error, "元フォルダを選択してください");
+        Messages().Show(
+            MessageIcon::Error,
+            QCoreApplication::translate("BatchRun", "元フォルダを選択してください").toStdString());
         return;
     }
     const WaitCursor wait;
@@ -87,7 +92,9 @@ void CMainDlg::RefreshList() {
     SetLabelText(IDC_STATUS, StatusText(count));
     if (options.renameEnabled && !NumberingFits(options.digits, options.start, count)) {
         // The catalog holds the new scan; the list keeps the rows of the last fill.
-        Messages().Show(MessageIcon::Error, "付番可能数を超えています");
+        Messages().Show(
+            MessageIcon::Error,
+            QCoreApplication::translate("BatchRun", "付番可能数を超えています").toStdString());
         return;
     }
     // A failed ordering has told the user why; the list then shows the scan order.

@@ -27,14 +27,15 @@ namespace {
 
 // Texts the labels show while the program runs; their rectangles hold them too.
 constexpr RunTimeText kRunTimeTexts[] = {
-    {IDC_STATUS, "100000個のファイルが対象です。"},
-    {IDC_IMAGE_INFO, "このファイルはプレビューできません"},
-    {IDC_PREVIEW, "ファイル名を取得できませんでした。"},
+    {IDC_STATUS, QT_TRANSLATE_NOOP("Dialog", "100000個のファイルが対象です。")},
+    {IDC_IMAGE_INFO, QT_TRANSLATE_NOOP("Dialog", "このファイルはプレビューできません")},
+    {IDC_PREVIEW, QT_TRANSLATE_NOOP("Dialog", "ファイル名を取得できませんでした。")},
+    {IDC_EXECUTE, QT_TRANSLATE_NOOP("Dialog", "中止")},
 };
 
 constexpr AccessibleName kAccessibleNames[] = {
-    {IDC_FILE_LIST, "ファイル一覧"},
-    {IDC_PREVIEW, "プレビューエリア"},
+    {IDC_FILE_LIST, QT_TRANSLATE_NOOP("Dialog", "ファイル一覧")},
+    {IDC_PREVIEW, QT_TRANSLATE_NOOP("Dialog", "プレビューエリア")},
 };
 
 constexpr int kShareOfListWidth = 30;  // percent, for each of the first three columns
@@ -229,7 +230,7 @@ void CMainDlg::reject() {
 }
 
 void CMainDlg::OnExit() {
-    if (!Messages().Ask("終了しますか？")) {
+    if (!Messages().Ask(QCoreApplication::translate("Dialog", "終了しますか？").toStdString())) {
         return;
     }
     ReleasePreviewImage();

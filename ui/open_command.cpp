@@ -1,6 +1,8 @@
 // A double click in the list opens the file of the selected row with the
 // program the desktop associates with its type, after asking.
 
+#include <QCoreApplication>
+
 #include <string>
 
 #include "field_text.h"
@@ -31,18 +33,25 @@ void CMainDlg::OnListDblClk() {
         return;
     }
     if (IsBlockedExtension(extension)) {
-        Messages().Show(MessageIcon::Information, "このファイルはオープンできません");
+        Messages().Show(MessageIcon::Information,
+                        QCoreApplication::translate("Dialog", "このファイルはオープンできません")
+                            .toStdString());
         return;
     }
-    if (!Messages().Ask("拡張子" + DisplayBytes(extension) +
-                        "に関連付けられたプログラムでオープンしますか？")) {
+    if (!Messages().Ask(QCoreApplication::translate(
+                            "Dialog", "拡張子%1に関連付けられたプログラムでオープンしますか？")
+                            .arg(QString::fromStdString(DisplayBytes(extension)))
+                            .toStdString())) {
         return;
     }
     const OpenResult result = m_opener->Open(path);
     if (!result.opened) {
-        Messages().Show(MessageIcon::Information,
-                        DisplayBytes(name) + "のオープン処理でエラーが発生しました。エラーコード=" +
-                            std::to_string(result.code));
+        Messages().Show(
+            MessageIcon::Information,
+            QCoreApplication::translate("Dialog",
+                                        "%1のオープン処理でエラーが発生しました。エラーコード=%2")
+                .arg(QString::fromStdString(DisplayBytes(name)), QString::number(result.code))
+                .toStdString());
     }
 }
 

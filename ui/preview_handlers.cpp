@@ -1,6 +1,8 @@
 // The preview of the selected row: which files it shows, loading the picture
 // into the holder, and the texts above and in the preview area.
 
+#include <QCoreApplication>
+
 #include "field_text.h"
 #include "file_list_view.h"
 #include "main_dlg.h"
@@ -13,10 +15,14 @@
 namespace tessaly {
 namespace {
 
-const QString kNoPreview = QStringLiteral("このファイルはプレビューできません");
+QString NoPreview() {
+    return QCoreApplication::translate("Dialog", "このファイルはプレビューできません");
+}
 // What the area says when a picture has no size to be drawn at (one side
 // would be 0 pixels); its leading space sets it apart from the text above.
-const QString kNotDrawn = QStringLiteral(" このファイルはプレビューできません");
+QString NotDrawn() {
+    return QLatin1Char(' ') + NoPreview();
+}
 
 }  // namespace
 
@@ -43,7 +49,7 @@ void CMainDlg::PreviewSelectedRow() {
     } else {
         SetLabelText(IDC_FOLDER_NAME, DisplayText(entry.folder));
         SetLabelText(IDC_FILE_NAME, DisplayText(entry.name));
-        SetLabelText(IDC_IMAGE_INFO, kNoPreview);
+        SetLabelText(IDC_IMAGE_INFO, NoPreview());
         SetLabelText(IDC_PREVIEW, QString());
         ReleasePreviewImage();
     }
@@ -54,7 +60,8 @@ void CMainDlg::LoadPreviewImage(const std::string& path) {
     ReleasePreviewImage();
     if (path.empty()) {
         SetLabelText(IDC_IMAGE_INFO, QString());
-        SetLabelText(IDC_PREVIEW, QStringLiteral("ファイル名を取得できませんでした。"));
+        SetLabelText(IDC_PREVIEW,
+                     QCoreApplication::translate("Dialog", "ファイル名を取得できませんでした。"));
         return;
     }
     std::optional<PreviewPicture> picture = LoadPreviewFile(path);
@@ -68,13 +75,13 @@ void CMainDlg::LoadPreviewImage(const std::string& path) {
     if (m_image->isNull() || width <= 0 || height <= 0) {
         // The file is no picture the decoders know.
         SetLabelText(IDC_PREVIEW, QString());
-        SetLabelText(IDC_IMAGE_INFO, kNoPreview);
+        SetLabelText(IDC_IMAGE_INFO, NoPreview());
         return;
     }
     SetLabelText(IDC_IMAGE_INFO, PreviewSizeText(width, height));
     const QSize drawn = PreviewDrawnSize(width, height);
     if (drawn.width() == 0 || drawn.height() == 0) {
-        SetLabelText(IDC_PREVIEW, kNotDrawn);
+        SetLabelText(IDC_PREVIEW, NotDrawn());
         return;
     }
     m_preview->SetPicture(*m_image, picture->size);

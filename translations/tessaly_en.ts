@@ -1,0 +1,645 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>新規フォルダを作成できません</source>
+        <translation>The new folder cannot be created</translation>
+    </message>
+    <message>
+        <source>先フォルダにある%1個のファイルが置き換えられます。</source>
+        <translation>%1 file(s) in the destination folder will be replaced.</translation>
+    </message>
+    <message>
+        <source>%1個のファイルは移動先に同名のファイルがあるため移動されません。</source>
+        <translation>%1 file(s) will not be moved, as files of the same names are in the destination.</translation>
+    </message>
+    <message>
+        <source>%1個のファイルは新ファイル名が重複するため処理されません。</source>
+        <translation>%1 file(s) will be skipped, as their new names are taken twice.</translation>
+    </message>
+    <message>
+        <source>実行しますか？</source>
+        <translation>Run now?</translation>
+    </message>
+    <message>
+        <source>元フォルダを選択してください</source>
+        <translation>Choose the source folder</translation>
+    </message>
+    <message>
+        <source>先フォルダを選択してください</source>
+        <translation>Choose the destination folder</translation>
+    </message>
+    <message>
+        <source>新規フォルダ名を入力してください</source>
+        <translation>Enter the name of the new folder</translation>
+    </message>
+    <message>
+        <source>新規フォルダ名に使用できない文字が含まれています</source>
+        <translation>The name of the new folder contains characters that cannot be used</translation>
+    </message>
+    <message>
+        <source>接頭文字に使用できない文字が含まれています</source>
+        <translation>The prefix contains characters that cannot be used</translation>
+    </message>
+    <message>
+        <source>元フォルダが存在しません</source>
+        <translation>The source folder does not exist</translation>
+    </message>
+    <message>
+        <source>先フォルダが存在しません</source>
+        <translation>The destination folder does not exist</translation>
+    </message>
+    <message>
+        <source>番号桁数は、６桁以内にして下さい</source>
+        <translation>Use no more than 6 digits for the number</translation>
+    </message>
+    <message>
+        <source>番号桁数は、１桁以上にして下さい</source>
+        <translation>Use at least 1 digit for the number</translation>
+    </message>
+    <message>
+        <source>元フォルダと先フォルダが同一フォルダです</source>
+        <translation>The source and destination folders are the same folder</translation>
+    </message>
+    <message>
+        <source>対象ファイルがありません</source>
+        <translation>There are no files to process</translation>
+    </message>
+    <message>
+        <source>付番可能数を超えています</source>
+        <translation>There are more files than the digits can number</translation>
+    </message>
+    <message>
+        <source>%1個のファイルが対象です。</source>
+        <translation>%1 file(s) selected.</translation>
+    </message>
+    <message>
+        <source>元フォルダと先フォルダが同一フォルダですが、実行しますか？</source>
+        <translation>The source and destination folders are the same folder. Run anyway?</translation>
+    </message>
+    <message>
+        <source>元ファイルをファイルを削除しませんが、実行しますか？</source>
+        <translation>The source files will not be deleted. Run anyway?</translation>
+    </message>
+    <message>
+        <source>接頭文字が未入力ですが、実行しますか？</source>
+        <translation>No prefix has been entered. Run anyway?</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogOrder</name>
+    <message>
+        <source>１０万件を超えるソート出来ません</source>
+        <translation>More than 100,000 files cannot be sorted</translation>
+    </message>
+    <message>
+        <source>ソート用メモリを確保できません</source>
+        <translation>There is not enough memory to sort the files</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>不明なオプションです: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>オプションの指定が正しくありません: %1</source>
+        <translation>the options are not valid: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>--%1 には %2 のどれかを指定してください</source>
+        <translation>--%1 takes one of %2</translation>
+    </message>
+    <message>
+        <source>--ext、--all、--pattern はどれか一つだけ指定してください</source>
+        <translation>give only one of --ext, --all and --pattern</translation>
+    </message>
+    <message>
+        <source>--pattern にワイルドカードを指定してください</source>
+        <translation>--pattern takes a wildcard pattern</translation>
+    </message>
+    <message>
+        <source>--ext に拡張子を指定してください</source>
+        <translation>--ext takes an extension</translation>
+    </message>
+    <message>
+        <source>--copy と --move は同時に指定できません</source>
+        <translation>--copy and --move cannot be given together</translation>
+    </message>
+    <message>
+        <source>--copy か --move のどちらかを指定してください</source>
+        <translation>give --copy or --move</translation>
+    </message>
+    <message>
+        <source>元フォルダと先フォルダを指定してください</source>
+        <translation>give the source folder and the destination folder</translation>
+    </message>
+    <message>
+        <source>余分な引数があります: %1</source>
+        <translation>extra argument: %1</translation>
+    </message>
+    <message>
+        <source>--%1 には0以上の整数を指定してください</source>
+        <translation>--%1 takes a whole number of 0 or more</translation>
+    </message>
+    <message>
+        <source>元に戻す実行の記録を指定してください</source>
+        <translation>give the journal of the run to undo</translation>
+    </message>
+    <message>
+        <source>%1 いいえ（--force がありません）</source>
+        <translation>%1 No (no --force)</translation>
+    </message>
+    <message>
+        <source>%1 はい（--force）</source>
+        <translation>%1 Yes (--force)</translation>
+    </message>
+    <message>
+        <source>%1 はい（--apply）</source>
+        <translation>%1 Yes (--apply)</translation>
+    </message>
+    <message>
+        <source>試行のみです。ファイルは変更していません。実行するには --apply を付けてください。</source>
+        <translation>Trial only: no file has been changed. Add --apply to run.</translation>
+    </message>
+    <message>
+        <source>元に戻せる実行がありません</source>
+        <translation>There is no run to undo</translation>
+    </message>
+    <message>
+        <source>実行の記録を読み込めません: %1</source>
+        <translation>The journal of the run cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>記録: %1</source>
+        <translation>Journal: %1</translation>
+    </message>
+    <message>
+        <source>元に戻せるものがありません</source>
+        <translation>There is nothing left to undo</translation>
+    </message>
+    <message>
+        <source>試行のみです。ファイルは変更していません。元に戻すには --apply を付けてください。</source>
+        <translation>Trial only: no file has been changed. Add --apply to undo.</translation>
+    </message>
+    <message>
+        <source>使い方:
+  tessaly                                    ダイアログを開きます
+  tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
+  tessaly undo [--apply] [記録]              直前の実行（または記録の実行）を元に戻します
+  tessaly --help | --version
+
+run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
+&quot; -&gt; &quot;、新ファイル名を1行ずつ表示します。
+
+run のオプション:
+  --copy                     ファイルをコピーします
+  --move                     ファイルを移動します（元ファイルを削除します）
+  --ext EXT                  拡張子 EXT のファイルが対象です（既定: jpg）
+  --all                      全ファイルが対象です
+  --pattern GLOB             ワイルドカード（* と ?）に合うファイルが対象です
+  --recursive                サブフォルダも検索します
+  --sort name|date|none      並び順: 名前順、日付順、並べ替えなし（既定: name）
+  --prefix TEXT              接頭文字
+  --start N                  開始番号（既定: 1）
+  --digits N                 番号桁数（既定: 5）
+  --keep-names               リネームしません
+  --ext-case keep|lower|upper
+                             拡張子: そのまま、小文字、大文字（既定: lower）
+  --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
+  --list-file                更新テキスト file.txt を作成します
+  --apply                    実行します
+  --force                    ファイル名が衝突していても実行します（コピーは置き換え、
+                             移動と重複する名前は処理せずに報告します）
+  --json                     1行に1つの JSON オブジェクトで出力します
+
+undo のオプション:
+  --apply                    元に戻します（なければ元に戻す内容を表示するだけです）
+
+終了ステータス:
+  0  成功
+  1  実行前に中止しました（何も書き込んでいません）
+  2  コマンドラインの誤り
+  3  実行しましたが、処理できなかったファイルがあります
+  4  開始できませんでした（記録を読み込めないなど）
+
+詳しくは man tessaly を見てください。
+</source>
+        <translation>Usage:
+  tessaly                                    opens the dialog
+  tessaly run (--copy | --move) [options] SOURCE DEST
+  tessaly undo [--apply] [JOURNAL]           undoes the last run (or the run of JOURNAL)
+  tessaly --help | --version
+
+Without --apply, run writes nothing and prints one line per file: its state,
+the source file, &quot; -&gt; &quot; and the new name.
+
+Options of run:
+  --copy                     copies the files
+  --move                     moves the files (deletes the source files)
+  --ext EXT                  takes the files with the extension EXT (default: jpg)
+  --all                      takes every file
+  --pattern GLOB             takes the files that match the wildcards (* and ?)
+  --recursive                searches the subfolders too
+  --sort name|date|none      order: by name, by date, as found (default: name)
+  --prefix TEXT              the prefix
+  --start N                  the first number (default: 1)
+  --digits N                 the number of digits (default: 5)
+  --keep-names               keeps the names
+  --ext-case keep|lower|upper
+                             extension: as it is, lower case, upper case (default: lower)
+  --new-folder NAME          makes the new folder NAME in DEST and puts the files there
+  --list-file                writes the file list file.txt
+  --apply                    runs
+  --force                    runs even where names clash (a copy replaces; a move onto
+                             a taken name and names taken twice are skipped and reported)
+  --json                     writes one JSON object per line
+
+Options of undo:
+  --apply                    undoes (without it, only shows what would be undone)
+
+Exit status:
+  0  success
+  1  refused before the run (nothing was written)
+  2  error in the command line
+  3  ran, but some files could not be processed
+  4  could not start (the journal cannot be read, ...)
+
+See man tessaly for more.
+</translation>
+    </message>
+    <message>
+        <source>詳しくは tessaly --help を見てください。</source>
+        <translation>See tessaly --help for more.</translation>
+    </message>
+    <message>
+        <source>run か undo を指定してください</source>
+        <translation>give run or undo</translation>
+    </message>
+    <message>
+        <source>不明なコマンドです: %1</source>
+        <translation>unknown command: %1</translation>
+    </message>
+    <message>
+        <source>処理中 %1/%2 (%3%)</source>
+        <translation>Working %1/%2 (%3%)</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>元フォルダ参照</source>
+        <translation>Source...</translation>
+    </message>
+    <message>
+        <source>先フォルダ参照</source>
+        <translation>Destination...</translation>
+    </message>
+    <message>
+        <source>新規フォルダ作成</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>元ファイルを削除する</source>
+        <translation>Delete source files</translation>
+    </message>
+    <message>
+        <source>サブフォルダも検索する</source>
+        <translation>Include subfolders</translation>
+    </message>
+    <message>
+        <source>リネームしない</source>
+        <translation>Keep names</translation>
+    </message>
+    <message>
+        <source>更新テキストを作成する</source>
+        <translation>Write a file list</translation>
+    </message>
+    <message>
+        <source>対象の選択方法</source>
+        <translation>Files to take</translation>
+    </message>
+    <message>
+        <source>拡張子指定</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>その他拡張子</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>全ファイル</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>ワイルドカード指定</source>
+        <translation>Wildcard</translation>
+    </message>
+    <message>
+        <source>リネーム規則</source>
+        <translation>New names</translation>
+    </message>
+    <message>
+        <source>接頭文字</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <source>開始番号</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>番号桁数</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>拡張子変換</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>しない</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>小文字</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>大文字</source>
+        <translation>Upper</translation>
+    </message>
+    <message>
+        <source>ソート順</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>名前順</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>更新日</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>ソート無し</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>リスト更新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>選択ファイル削除</source>
+        <translation>Delete file</translation>
+    </message>
+    <message>
+        <source>対象ファイル削除</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>未検索</source>
+        <translation>Not searched</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>画像情報エリア</source>
+        <translation>Picture information</translation>
+    </message>
+    <message>
+        <source>プレビューエリア</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>進捗状況</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>実行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>フォルダ名</source>
+        <translation>Folder name</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>%1を削除してもよろしいですか？</source>
+        <translation>Delete %1?</translation>
+    </message>
+    <message>
+        <source>対象となっている%1ファイルを全て削除してもよろしいですか？</source>
+        <translation>Delete all %1 listed file(s)?</translation>
+    </message>
+    <message>
+        <source>フォルダ%1を削除しますか？</source>
+        <translation>Delete the folder %1?</translation>
+    </message>
+    <message>
+        <source>フォルダを削除できません</source>
+        <translation>The folder cannot be deleted</translation>
+    </message>
+    <message>
+        <source>元フォルダ名</source>
+        <translation>Source folder</translation>
+    </message>
+    <message>
+        <source>元ファイル名</source>
+        <translation>Source file</translation>
+    </message>
+    <message>
+        <source>先ファイル名</source>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>更新日時</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>フォルダを選択してください</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>100000個のファイルが対象です。</source>
+        <translation>100000 file(s) selected.</translation>
+    </message>
+    <message>
+        <source>このファイルはプレビューできません</source>
+        <translation>This file cannot be previewed</translation>
+    </message>
+    <message>
+        <source>ファイル名を取得できませんでした。</source>
+        <translation>The file name could not be read.</translation>
+    </message>
+    <message>
+        <source>ファイル一覧</source>
+        <translation>File list</translation>
+    </message>
+    <message>
+        <source>終了しますか？</source>
+        <translation>Exit the program?</translation>
+    </message>
+    <message>
+        <source>このファイルはオープンできません</source>
+        <translation>This file cannot be opened</translation>
+    </message>
+    <message>
+        <source>拡張子%1に関連付けられたプログラムでオープンしますか？</source>
+        <translation>Open it with the program associated with the extension %1?</translation>
+    </message>
+    <message>
+        <source>%1のオープン処理でエラーが発生しました。エラーコード=%2</source>
+        <translation>An error occurred while opening %1. Error code=%2</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>この実行で転送したファイルに file.txt があるため、一覧を書き込みませんでした</source>
+        <translation>The list was not written, as a file this run transferred is named file.txt</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>（ファイルは次の名前で残っています: %1）</source>
+        <translation> (the file remains under this name: %1)</translation>
+    </message>
+    <message>
+        <source>中止しました</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>ほか%1個</source>
+        <translation>and %1 more</translation>
+    </message>
+</context>
+<context>
+    <name>RunPlan</name>
+    <message>
+        <source>先フォルダの同名ファイルを置き換えます</source>
+        <translation>Replaces the file of the same name in the destination folder</translation>
+    </message>
+    <message>
+        <source>移動先に同名のファイルがあるため移動しません</source>
+        <translation>Not moved: a file of the same name is in the destination</translation>
+    </message>
+    <message>
+        <source>新ファイル名が重複しています</source>
+        <translation>The new name is taken twice</translation>
+    </message>
+</context>
+<context>
+    <name>RunUndo</name>
+    <message>
+        <source>実行後に名前が変わったか削除されています</source>
+        <translation>Renamed or deleted since the run</translation>
+    </message>
+    <message>
+        <source>コピー後に変更されたため削除しません</source>
+        <translation>Not deleted: changed since it was copied</translation>
+    </message>
+    <message>
+        <source>戻しましたが、移動先のファイルを削除できません: %1</source>
+        <translation>Moved back, but the file in the destination cannot be deleted: %1</translation>
+    </message>
+    <message>
+        <source>元の場所に同じ名前のファイルがあります</source>
+        <translation>A file of the same name is in the original place</translation>
+    </message>
+    <message>
+        <source>実行の記録を読めません</source>
+        <translation>The journal of the run cannot be read</translation>
+    </message>
+    <message>
+        <source>直前の実行を元に戻しますか？
+%1個のファイルを元の場所に戻します</source>
+        <translation>Undo the last run?
+%1 file(s) will be moved back to where they were</translation>
+    </message>
+    <message>
+        <source>直前の実行を元に戻しますか？
+%1個のコピーを削除します</source>
+        <translation>Undo the last run?
+%1 copied file(s) will be deleted</translation>
+    </message>
+    <message>
+        <source>元に戻しました</source>
+        <translation>Undone</translation>
+    </message>
+    <message>
+        <source>%1個のファイルは元に戻していません。</source>
+        <translation>%1 file(s) not undone.</translation>
+    </message>
+    <message>
+        <source>%1個のファイルを元に戻せませんでした。</source>
+        <translation>%1 file(s) could not be undone.</translation>
+    </message>
+    <message>
+        <source>前回の実行が途中で終わっていたため、%1個のファイルを本来の名前に戻しました。</source>
+        <translation>The last run was interrupted: %1 file(s) have been given back their proper names.</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>新しいファイル名として使えない名前です</source>
+        <translation>The name cannot be used as a new file name</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>移動先に同じ名前のファイルがあります</source>
+        <translation>A file of the same name is in the destination</translation>
+    </message>
+    <message>
+        <source>同じ名前の元ファイルが残るため処理しません</source>
+        <translation>Skipped: a source file of the same name stays in place</translation>
+    </message>
+    <message>
+        <source>コピーしましたが、元ファイルを削除できません: %1</source>
+        <translation>Copied, but the source file cannot be deleted: %1</translation>
+    </message>
+    <message>
+        <source>処理が完了しました</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>%1個のファイルを処理しました。</source>
+        <translation>%1 file(s) processed.</translation>
+    </message>
+    <message>
+        <source>%1個のファイルは処理していません。</source>
+        <translation>%1 file(s) not processed.</translation>
+    </message>
+    <message>
+        <source>%1個のファイルを処理できませんでした。</source>
+        <translation>%1 file(s) could not be processed.</translation>
+    </message>
+</context>
+</TS>
