@@ -379,7 +379,9 @@ std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header
     writer->Record({kMagic, kVersion});
     writer->Record({"run", std::to_string(header.time), header.move ? "move" : "copy",
                     header.sourceFolder, header.destFolder, header.createdFolder});
-    if (writer->Sync() != 0) {
+    // Written, not synced: waiting for the disk here would make every run
+    // wait for the writes of the runs before it.
+    if (writer->Flush() != 0) {
         return nullptr;
     }
     std::vector<std::string> journals = ListJournals();
@@ -473,17 +475,17 @@ void JournalWriter::List(const std::string& path, const FileIdentity& id) {
 
 void JournalWriter::End(bool stopped) {
     Record({"end", stopped ? "stopped" : "finished"});
-    static_cast<void>(Sync());
+    static_cast<void>(Flush());
 }
 
 void JournalWriter::Recovered() {
     Record({"recovered"});
-    static_cast<void>(Sync());
+    static_cast<void>(Flush());
 }
 
 void JournalWriter::UndoEnd() {
     Record({"undo-end"});
-    static_cast<void>(Sync());
+    static_cast<void>(Flush());
 }
 
 void JournalWriter::Undone(std::uint64_t number) {

@@ -124,6 +124,8 @@ public:
         closedir(stream);
     }
 
+    [[nodiscard]] bool Empty() const { return m_names.empty(); }
+
     [[nodiscard]] bool Contains(const std::string& key, std::size_t hash) const {
         const auto [first, last] = m_names.equal_range(hash);
         return std::any_of(first, last, [&](const auto& item) { return item.second == key; });
@@ -291,19 +293,58 @@ RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count, const std::strin
     });
     std::vector<std::int32_t>& holder = plan.holders;
     holder.assign(rows, -1);
+    // One planned name and the rows that plan it.
+    const bool looksAround = !sources.empty() || !existing.Empty();
+    std::vector<std::int32_t> group;
+    const auto settle = [&](std::size_t hash) {
+        const std::string key =
+            looksAround ? destKey(static_cast<std::size_t>(group.front())) : std::string();
+        const std::int32_t standing = looksAround ? sourceAt(key, hash) : -1;
+        const bool standingInGroup =
+            standing >= 0 && std::find(group.begin(), group.end(), standing) != group.end();
+        const std::int32_t winner = standingInGroup ? standing : group.front();
+        for (const std::int32_t row : group) {
+            if (row != winner) {
+                plan.clashes[static_cast<std::size_t>(row)] = Clash::Duplicate;
+                plan.steps[static_cast<std::size_t>(row)] = Step::Skip;
+            }
+        }
+        const auto w = static_cast<std::size_t>(winner);
+        if (standing == winner) {
+            // Onto itself: a copy has nothing to do, a move only changes the spelling.
+            if (!move || catalog.entries[w].name == catalog.entries[w].destName) {
+                plan.steps[w] = Step::Skip;
+            }
+        } else if (standing >= 0) {
+            holder[w] = standing;
+        } else if (looksAround && existing.Contains(key, hash)) {
+            plan.clashes[w] = move ? Clash::NameTaken : Clash::Replaces;
+            if (move) {
+                plan.steps[w] = Step::Skip;
+            }
+        }
+    };
+    std::vector<bool> settled;
     for (std::size_t begin = 0; begin < keyed.size();) {
         std::size_t end = begin + 1;
         while (end < keyed.size() && keyed[end].hash == keyed[begin].hash) {
             ++end;
         }
+        if (end == begin + 1) {
+            // The usual case: a name no other row plans.
+            group.assign(1, keyed[begin].row);
+            settle(keyed[begin].hash);
+            begin = end;
+            continue;
+        }
         // Equal hashes may still be different names: settle each name apart.
-        std::vector<bool> settled(end - begin, false);
+        settled.assign(end - begin, false);
         for (std::size_t a = begin; a < end; ++a) {
             if (settled[a - begin]) {
                 continue;
             }
             const std::string key = destKey(static_cast<std::size_t>(keyed[a].row));
-            std::vector<std::int32_t> group;
+            group.clear();
             for (std::size_t b = a; b < end; ++b) {
                 if (!settled[b - begin] &&
                     (b == a || destKey(static_cast<std::size_t>(keyed[b].row)) == key)) {
@@ -311,30 +352,7 @@ RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count, const std::strin
                     group.push_back(keyed[b].row);
                 }
             }
-            const std::int32_t standing = sourceAt(key, keyed[a].hash);
-            const bool standingInGroup =
-                standing >= 0 && std::find(group.begin(), group.end(), standing) != group.end();
-            const std::int32_t winner = standingInGroup ? standing : group.front();
-            for (const std::int32_t row : group) {
-                if (row != winner) {
-                    plan.clashes[static_cast<std::size_t>(row)] = Clash::Duplicate;
-                    plan.steps[static_cast<std::size_t>(row)] = Step::Skip;
-                }
-            }
-            const auto w = static_cast<std::size_t>(winner);
-            if (standing == winner) {
-                // Onto itself: a copy has nothing to do, a move only changes the spelling.
-                if (!move || catalog.entries[w].name == catalog.entries[w].destName) {
-                    plan.steps[w] = Step::Skip;
-                }
-            } else if (standing >= 0) {
-                holder[w] = standing;
-            } else if (existing.Contains(key, keyed[a].hash)) {
-                plan.clashes[w] = move ? Clash::NameTaken : Clash::Replaces;
-                if (move) {
-                    plan.steps[w] = Step::Skip;
-                }
-            }
+            settle(keyed[a].hash);
         }
         begin = end;
     }
