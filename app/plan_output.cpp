@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text_routines.h"
+
 namespace tessaly {
 namespace {
 
@@ -12,44 +14,6 @@ void AppendHexByte(std::string& out, unsigned char byte) {
     out.append("\\x");
     out.push_back(kHex[byte >> 4]);
     out.push_back(kHex[byte & 0x0F]);
-}
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// The length of the well-formed UTF-8 sequence at pos, or 0 when there is none.
-std::size_t SequenceLength(std::string_view bytes, std::size_t pos) {
-    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[pos + k]); };
-    const unsigned char lead = at(0);
-    if (lead < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;   // the range of the second byte, narrowed where
-    unsigned char high = 0xBF;  // overlong forms, surrogates or too large values start
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (pos + length > bytes.size() || at(1) < low || at(1) > high) {
-        return 0;
-    }
-    for (std::size_t k = 2; k < length; ++k) {
-        if (!IsContinuation(at(k))) {
-            return 0;
-        }
-    }
-    return length;
 }
 
 // The JSON string literal of UTF-8 text.
@@ -90,7 +54,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
 bool IsValidUtf8(std::string_view bytes) {
     for (std::size_t pos = 0; pos < bytes.size();) {
-        const std::size_t length = SequenceLength(bytes, pos);
+        const std::size_t length = ValidUtf8Length(bytes, pos);
         if (length == 0) {
             return false;
         }
@@ -117,7 +81,7 @@ std::string EscapeBytes(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (std::size_t pos = 0; pos < bytes.size();) {
-        const std::size_t length = SequenceLength(bytes, pos);
+        const std::size_t length = ValidUtf8Length(bytes, pos);
         if (length == 0) {
             AppendHexByte(out, static_cast<unsigned char>(bytes[pos]));
             ++pos;

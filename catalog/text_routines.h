@@ -21,6 +21,11 @@ CodePage CodePageFromCharset(std::string_view charset);
 // The code page of the current locale; call after setlocale(LC_ALL, "").
 CodePage CodePageFromLocale();
 
+// The length of the valid UTF-8 character that starts at bytes[pos], or 0
+// when none does (a stray or missing continuation byte, an overlong form, a
+// surrogate, a value beyond U+10FFFF).
+std::size_t ValidUtf8Length(std::string_view bytes, std::size_t pos);
+
 // Byte length of the character that starts at text[pos] (at least 1).
 std::size_t CharLength(std::string_view text, std::size_t pos, CodePage codePage);
 

@@ -207,14 +207,15 @@ std::string EscapeField(std::string_view bytes) {
             out += kHex[c >> 4];
             out += kHex[c & 0xF];
         } else if (c >= 0x80) {
-            const std::size_t length = CharLength(bytes, pos, CodePage::Utf8);
-            if (length == 1) {
+            const std::size_t length = ValidUtf8Length(bytes, pos);
+            if (length == 0) {
                 out += "\\x";
                 out += kHex[c >> 4];
                 out += kHex[c & 0xF];
-            } else {
-                out.append(bytes.substr(pos, length));
+                ++pos;
+                continue;
             }
+            out.append(bytes.substr(pos, length));
             pos += length;
             continue;
         } else {

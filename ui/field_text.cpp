@@ -9,50 +9,16 @@
 
 #include <optional>
 
+#include "text_routines.h"
+
 namespace tessaly {
 namespace {
 
 constexpr char kBytesProperty[] = "tessalyBytes";
 
-// The length of the valid UTF-8 character that starts at bytes[at], or 0
-// when none does (a stray or missing continuation byte, an overlong form, a
-// surrogate, a value beyond U+10FFFF).
-std::size_t Utf8CharLength(std::string_view bytes, std::size_t at) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[at + k]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;  // the range of the second byte
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (bytes.size() - at < length || byte(1) < low || byte(1) > high) {
-        return 0;
-    }
-    for (std::size_t k = 2; k < length; ++k) {
-        if (byte(k) < 0x80 || byte(k) > 0xBF) {
-            return 0;
-        }
-    }
-    return length;
-}
-
 bool IsValidUtf8(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t length = Utf8CharLength(bytes, at);
+        const std::size_t length = ValidUtf8Length(bytes, at);
         if (length == 0) {
             return false;
         }
@@ -88,7 +54,7 @@ std::string EscapeInvalidBytes(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 4);
     for (std::size_t at = 0; at < bytes.size();) {
-        if (const std::size_t length = Utf8CharLength(bytes, at); length != 0) {
+        if (const std::size_t length = ValidUtf8Length(bytes, at); length != 0) {
             out.append(bytes.substr(at, length));
             at += length;
             continue;
