@@ -151,10 +151,10 @@ bool LacksUnnamedFiles(int error) {
 
 }  // namespace
 
-std::string NewTemporaryName() {
+std::string NewTemporaryName(const char* suffix) {
     static std::uint64_t counter = 0;
     return std::string(kTemporaryPrefix) + std::to_string(getpid()) + "-" +
-           std::to_string(++counter) + kTemporarySuffix;
+           std::to_string(++counter) + suffix;
 }
 
 int CreateTemporaryFile(int dir, std::string& name, mode_t mode) {

@@ -15,8 +15,9 @@ inline constexpr const char* kTemporarySuffix = ".tmp";
 // How many new temporary names are tried before giving up on a taken one.
 inline constexpr int kTemporaryNameAttempts = 100;
 
-// A name in the program's temporary form that is new in this process.
-std::string NewTemporaryName();
+// A name in the program's temporary form, ending in suffix, that is new in
+// this process.
+std::string NewTemporaryName(const char* suffix = kTemporarySuffix);
 
 // Creates a new, empty temporary file (for writing) in the folder dir refers
 // to and returns its descriptor, or -1 with errno set; its name goes to name.

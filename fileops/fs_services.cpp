@@ -24,6 +24,18 @@ int CreateFolder(const std::string& path) {
     return ResultOf(mkdir(path.c_str(), 0777));
 }
 
+int CreateFolders(const std::string& path, unsigned mode) {
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (!part.empty() && mkdir(part.c_str(), mode) != 0 && errno != EEXIST) {
+            return errno;
+        }
+        if (slash == std::string::npos) {
+            return 0;
+        }
+    }
+}
+
 int RemoveFolder(const std::string& path) {
     return ResultOf(rmdir(path.c_str()));
 }

@@ -14,6 +14,10 @@ namespace tessaly {
 // Creates one folder (mode 0777, less the umask); fails when the name exists.
 [[nodiscard]] int CreateFolder(const std::string& path);
 
+// Creates the folder path and every missing folder above it with the given
+// mode (less the umask); a folder that exists already is no failure.
+[[nodiscard]] int CreateFolders(const std::string& path, unsigned mode = 0777);
+
 // Removes a folder; fails unless it is empty.
 [[nodiscard]] int RemoveFolder(const std::string& path);
 

@@ -12,9 +12,7 @@
 namespace tessaly {
 
 std::string NewHeldName() {
-    static std::uint64_t counter = 0;
-    return std::string(kTemporaryPrefix) + std::to_string(getpid()) + "-" +
-           std::to_string(++counter) + kHeldSuffix;
+    return NewTemporaryName(kHeldSuffix);
 }
 
 std::string RecoveryPath(const std::string& path, int n) {

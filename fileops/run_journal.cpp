@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fs_services.h"
 #include "text_routines.h"
 #include "unique_fd.h"
 #include "write_all.h"
@@ -80,20 +81,6 @@ bool ParseIdentity(const std::vector<std::string_view>& fields, std::size_t firs
            ParseNumber(fields[first + 1], identity.inode) &&
            ParseNumber(fields[first + 2], identity.size) &&
            ParseNumber(fields[first + 3], identity.mtimeNs);
-}
-
-// Makes each missing folder of path, the last one private to the user.
-int MakeFolders(const std::string& path) {
-    for (std::size_t slash = 1; slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            return errno;
-        }
-    }
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-        return errno;
-    }
-    return chmod(path.c_str(), 0700) == 0 ? 0 : errno;
 }
 
 std::string Number(std::uint64_t value) {
@@ -362,7 +349,8 @@ Journal ReadJournal(const std::string& path) {
 
 std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header) {
     const std::string folder = JournalFolder();
-    if (MakeFolders(folder) != 0) {
+    // Private to the user, also when an older program made it otherwise.
+    if (CreateFolders(folder, 0700) != 0 || chmod(folder.c_str(), 0700) != 0) {
         return nullptr;
     }
     // Names in time order: the newest journal sorts last.

@@ -38,39 +38,44 @@ bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// Calls visit with each name of the folder dir refers to ("." and ".." left
+// out) until it returns false; the descriptor stays open for the caller.
+void VisitNames(int dir, const std::function<bool(std::string_view)>& visit) {
+    const int copy = dup(dir);
+    DIR* stream = copy < 0 ? nullptr : fdopendir(copy);
+    if (stream == nullptr) {
+        if (copy >= 0) {
+            close(copy);
+        }
+        return;
+    }
+    while (const dirent* item = readdir(stream)) {
+        const std::string_view name = item->d_name;
+        if (name != "." && name != ".." && !visit(name)) {
+            break;
+        }
+    }
+    closedir(stream);
+}
+
 // A name in the folder with an ASCII letter, looked up with that letter's case
 // changed: the same file answers only where names are compared without case.
 std::optional<bool> ProbeWithExistingName(int dir) {
-    const int copy = dup(dir);
-    if (copy < 0) {
-        return std::nullopt;
-    }
-    DIR* stream = fdopendir(copy);
-    if (stream == nullptr) {
-        close(copy);
-        return std::nullopt;
-    }
     std::optional<bool> answer;
-    for (int looked = 0; looked < 64 && !answer; ++looked) {
-        const dirent* item = readdir(stream);
-        if (item == nullptr) {
-            break;
-        }
-        std::string name = item->d_name;
+    int looked = 0;
+    VisitNames(dir, [&](std::string_view found) {
+        std::string name(found);
         const auto letter = std::find_if(name.begin(), name.end(), IsAsciiLetter);
-        if (letter == name.end() || name == "." || name == "..") {
-            continue;
-        }
         struct stat original {};
-        if (fstatat(dir, name.c_str(), &original, AT_SYMLINK_NOFOLLOW) != 0) {
-            continue;
+        if (letter != name.end() &&
+            fstatat(dir, name.c_str(), &original, AT_SYMLINK_NOFOLLOW) == 0) {
+            *letter = static_cast<char>(*letter ^ 0x20);
+            struct stat other {};
+            answer = fstatat(dir, name.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0 &&
+                     other.st_dev == original.st_dev && other.st_ino == original.st_ino;
         }
-        *letter = static_cast<char>(*letter ^ 0x20);
-        struct stat other {};
-        answer = fstatat(dir, name.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0 &&
-                 other.st_dev == original.st_dev && other.st_ino == original.st_ino;
-    }
-    closedir(stream);
+        return !answer && ++looked < 64;
+    });
     return answer;
 }
 
@@ -104,24 +109,12 @@ struct Keyed {
 class DestinationNames {
 public:
     void Read(int dir, bool foldsCase) {
-        const int copy = dup(dir);
-        DIR* stream = copy < 0 ? nullptr : fdopendir(copy);
-        if (stream == nullptr) {
-            if (copy >= 0) {
-                close(copy);
-            }
-            return;
-        }
-        while (const dirent* item = readdir(stream)) {
-            const std::string_view name = item->d_name;
-            if (name == "." || name == "..") {
-                continue;
-            }
+        VisitNames(dir, [&](std::string_view name) {
             std::string key = NameKey(name, foldsCase);
             const std::size_t hash = std::hash<std::string>{}(key);
             m_names.emplace(hash, std::move(key));
-        }
-        closedir(stream);
+            return true;
+        });
     }
 
     [[nodiscard]] bool Empty() const { return m_names.empty(); }
@@ -134,11 +127,6 @@ public:
 private:
     std::unordered_multimap<std::size_t, std::string> m_names;
 };
-
-bool IsUsableName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
-}
 
 // The folder that a path names, or the nearest folder above it that exists:
 // a subfolder that is still to be made compares names as its parent does.
@@ -158,6 +146,11 @@ UniqueFd OpenNearestFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+bool IsUsableName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
 
 std::string ClashReason(Clash clash) {
     switch (clash) {

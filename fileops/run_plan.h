@@ -56,6 +56,10 @@ struct RunPlan {
 [[nodiscard]] RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count,
                               const std::string& destFolder, bool move);
 
+// Whether a planned name can name a file inside the destination folder: not
+// empty, not "." or "..", without "/" or NUL.
+[[nodiscard]] bool IsUsableName(std::string_view name);
+
 // The reason of a clash in words for the user; empty for Clash::None.
 [[nodiscard]] std::string ClashReason(Clash clash);
 

@@ -11,6 +11,7 @@
 
 #include "error_text.h"
 #include "file_move.h"
+#include "fs_services.h"
 #include "held_file.h"
 #include "no_replace_rename.h"
 #include "text_routines.h"
@@ -25,16 +26,6 @@ constexpr std::size_t kListedFailures = 10;
 bool SameFile(const struct stat& st, const FileIdentity& identity) {
     return static_cast<std::uint64_t>(st.st_dev) == identity.device &&
            static_cast<std::uint64_t>(st.st_ino) == identity.inode;
-}
-
-// Makes the folder of path again, with every missing folder above it.
-void MakeFolderOf(const std::string& path) {
-    const std::optional<std::string> folder = ParentFolder(path);
-    if (!folder || access(folder->c_str(), F_OK) == 0) {
-        return;
-    }
-    MakeFolderOf(*folder);
-    mkdir(folder->c_str(), 0777);
 }
 
 std::string NameOf(const std::string& path) {
@@ -166,8 +157,9 @@ void Undo::MoveBack(const Action& action) {
             return;
         }
     }
-    MakeFolderOf(record.source);
+    // A source folder removed since is made again.
     const std::optional<std::string> folder = ParentFolder(record.source);
+    static_cast<void>(CreateFolders(folder.value_or("/")));
     const UniqueFd dir(open(folder.value_or("/").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     MoveResult result;
     if (!dir.Valid()) {
@@ -296,17 +288,7 @@ std::string DescribeUndo(const UndoReport& report, const MessageSink* shownBy) {
     }
     text.append("\n").append(FillText(
         Translate("RunUndo", "%1個のファイルを元に戻せませんでした。"), {std::to_string(failed)}));
-    for (std::size_t k = 0; k < failed && k < kListedFailures; ++k) {
-        text.append("\n")
-            .append(shownBy != nullptr ? shownBy->PathText(report.failures[k].source)
-                                       : report.failures[k].source)
-            .append(": ")
-            .append(report.failures[k].reason);
-    }
-    if (failed > kListedFailures) {
-        text.append("\n").append(
-            FillText(Translate("Report", "ほか%1個"), {std::to_string(failed - kListedFailures)}));
-    }
+    AppendFailureLines(text, report.failures, shownBy);
     return text;
 }
 

@@ -207,8 +207,7 @@ void Run::Place(std::int32_t i) {
         }
         return;
     }
-    if (entry.destName.empty() || entry.destName == "." || entry.destName == ".." ||
-        entry.destName.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+    if (!IsUsableName(entry.destName)) {
         Fail(i, Reason(kBadName));
         return;
     }
@@ -382,8 +381,15 @@ std::string DescribeTransfer(const TransferReport& report, const MessageSink* sh
     }
     text.append("\n").append(FillText(
         Translate("Transfer", "%1個のファイルを処理できませんでした。"), {std::to_string(failed)}));
+    AppendFailureLines(text, report.failures, shownBy);
+    return text;
+}
+
+void AppendFailureLines(std::string& text, const std::vector<TransferFailure>& failures,
+                        const MessageSink* shownBy) {
+    const std::size_t failed = failures.size();
     for (std::size_t k = 0; k < failed && k < kListedFailures; ++k) {
-        const TransferFailure& failure = report.failures[k];
+        const TransferFailure& failure = failures[k];
         text.append("\n")
             .append(shownBy != nullptr ? shownBy->PathText(failure.source) : failure.source)
             .append(": ")
@@ -393,7 +399,6 @@ std::string DescribeTransfer(const TransferReport& report, const MessageSink* sh
         text.append("\n").append(
             FillText(Translate("Report", "ほか%1個"), {std::to_string(failed - kListedFailures)}));
     }
-    return text;
 }
 
 TransferReport TransferFiles(FileCatalog& catalog, std::string_view destFolder, bool deleteSource,

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "run_helpers.h"
 #include "run_plan.h"
 #include "state_home.h"
 #include "temp_folder.h"
@@ -34,8 +35,8 @@ namespace {
 using test::FolderTree;
 using test::TempFolder;
 
-constexpr time_t kOlder = 1058510786;
-constexpr time_t kNewer = kOlder + 3600;
+using test::kNewer;
+using test::kOlder;
 constexpr auto kMountWait = std::chrono::seconds(10);
 constexpr auto kPoll = std::chrono::milliseconds(10);
 
@@ -161,12 +162,6 @@ private:
     bool m_mounted = false;
 };
 
-class NoProgress : public ProgressSink {
-public:
-    void SetRange(std::int32_t) override {}
-    void SetPosition(std::int32_t) override {}
-};
-
 // A source folder, and the mounted destination "d" over its backing folder
 // "backing", where the test sees what was really stored.
 class CaseFoldingDestination : public testing::Test {
@@ -196,18 +191,6 @@ protected:
         for (const auto& item : std::filesystem::directory_iterator(m_dir.At("backing"))) {
             std::filesystem::remove_all(item.path());
         }
-    }
-
-    // Scans, plans and runs as 実行 does after every question was answered Yes.
-    BatchReport Run(const RunOptions& options, RunPlan& plan) {
-        FileCatalog catalog;
-        test::RecordingSink messages;
-        const std::int32_t count = ScanForRun(catalog, options, messages);
-        EXPECT_GT(count, 0);
-        PlanRunNames(catalog, options);
-        plan = PlanRun(catalog, count, options.TargetFolder(), options.deleteSource);
-        NoProgress progress;
-        return RunBatch(catalog, count, options, progress);
     }
 
     RunOptions Options(bool move) const {
@@ -292,7 +275,7 @@ TEST_F(CaseFoldingDestination, TwoSpellingsOfOneNameNeverBecomeOneFile) {
         RunOptions options = Options(c.move);
         options.sourceFolder = source.Path();
         RunPlan plan;
-        const BatchReport report = Run(options, plan);
+        const BatchReport report = test::RunConfirmed(options, &plan);
         EXPECT_TRUE(plan.foldsCase);
         EXPECT_EQ(plan.duplicates, 1);
         ASSERT_EQ(report.transfer.failures.size(), 1u);
@@ -317,7 +300,7 @@ TEST_F(CaseFoldingDestination, TheListNeverReplacesAMovedFileOfItsName) {
         RunOptions options = Options(true);
         options.writeList = true;
         RunPlan plan;
-        const BatchReport report = Run(options, plan);
+        const BatchReport report = test::RunConfirmed(options, &plan);
         EXPECT_TRUE(report.transfer.failures.empty());
         EXPECT_FALSE(report.listWritten);
         EXPECT_FALSE(report.listError.empty());

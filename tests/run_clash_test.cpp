@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "run_helpers.h"
 #include "run_plan.h"
 #include "run_undo.h"
 #include "state_home.h"
@@ -25,14 +26,8 @@ namespace {
 using test::FolderTree;
 using test::TempFolder;
 
-constexpr time_t kOlder = 1058510786;
-constexpr time_t kNewer = kOlder + 3600;
-
-class NoProgress : public ProgressSink {
-public:
-    void SetRange(std::int32_t) override {}
-    void SetPosition(std::int32_t) override {}
-};
+using test::kNewer;
+using test::kOlder;
 
 struct Case {
     const char* name;
@@ -66,21 +61,6 @@ RunOptions OptionsOf(const TempFolder& dir, const Case& c) {
     options.extCase = c.extCase;
     options.deleteSource = c.move;
     return options;
-}
-
-// Scans, plans and runs as 実行 does after every question was answered Yes.
-BatchReport RunCase(const RunOptions& options, std::int32_t* clashes = nullptr) {
-    FileCatalog catalog;
-    test::RecordingSink messages;
-    const std::int32_t count = ScanForRun(catalog, options, messages);
-    EXPECT_GT(count, 0);
-    PlanRunNames(catalog, options);
-    const RunPlan plan = PlanRun(catalog, count, options.TargetFolder(), options.deleteSource);
-    if (clashes != nullptr) {
-        *clashes = plan.ClashCount();
-    }
-    NoProgress progress;
-    return RunBatch(catalog, count, options, progress);
 }
 
 const Case kCases[] = {
@@ -245,14 +225,14 @@ TEST(RunClashes, EveryOriginalSurvivesAndEveryFailureIsReported) {
         const test::StateHome state;
         TempFolder dir;
         test::MakeFiles(dir, c.files);
-        std::int32_t clashes = -1;
-        const BatchReport report = RunCase(OptionsOf(dir, c), &clashes);
+        RunPlan plan;
+        const BatchReport report = test::RunConfirmed(OptionsOf(dir, c), &plan);
         EXPECT_EQ(FolderTree(dir.Path()), c.tree);
         EXPECT_EQ(report.transfer.failures.size(), c.failures);
         for (const TransferFailure& failure : report.transfer.failures) {
             EXPECT_FALSE(failure.reason.empty()) << failure.source;
         }
-        EXPECT_EQ(clashes, c.clashes);
+        EXPECT_EQ(plan.ClashCount(), c.clashes);
     }
 }
 
@@ -278,7 +258,7 @@ TEST(RunClashes, TheSameFolderUnderEverySpelling) {
         const std::vector<RunQuestion> questions = QuestionsFor(options, 2, none);
         EXPECT_EQ(questions.front().kind, RunQuestion::Kind::SameFolder);
         const test::StateHome state;
-        const BatchReport report = RunCase(options);
+        const BatchReport report = test::RunConfirmed(options);
         EXPECT_EQ(report.transfer.failures.size(), 1u);
         EXPECT_EQ(FolderTree(dir.At("x")),
                   (std::vector<std::string>{"d.JPG=capital", "d.jpg=small"}));
@@ -306,7 +286,7 @@ TEST(RunClashes, ADestinationThatFoldsCase) {
     options.sortMode = SortMode::SortByDate;
     options.renameEnabled = false;
     options.extCase = ExtensionCase::ExtKeep;
-    const BatchReport copied = RunCase(options);
+    const BatchReport copied = test::RunConfirmed(options);
     EXPECT_EQ(copied.transfer.failures.size(), 1u);
     EXPECT_EQ(test::ReadFile(dir.At("d/A.jpg")), "capital");
     EXPECT_FALSE(std::filesystem::exists(dir.At("d/a.jpg")));
@@ -315,7 +295,7 @@ TEST(RunClashes, ADestinationThatFoldsCase) {
     options.sourceFolder = dir.At("t");
     options.deleteSource = true;
     options.writeList = true;
-    const BatchReport moved = RunCase(options);
+    const BatchReport moved = test::RunConfirmed(options);
     EXPECT_TRUE(moved.transfer.failures.empty());
     EXPECT_FALSE(moved.listWritten);
     EXPECT_FALSE(moved.listError.empty());

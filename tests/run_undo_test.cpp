@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "run_helpers.h"
 #include "state_home.h"
 #include "temp_folder.h"
 
@@ -22,12 +23,6 @@ namespace {
 
 using test::FolderTree;
 using test::TempFolder;
-
-class NoProgress : public ProgressSink {
-public:
-    void SetRange(std::int32_t) override {}
-    void SetPosition(std::int32_t) override {}
-};
 
 RunOptions Options(const TempFolder& dir, const char* source, const char* dest, bool move) {
     RunOptions options;
@@ -40,18 +35,10 @@ RunOptions Options(const TempFolder& dir, const char* source, const char* dest, 
     return options;
 }
 
-BatchReport RunWith(const RunOptions& options) {
-    FileCatalog catalog;
-    test::RecordingSink messages;
-    const std::int32_t count = ScanForRun(catalog, options, messages);
-    NoProgress progress;
-    return RunBatch(catalog, count, options, progress);
-}
-
 UndoReport UndoNewest() {
     const std::optional<std::string> newest = NewestJournal();
     EXPECT_TRUE(newest.has_value());
-    NoProgress progress;
+    test::NoProgress progress;
     return UndoRun(newest.value_or(""), progress);
 }
 
@@ -162,7 +149,7 @@ TEST(UndoRun, UndoesWhatItHonestlyCan) {
         const test::StateHome state;
         TempFolder dir;
         test::MakeFiles(dir, c.files);
-        const BatchReport run = RunWith(c.options(dir));
+        const BatchReport run = test::RunConfirmed(c.options(dir));
         ASSERT_TRUE(run.refusal.empty());
         ASSERT_TRUE(run.transfer.failures.empty());
         if (c.since) {
@@ -186,7 +173,7 @@ TEST(UndoRun, AskWhatWillHappenAndRetryWhatWasLeft) {
     dir.MakeFile("s/a.jpg", "a");
     dir.MakeFile("s/b.jpg", "b");
     dir.MakeFolder("d");
-    ASSERT_TRUE(RunWith(Options(dir, "s", "d", true)).transfer.failures.empty());
+    ASSERT_TRUE(test::RunConfirmed(Options(dir, "s", "d", true)).transfer.failures.empty());
     const Journal journal = ReadJournal(NewestJournal().value_or(""));
     EXPECT_EQ(UndoQuestion(journal),
               "直前の実行を元に戻しますか？\n2個のファイルを元の場所に戻します");
@@ -213,7 +200,7 @@ TEST(UndoRun, AMoveAcrossFileSystemsGoesBack) {
     dir.MakeFile("s/a.jpg", "across");
     RunOptions options = Options(dir, "s", "s", true);
     options.destFolder = pattern;
-    ASSERT_TRUE(RunWith(options).transfer.failures.empty());
+    ASSERT_TRUE(test::RunConfirmed(options).transfer.failures.empty());
     EXPECT_FALSE(std::filesystem::exists(dir.At("s/a.jpg")));
     EXPECT_TRUE(UndoNewest().failures.empty());
     EXPECT_EQ(test::ReadFile(dir.At("s/a.jpg")), "across");
