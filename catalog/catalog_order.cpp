@@ -31,7 +31,7 @@ std::string KeyText(const FileEntry& entry, SortMode mode) {
         return entry.modified;
     }
     std::string key = entry.name;
-    FoldCase(key, kFoldToLower);
+    FoldCase(key, CaseFold::ToLower);
     return key;
 }
 
@@ -55,7 +55,7 @@ SortKey HeadOf(const FileEntry& entry, SortMode mode, std::uint32_t index) {
     if (mode == SortMode::SortByName) {
         // Folding a cut-off beginning gives the beginning of the folded name:
         // a double-byte character cut in two keeps its lead byte unchanged.
-        FoldCase(head, length, kFoldToLower);
+        FoldCase(head, length, CaseFold::ToLower);
     }
     return {BigEndianAt(head, 0), BigEndianAt(head, 8), index};
 }
@@ -104,14 +104,12 @@ int CompareByDate(std::string_view modifiedA, std::string_view modifiedB) {
     return modifiedA.compare(modifiedB);
 }
 
-int SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count, MessageSink& messages) {
+std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count) {
     if (count > kMaxSortEntries) {
-        messages.Show(MessageIcon::Error,
-                      Translate("CatalogOrder", "１０万件を超えるソート出来ません"));
-        return 1;
+        return Translate("CatalogOrder", "１０万件を超えるソート出来ません");
     }
     if (count < 2 || (mode != SortMode::SortByName && mode != SortMode::SortByDate)) {
-        return 0;
+        return {};
     }
     std::vector<SortKey> keys;
     std::vector<std::uint32_t> order;
@@ -119,9 +117,7 @@ int SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count, Message
         keys.reserve(static_cast<std::size_t>(count));
         order.resize(static_cast<std::size_t>(count));
     } catch (const std::bad_alloc&) {
-        messages.Show(MessageIcon::Error,
-                      Translate("CatalogOrder", "ソート用メモリを確保できません"));
-        return 1;
+        return Translate("CatalogOrder", "ソート用メモリを確保できません");
     }
     for (std::int32_t i = 0; i < count; ++i) {
         keys.push_back(HeadOf(catalog.At(i), mode, static_cast<std::uint32_t>(i)));
@@ -141,7 +137,7 @@ int SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count, Message
         order[k] = keys[k].index;
     }
     ApplyOrder(catalog, order);
-    return 0;
+    return {};
 }
 
 }  // namespace tessaly

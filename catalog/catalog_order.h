@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "file_catalog.h"
-#include "message_sink.h"
 
 namespace tessaly {
 
@@ -19,8 +19,8 @@ int CompareByDate(std::string_view modifiedA, std::string_view modifiedB);
 
 // Puts entries 0 to count - 1 in the chosen order: by name with ASCII letters
 // folded to small, by modification time oldest first, untouched for SortNone.
-// Equal keys keep their scan order. Returns 0, or 1 after telling the user
-// why the catalog could not be ordered; the catalog is then unchanged.
-int SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count, MessageSink& messages);
+// Equal keys keep their scan order. Returns why the catalog could not be
+// ordered (it is then unchanged), or an empty text.
+[[nodiscard]] std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count);
 
 }  // namespace tessaly

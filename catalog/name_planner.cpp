@@ -97,9 +97,9 @@ bool NumberingFits(std::int32_t digits, std::int32_t start, std::int32_t count) 
 
 int PlanNames(FileCatalog& catalog, std::string_view prefix, std::int32_t digits,
               std::int32_t start, ExtensionCase extCase, bool renameEnabled) {
-    const int foldMode = extCase == ExtensionCase::ExtLower   ? kFoldToLower
-                         : extCase == ExtensionCase::ExtUpper ? kFoldToUpper
-                                                              : -1;
+    const CaseFold foldMode = extCase == ExtensionCase::ExtLower   ? CaseFold::ToLower
+                              : extCase == ExtensionCase::ExtUpper ? CaseFold::ToUpper
+                                                                   : CaseFold::Keep;
     for (std::int32_t j = 0; j < catalog.count; ++j) {
         FileEntry& entry = catalog.At(j);
         const std::string_view name = entry.name;

@@ -18,7 +18,6 @@ namespace tessaly {
 namespace {
 
 using test::CatalogOf;
-using test::RecordingSink;
 
 constexpr std::string_view kTooMany = "１０万件を超えるソート出来ません";
 constexpr std::string_view kNoMemory = "ソート用メモリを確保できません";
@@ -77,18 +76,15 @@ TEST(SortCatalog, OrdersByNameOrTime) {
     };
     for (const Case& c : cases) {
         FileCatalog catalog = CatalogOf(c.entries);
-        RecordingSink sink;
-        EXPECT_EQ(SortCatalog(catalog, c.mode, catalog.count, sink), 0) << c.what;
+        EXPECT_EQ(SortCatalog(catalog, c.mode, catalog.count), "") << c.what;
         EXPECT_EQ(test::NamesOf(catalog), c.expected) << c.what;
-        EXPECT_TRUE(sink.shown.empty()) << c.what;
     }
 }
 
 TEST(SortCatalog, MovesWholeEntries) {
     FileCatalog catalog = CatalogOf({{"/x", "B.jpg", "planB", "2001/01/01 00:00:00"},
                                      {"/y", "a.jpg", "planA", "2002/01/01 00:00:00"}});
-    RecordingSink sink;
-    ASSERT_EQ(SortCatalog(catalog, SortMode::SortByName, 2, sink), 0);
+    ASSERT_EQ(SortCatalog(catalog, SortMode::SortByName, 2), "");
     const FileEntry& first = catalog.At(0);
     EXPECT_EQ(first.folder, "/y");
     EXPECT_EQ(first.name, "a.jpg");
@@ -99,16 +95,13 @@ TEST(SortCatalog, MovesWholeEntries) {
 
 TEST(SortCatalog, SortsOnlyTheFirstCountEntries) {
     FileCatalog catalog = CatalogOf({Entry("c"), Entry("b"), Entry("a")});
-    RecordingSink sink;
-    ASSERT_EQ(SortCatalog(catalog, SortMode::SortByName, 2, sink), 0);
+    ASSERT_EQ(SortCatalog(catalog, SortMode::SortByName, 2), "");
     EXPECT_EQ(test::NamesOf(catalog), (std::vector<std::string>{"b", "c", "a"}));
 }
 
 TEST(SortCatalog, EmptyCatalogIsInOrder) {
     FileCatalog catalog;
-    RecordingSink sink;
-    EXPECT_EQ(SortCatalog(catalog, SortMode::SortByName, 0, sink), 0);
-    EXPECT_TRUE(sink.shown.empty());
+    EXPECT_EQ(SortCatalog(catalog, SortMode::SortByName, 0), "");
 }
 
 FileCatalog Descending(std::int32_t count) {
@@ -124,19 +117,13 @@ FileCatalog Descending(std::int32_t count) {
 
 TEST(SortCatalog, TakesAtMostOneHundredThousandEntries) {
     FileCatalog fits = Descending(kMaxSortEntries);
-    RecordingSink sink;
-    ASSERT_EQ(SortCatalog(fits, SortMode::SortByName, fits.count, sink), 0);
-    EXPECT_TRUE(sink.shown.empty());
+    ASSERT_EQ(SortCatalog(fits, SortMode::SortByName, fits.count), "");
     EXPECT_EQ(fits.At(0).name, "IMG_000001.jpg");
     EXPECT_EQ(fits.At(kMaxSortEntries - 1).name, "IMG_100000.jpg");
 
     for (SortMode mode : {SortMode::SortNone, SortMode::SortByName, SortMode::SortByDate}) {
         FileCatalog tooMany = Descending(kMaxSortEntries + 1);
-        RecordingSink refused;
-        EXPECT_EQ(SortCatalog(tooMany, mode, tooMany.count, refused), 1);
-        ASSERT_EQ(refused.shown.size(), 1u);
-        EXPECT_EQ(refused.shown[0].icon, MessageIcon::Error);
-        EXPECT_EQ(refused.shown[0].text, kTooMany);
+        EXPECT_EQ(SortCatalog(tooMany, mode, tooMany.count), kTooMany);
         EXPECT_EQ(tooMany.At(0).name, "IMG_100001.jpg");  // unchanged, in scan order
     }
 }
@@ -171,13 +158,11 @@ TEST(SortCatalog, ReportsWhenMemoryRunsOut) {
         malloc_trim(0);
         const rlim_t limit = static_cast<rlim_t>(VirtualMemoryKb() + 256) * 1024;
         const rlimit cap{limit, limit};
-        RecordingSink sink;
         const bool limited = setrlimit(RLIMIT_AS, &cap) == 0;
-        const int result = SortCatalog(catalog, SortMode::SortByName, catalog.count, sink);
-        const bool reported = sink.shown.size() == 1 && sink.shown[0].text == kNoMemory &&
-                              sink.shown[0].icon == MessageIcon::Error;
+        const bool reported =
+            SortCatalog(catalog, SortMode::SortByName, catalog.count) == kNoMemory;
         const bool unchanged = catalog.At(0).name == "IMG_100000.jpg";
-        _exit(limited && result == 1 && reported && unchanged ? 0 : 1);
+        _exit(limited && reported && unchanged ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

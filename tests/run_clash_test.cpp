@@ -269,8 +269,8 @@ TEST(RunClashes, ADestinationThatFoldsCase) {
     // Stands for a memory card or a network share: names differ by letter
     // case only are one name there.
     struct CaseFolding {
-        CaseFolding() { OverrideCaseFolding(1); }
-        ~CaseFolding() { OverrideCaseFolding(-1); }
+        CaseFolding() { OverrideCaseFolding(CaseFoldingOverride::Folds); }
+        ~CaseFolding() { OverrideCaseFolding(CaseFoldingOverride::AskFileSystem); }
     } folding;
     const test::StateHome state;
     TempFolder dir;

@@ -74,28 +74,27 @@ TEST(FoldCase, ChangesAsciiLettersOnly) {
     struct Case {
         CodePage codePage;
         std::string text;
-        int mode;
+        CaseFold mode;
         std::string expected;
     };
     const Case cases[] = {
-        {CodePage::Utf8, "Photo.JPG", kFoldToLower, "photo.jpg"},
-        {CodePage::Utf8, "Photo.JPG", kFoldToUpper, "PHOTO.JPG"},
-        {CodePage::Utf8, "Photo.JPG", 2, "Photo.JPG"},
-        {CodePage::Utf8, "Photo.JPG", -1, "Photo.JPG"},
-        {CodePage::Utf8, "ＡＢｃｄ 写真 Äé_[@]{`}", kFoldToLower, "ＡＢｃｄ 写真 Äé_[@]{`}"},
-        {CodePage::Utf8, "ＡＢｃｄ 写真 Äé_[@]{`}", kFoldToUpper, "ＡＢｃｄ 写真 Äé_[@]{`}"},
-        {CodePage::Utf8, "写真Ab.Jpg", kFoldToLower, "写真ab.jpg"},
+        {CodePage::Utf8, "Photo.JPG", CaseFold::ToLower, "photo.jpg"},
+        {CodePage::Utf8, "Photo.JPG", CaseFold::ToUpper, "PHOTO.JPG"},
+        {CodePage::Utf8, "Photo.JPG", CaseFold::Keep, "Photo.JPG"},
+        {CodePage::Utf8, "ＡＢｃｄ 写真 Äé_[@]{`}", CaseFold::ToLower, "ＡＢｃｄ 写真 Äé_[@]{`}"},
+        {CodePage::Utf8, "ＡＢｃｄ 写真 Äé_[@]{`}", CaseFold::ToUpper, "ＡＢｃｄ 写真 Äé_[@]{`}"},
+        {CodePage::Utf8, "写真Ab.Jpg", CaseFold::ToLower, "写真ab.jpg"},
         // Bytes that are no UTF-8 character are single bytes: 0x41 is a letter.
-        {CodePage::Utf8, kSjisKatakanaA, kFoldToLower, "\x83\x61"},
-        {CodePage::ShiftJis, kSjisKatakanaA + "B", kFoldToLower, kSjisKatakanaA + "b"},
-        {CodePage::ShiftJis, kSjisSmallYa + "b", kFoldToUpper, kSjisSmallYa + "B"},
-        {CodePage::ShiftJis, "A" + kSjisTable + "z", kFoldToUpper, "A" + kSjisTable + "Z"},
+        {CodePage::Utf8, kSjisKatakanaA, CaseFold::ToLower, "\x83\x61"},
+        {CodePage::ShiftJis, kSjisKatakanaA + "B", CaseFold::ToLower, kSjisKatakanaA + "b"},
+        {CodePage::ShiftJis, kSjisSmallYa + "b", CaseFold::ToUpper, kSjisSmallYa + "B"},
+        {CodePage::ShiftJis, "A" + kSjisTable + "z", CaseFold::ToUpper, "A" + kSjisTable + "Z"},
     };
     for (const Case& c : cases) {
         CodePageGuard guard(c.codePage);
         std::string text = c.text;
         FoldCase(text, c.mode);
-        EXPECT_EQ(text, c.expected) << c.text << " mode " << c.mode;
+        EXPECT_EQ(text, c.expected) << c.text << " mode " << static_cast<int>(c.mode);
     }
 }
 

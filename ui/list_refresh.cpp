@@ -97,8 +97,11 @@ void CMainDlg::RefreshList() {
             QCoreApplication::translate("BatchRun", "付番可能数を超えています").toStdString());
         return;
     }
-    // A failed ordering has told the user why; the list then shows the scan order.
-    static_cast<void>(SortCatalog(g_catalog, options.sortMode, count, Messages()));
+    // After a failed ordering the list shows the scan order.
+    if (const std::string refusal = SortCatalog(g_catalog, options.sortMode, count);
+        !refusal.empty()) {
+        Messages().Show(MessageIcon::Error, refusal);
+    }
     PopulateList(count);
 }
 

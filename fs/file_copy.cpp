@@ -21,7 +21,7 @@ constexpr std::size_t kCopyBufferSize = 1 << 20;
 constexpr off_t kPartStep = 2 << 20;
 
 // The last resort of the copy: plain reads and writes through one buffer.
-int CopyByReadWrite(int in, int out, off_t size, ProgressSink* progress) {
+int CopyByReadWrite(int in, int out, off_t size, CopyProgress* progress) {
     off_t copied = 0;
     off_t reported = 0;
     static const std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
@@ -58,7 +58,7 @@ int CopyByReadWrite(int in, int out, off_t size, ProgressSink* progress) {
 // The bytes of in (size bytes long when it was opened) into the empty file
 // out, by the fastest way the file systems offer: a shared clone, a copy
 // inside the kernel, or reads and writes.
-int CopyBytes(int in, int out, off_t size, ProgressSink* progress) {
+int CopyBytes(int in, int out, off_t size, CopyProgress* progress) {
     if (ioctl(out, FICLONE, in) == 0) {
         return 0;
     }
@@ -105,7 +105,7 @@ int OpenSource(const std::string& source, UniqueFd& in, struct stat& sourceStat)
 }
 
 // The source's bytes, permission bits and times into the new file out.
-int FillCopy(int in, int out, const struct stat& sourceStat, ProgressSink* progress) {
+int FillCopy(int in, int out, const struct stat& sourceStat, CopyProgress* progress) {
     if (const int error = CopyBytes(in, out, sourceStat.st_size, progress); error != 0) {
         return error;
     }
@@ -173,7 +173,7 @@ int CreateTemporaryFile(int dir, std::string& name, mode_t mode) {
 }
 
 int CopyToTemporary(const std::string& source, int destDir, std::string& tempName,
-                    struct stat& sourceStat, ProgressSink* progress) {
+                    struct stat& sourceStat, CopyProgress* progress) {
     UniqueFd in;
     if (const int error = OpenSource(source, in, sourceStat); error != 0) {
         return error;
@@ -194,7 +194,7 @@ int CopyToTemporary(const std::string& source, int destDir, std::string& tempNam
 }
 
 int CopyIntoPlace(const std::string& source, int destDir, const std::string& destName, bool replace,
-                  struct stat& sourceStat, ProgressSink* progress) {
+                  struct stat& sourceStat, CopyProgress* progress) {
     UniqueFd in;
     if (const int error = OpenSource(source, in, sourceStat); error != 0) {
         return error;

@@ -87,7 +87,7 @@ CodePage CodePageFromCharset(std::string_view charset) {
     static constexpr std::array<std::string_view, 6> kShiftJisNames = {
         "SHIFT_JIS", "SHIFT-JIS", "SJIS", "CP932", "WINDOWS-31J", "MS_KANJI"};
     std::string upper(charset);
-    FoldCase(upper, kFoldToUpper);
+    FoldCase(upper, CaseFold::ToUpper);
     return std::find(kShiftJisNames.begin(), kShiftJisNames.end(), upper) != kShiftJisNames.end()
                ? CodePage::ShiftJis
                : CodePage::Utf8;
@@ -151,13 +151,14 @@ std::optional<std::string> ParentFolder(std::string_view folder) {
     return last == 0 ? std::string(1, kSeparator) : std::string(folder.substr(0, last));
 }
 
-void FoldCase(char* text, std::size_t length, int mode) {
-    if (mode != kFoldToLower && mode != kFoldToUpper) {
+void FoldCase(char* text, std::size_t length, CaseFold mode) {
+    if (mode == CaseFold::Keep) {
         return;
     }
-    const char first = mode == kFoldToLower ? 'A' : 'a';
-    const char last = mode == kFoldToLower ? 'Z' : 'z';
-    const int shift = mode == kFoldToLower ? 0x20 : -0x20;
+    const bool toLower = mode == CaseFold::ToLower;
+    const char first = toLower ? 'A' : 'a';
+    const char last = toLower ? 'Z' : 'z';
+    const int shift = toLower ? 0x20 : -0x20;
     const CodePage codePage = g_codePage;
     if (codePage == CodePage::Utf8) {
         // No byte of a UTF-8 multi-byte character is an ASCII letter.
@@ -183,7 +184,7 @@ void FoldCase(char* text, std::size_t length, int mode) {
     }
 }
 
-void FoldCase(std::string& text, int mode) {
+void FoldCase(std::string& text, CaseFold mode) {
     FoldCase(text.data(), text.size(), mode);
 }
 

@@ -9,7 +9,7 @@ namespace tessaly {
 
 // Runs `tessaly run`, `tessaly undo`, `--help` or `--version` in the
 // terminal, without a display and without an application object of Qt;
-// returns the exit status.
+// returns the exit status. The caller has chosen the locale and the language.
 [[nodiscard]] int RunCommandLine(int argc, char** argv);
 
 }  // namespace tessaly

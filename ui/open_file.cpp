@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, 6> kBlockedExactCase = {"exe", "com", "ba
 // shortcuts of this desktop.
 constexpr std::array<std::string_view, 3> kBlockedAnyCase = {"desktop", "sh", "appimage"};
 
-std::string InCase(std::string_view text, int mode) {
+std::string InCase(std::string_view text, CaseFold mode) {
     std::string changed(text);
     FoldCase(changed, mode);
     return changed;
@@ -43,8 +43,8 @@ std::string_view OpenExtension(std::string_view name) {
 }
 
 bool IsBlockedExtension(std::string_view extension) {
-    const std::string lower = InCase(extension, kFoldToLower);
-    const bool oneCase = extension == lower || extension == InCase(extension, kFoldToUpper);
+    const std::string lower = InCase(extension, CaseFold::ToLower);
+    const bool oneCase = extension == lower || extension == InCase(extension, CaseFold::ToUpper);
     return (oneCase && Contains(kBlockedExactCase, lower)) || Contains(kBlockedAnyCase, lower);
 }
 

@@ -2,9 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
-#include "app_language.h"
 
-#include <clocale>
 #include <string>
 #include <string_view>
 
@@ -90,12 +88,6 @@ bool IsCommandLine(int argc, char** argv) {
 }
 
 int RunCommandLine(int argc, char** argv) {
-    // Names are read and texts compared by the character set of the locale,
-    // as in the dialog.
-    std::setlocale(LC_ALL, "");
-    SetActiveCodePage(CodePageFromLocale());
-    UseLanguage(LanguageOfEnvironment());
-
     // One character per byte: every argument comes back as the bytes it was.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "case_folding.h"
 #include "file_catalog.h"
+#include "folder_identity.h"
 
 namespace tessaly {
 
@@ -62,27 +64,5 @@ struct RunPlan {
 
 // The reason of a clash in words for the user; empty for Clash::None.
 [[nodiscard]] std::string ClashReason(Clash clash);
-
-// The identity of a folder: the same folder has it under every spelling
-// (a link, a trailing "/", "." or "..").
-struct FolderId {
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool valid = false;
-    friend bool operator==(const FolderId&, const FolderId&) = default;
-};
-[[nodiscard]] FolderId FolderIdOf(const std::string& folder);
-[[nodiscard]] bool SameFolder(const std::string& a, const std::string& b);
-
-// Whether the folder dir refers to compares names without regard to letter
-// case (a FAT or exFAT memory card, an SMB share, a case-folding ext4 folder).
-[[nodiscard]] bool FoldsCase(int dir);
-
-// Tests replace the answer of FoldsCase for every folder: 1 folds, 0 does
-// not, -1 asks the file system again.
-void OverrideCaseFolding(int folds);
-
-// The form in which the destination compares a name.
-[[nodiscard]] std::string NameKey(std::string_view name, bool foldsCase);
 
 }  // namespace tessaly

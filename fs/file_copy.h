@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "progress_sink.h"
+#include "copy_progress.h"
 
 namespace tessaly {
 
@@ -30,7 +30,7 @@ int CreateTemporaryFile(int dir, std::string& name, mode_t mode = 0600);
 // sourceStat, or the errno of the failure (EINVAL: not a regular file).
 // A failed copy leaves no temporary file behind.
 [[nodiscard]] int CopyToTemporary(const std::string& source, int destDir, std::string& tempName,
-                                  struct stat& sourceStat, ProgressSink* progress = nullptr);
+                                  struct stat& sourceStat, CopyProgress* progress = nullptr);
 
 // Copies the regular file at source to destName in destDir, with the source's
 // permission bits and modification time. The copy is made in an unnamed (or
@@ -43,6 +43,6 @@ int CreateTemporaryFile(int dir, std::string& name, mode_t mode = 0600);
 // Large files report their progress to progress when one is given.
 [[nodiscard]] int CopyIntoPlace(const std::string& source, int destDir, const std::string& destName,
                                 bool replace, struct stat& sourceStat,
-                                ProgressSink* progress = nullptr);
+                                CopyProgress* progress = nullptr);
 
 }  // namespace tessaly

@@ -42,13 +42,12 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // text holds no separator.
 std::optional<std::string> ParentFolder(std::string_view folder);
 
-inline constexpr int kFoldToLower = 0;
-inline constexpr int kFoldToUpper = 1;
+enum class CaseFold { Keep, ToLower, ToUpper };
 
-// Changes the case of ASCII letters in place: kFoldToLower makes capitals
-// small, kFoldToUpper makes small letters capital, any other mode does nothing.
+// Changes the case of ASCII letters in place: ToLower makes capitals small,
+// ToUpper makes small letters capital, Keep leaves them.
 // Multi-byte characters stay as they are, whatever their bytes.
-void FoldCase(std::string& text, int mode);
-void FoldCase(char* text, std::size_t length, int mode);
+void FoldCase(std::string& text, CaseFold mode);
+void FoldCase(char* text, std::size_t length, CaseFold mode);
 
 }  // namespace tessaly

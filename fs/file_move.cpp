@@ -64,7 +64,7 @@ MoveResult MoveAfterCheck(const std::string& source, int destDir, const std::str
 
 MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
                                  const std::string& destName, AcrossFileSystems across,
-                                 ProgressSink* progress) {
+                                 CopyProgress* progress) {
     if (NameExists(destDir, destName)) {
         return {EEXIST};  // another file system: it cannot be the source itself
     }
@@ -116,7 +116,7 @@ int SyncFileSystem(int dir) {
 }
 
 MoveResult MoveFile(const std::string& source, int destDir, const std::string& destName,
-                    AcrossFileSystems across, ProgressSink* progress) {
+                    AcrossFileSystems across, CopyProgress* progress) {
     if (renameat2(AT_FDCWD, source.c_str(), destDir, destName.c_str(), RENAME_NOREPLACE) == 0) {
         return {};
     }

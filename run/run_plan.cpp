@@ -1,12 +1,7 @@
 #include "run_plan.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <linux/magic.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,89 +10,13 @@
 #include <optional>
 #include <unordered_map>
 
+#include "folder_names.h"
 #include "text_routines.h"
 #include "texts.h"
 #include "unique_fd.h"
 
 namespace tessaly {
 namespace {
-
-// File system types that compare names without letter case; not in every
-// version of <linux/magic.h>.
-constexpr long kExfatMagic = 0x2011BAB0;
-constexpr long kCifsMagic = 0xFF534D42;
-constexpr long kSmb2Magic = 0xFE534D42;
-constexpr long kSmbMagic = 0x517B;
-constexpr long kMsdosMagic = 0x4d44;
-constexpr long kFuseMagic = 0x65735546;         // fuse and fuseblk
-constexpr unsigned kCasefoldFlag = 0x40000000;  // FS_CASEFOLD_FL
-
-std::atomic<int> g_caseOverride{-1};
-
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// Calls visit with each name of the folder dir refers to ("." and ".." left
-// out) until it returns false; the descriptor stays open for the caller.
-void VisitNames(int dir, const std::function<bool(std::string_view)>& visit) {
-    const int copy = dup(dir);
-    DIR* stream = copy < 0 ? nullptr : fdopendir(copy);
-    if (stream == nullptr) {
-        if (copy >= 0) {
-            close(copy);
-        }
-        return;
-    }
-    while (const dirent* item = readdir(stream)) {
-        const std::string_view name = item->d_name;
-        if (name != "." && name != ".." && !visit(name)) {
-            break;
-        }
-    }
-    closedir(stream);
-}
-
-// A name in the folder with an ASCII letter, looked up with that letter's case
-// changed: the same file answers only where names are compared without case.
-std::optional<bool> ProbeWithExistingName(int dir) {
-    std::optional<bool> answer;
-    int looked = 0;
-    VisitNames(dir, [&](std::string_view found) {
-        std::string name(found);
-        const auto letter = std::find_if(name.begin(), name.end(), IsAsciiLetter);
-        struct stat original {};
-        if (letter != name.end() &&
-            fstatat(dir, name.c_str(), &original, AT_SYMLINK_NOFOLLOW) == 0) {
-            *letter = static_cast<char>(*letter ^ 0x20);
-            struct stat other {};
-            answer = fstatat(dir, name.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0 &&
-                     other.st_dev == original.st_dev && other.st_ino == original.st_ino;
-        }
-        return !answer && ++looked < 64;
-    });
-    return answer;
-}
-
-bool FoldsByType(int dir) {
-    struct statfs fs {};
-    if (fstatfs(dir, &fs) == 0) {
-        const long type = static_cast<long>(fs.f_type);
-        if (type == kMsdosMagic || type == kExfatMagic || type == kCifsMagic ||
-            type == kSmb2Magic || type == kSmbMagic) {
-            return true;
-        }
-    }
-    unsigned flags = 0;
-    return ioctl(dir, FS_IOC_GETFLAGS, &flags) == 0 && (flags & kCasefoldFlag) != 0;
-}
-
-// A FUSE mount may compare names either way (an exFAT card, an SMB or a
-// macOS share through FUSE): only a look at an existing name tells.
-bool MayFoldCase(int dir) {
-    struct statfs fs {};
-    return fstatfs(dir, &fs) == 0 && static_cast<long>(fs.f_type) == kFuseMagic;
-}
 
 // One name as the plan compares it, and the row it belongs to.
 struct Keyed {
@@ -164,48 +83,6 @@ std::string ClashReason(Clash clash) {
             break;
     }
     return {};
-}
-
-FolderId FolderIdOf(const std::string& folder) {
-    struct stat st {};
-    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        return {};
-    }
-    return {st.st_dev, st.st_ino, true};
-}
-
-bool SameFolder(const std::string& a, const std::string& b) {
-    const FolderId first = FolderIdOf(a);
-    return first.valid && first == FolderIdOf(b);
-}
-
-void OverrideCaseFolding(int folds) {
-    g_caseOverride = folds;
-}
-
-bool FoldsCase(int dir) {
-    if (const int forced = g_caseOverride; forced >= 0) {
-        return forced == 1;
-    }
-    if (FoldsByType(dir)) {
-        return true;
-    }
-    if (const std::optional<bool> probed = ProbeWithExistingName(dir)) {
-        return *probed;
-    }
-    // Nothing to look at (an empty folder): where names may be compared
-    // without case, compare them so. That refuses a few runs more, but a file
-    // that arrives under one spelling is never replaced under another (the
-    // list file by a moved "FILE.TXT").
-    return MayFoldCase(dir);
-}
-
-std::string NameKey(std::string_view name, bool foldsCase) {
-    std::string key(name);
-    if (foldsCase) {
-        FoldCase(key, kFoldToLower);
-    }
-    return key;
 }
 
 RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count, const std::string& destFolder,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "progress_sink.h"
+#include "copy_progress.h"
 
 namespace tessaly {
 
@@ -31,7 +31,7 @@ enum class AcrossFileSystems {
 // (a change of letter case on a file system that ignores case) is renamed.
 [[nodiscard]] MoveResult MoveFile(const std::string& source, int destDir,
                                   const std::string& destName, AcrossFileSystems across,
-                                  ProgressSink* progress = nullptr);
+                                  CopyProgress* progress = nullptr);
 [[nodiscard]] inline MoveResult MoveFile(const std::string& source, int destDir,
                                          const std::string& destName) {
     return MoveFile(source, destDir, destName, AcrossFileSystems::RemoveSource);
@@ -54,7 +54,7 @@ namespace move_detail {
 [[nodiscard]] MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
                                                const std::string& destName,
                                                AcrossFileSystems across,
-                                               ProgressSink* progress = nullptr);
+                                               CopyProgress* progress = nullptr);
 [[nodiscard]] inline MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
                                                       const std::string& destName) {
     return MoveAcrossFileSystems(source, destDir, destName, AcrossFileSystems::RemoveSource);
