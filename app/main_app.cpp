@@ -8,6 +8,7 @@
 #include "app_icon.h"
 #include "app_language.h"
 #include "main_dlg.h"
+#include "recovery.h"
 #include "run_undo.h"
 #include "text_routines.h"
 

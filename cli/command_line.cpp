@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli_commands.h"
+#include "recovery.h"
 #include "run_undo.h"
 #include "text_routines.h"
 #include "texts.h"

@@ -14,14 +14,13 @@
 #include "fs_services.h"
 #include "held_file.h"
 #include "no_replace_rename.h"
+#include "run_report.h"
 #include "text_routines.h"
 #include "texts.h"
 #include "unique_fd.h"
 
 namespace tessaly {
 namespace {
-
-constexpr std::size_t kListedFailures = 10;
 
 bool SameFile(const struct stat& st, const FileIdentity& identity) {
     return static_cast<std::uint64_t>(st.st_dev) == identity.device &&
@@ -289,43 +288,6 @@ std::string DescribeUndo(const UndoReport& report, const MessageSink* shownBy) {
     text.append("\n").append(FillText(
         Translate("RunUndo", "%1個のファイルを元に戻せませんでした。"), {std::to_string(failed)}));
     AppendFailureLines(text, report.failures, shownBy);
-    return text;
-}
-
-std::string RecoverInterruptedRuns() {
-    std::vector<std::string> lines;
-    for (const std::string& path : ListJournals()) {
-        const Journal journal = ReadJournal(path);
-        if (!journal.headerOk || journal.ended || journal.holds.empty() || JournalInUse(path)) {
-            continue;
-        }
-        for (const HoldRecord& hold : journal.holds) {
-            struct stat st {};
-            if (lstat(hold.temporary.c_str(), &st) != 0) {
-                continue;  // never held, or already in place
-            }
-            const std::string now = PutUnderRealName(hold.temporary, {hold.planned, hold.source});
-            lines.push_back(now == hold.temporary ? hold.temporary + ": " + ErrorText(errno)
-                                                  : hold.temporary + " → " + now);
-        }
-        if (const std::unique_ptr<JournalWriter> writer = JournalWriter::Append(path)) {
-            writer->Recovered();
-        }
-    }
-    if (lines.empty()) {
-        return {};
-    }
-    std::string text = FillText(
-        Translate("RunUndo",
-                  "前回の実行が途中で終わっていたため、%1個のファイルを本来の名前に戻しました。"),
-        {std::to_string(lines.size())});
-    for (std::size_t k = 0; k < lines.size() && k < kListedFailures; ++k) {
-        text += "\n" + lines[k];
-    }
-    if (lines.size() > kListedFailures) {
-        text += "\n" + FillText(Translate("Report", "ほか%1個"),
-                                {std::to_string(lines.size() - kListedFailures)});
-    }
     return text;
 }
 

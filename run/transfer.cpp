@@ -14,14 +14,13 @@
 #include "no_replace_rename.h"
 #include "run_journal.h"
 #include "run_plan.h"
+#include "run_report.h"
 #include "text_routines.h"
 #include "texts.h"
 #include "unique_fd.h"
 
 namespace tessaly {
 namespace {
-
-constexpr std::size_t kListedFailures = 10;
 
 // Why a file was not copied or moved.
 constexpr const char* kBadName = TESSALY_TEXT("Transfer", "新しいファイル名として使えない名前です");
@@ -383,22 +382,6 @@ std::string DescribeTransfer(const TransferReport& report, const MessageSink* sh
         Translate("Transfer", "%1個のファイルを処理できませんでした。"), {std::to_string(failed)}));
     AppendFailureLines(text, report.failures, shownBy);
     return text;
-}
-
-void AppendFailureLines(std::string& text, const std::vector<TransferFailure>& failures,
-                        const MessageSink* shownBy) {
-    const std::size_t failed = failures.size();
-    for (std::size_t k = 0; k < failed && k < kListedFailures; ++k) {
-        const TransferFailure& failure = failures[k];
-        text.append("\n")
-            .append(shownBy != nullptr ? shownBy->PathText(failure.source) : failure.source)
-            .append(": ")
-            .append(failure.reason);
-    }
-    if (failed > kListedFailures) {
-        text.append("\n").append(
-            FillText(Translate("Report", "ほか%1個"), {std::to_string(failed - kListedFailures)}));
-    }
 }
 
 TransferReport TransferFiles(FileCatalog& catalog, std::string_view destFolder, bool deleteSource,

@@ -53,11 +53,6 @@ TransferReport RunTransfer(FileCatalog& catalog, std::string_view destFolder, bo
 // their paths are written as `shownBy` writes paths, else as they are.
 std::string DescribeTransfer(const TransferReport& report, const MessageSink* shownBy = nullptr);
 
-// Up to ten "path: reason" lines of the failures, then how many more there
-// were; paths are written as shownBy writes them, when given.
-void AppendFailureLines(std::string& text, const std::vector<TransferFailure>& failures,
-                        const MessageSink* shownBy);
-
 // The batch run as the user sees it: the run, its completion message (a
 // warning when files failed), and the progress back at 0 once the message
 // has been closed.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "recovery.h"
 #include "run_helpers.h"
 #include "run_plan.h"
 #include "run_undo.h"
