@@ -35,15 +35,6 @@ public:
     void SetPosition(std::int32_t) override {}
 };
 
-// Messages of a run would only come from an ordering, which the benchmark does not ask for.
-class QuietSink : public tessaly::MessageSink {
-public:
-    void Show(tessaly::MessageIcon, std::string_view text) override {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-    }
-    bool Ask(std::string_view) override { return false; }
-};
-
 int Usage() {
     std::fprintf(stderr,
                  "usage: tessaly_bench_transfer copy|move SRC DST\n"
@@ -76,7 +67,6 @@ int MakeFolder(const char* folder, long count, long bytes) {
 int TimeRun(bool move, const char* source, const char* dest) {
     tessaly::FileCatalog catalog;
     NoProgress progress;
-    QuietSink messages;
     tessaly::RunOptions options;
     options.sourceFolder = source;
     options.destFolder = dest;
@@ -84,10 +74,14 @@ int TimeRun(bool move, const char* source, const char* dest) {
     options.sortMode = tessaly::SortMode::SortNone;
     options.prefix = "IMG";
     options.digits = 6;
-    options.deleteSource = move;
+    options.mode = move ? tessaly::RunMode::Move : tessaly::RunMode::Copy;
     const auto start = std::chrono::steady_clock::now();
-    const std::int32_t count = tessaly::ScanForRun(catalog, options, messages);
-    const tessaly::BatchReport report = tessaly::RunBatch(catalog, count, options, progress);
+    tessaly::PreparedRun prepared = tessaly::PrepareRun(catalog, options, tessaly::Purpose::Run);
+    if (!prepared.refusal.empty()) {
+        std::fprintf(stderr, "refused: %s\n", prepared.refusal.c_str());
+        return 1;
+    }
+    const tessaly::BatchReport report = tessaly::RunBatch(catalog, prepared, progress);
     const auto stop = std::chrono::steady_clock::now();
     std::printf("run_ms %.3f\n", std::chrono::duration<double, std::milli>(stop - start).count());
     std::printf("entries %d\n", static_cast<int>(report.transfer.count));
@@ -96,14 +90,15 @@ int TimeRun(bool move, const char* source, const char* dest) {
 }
 
 int TimeUndo() {
-    const std::optional<std::string> newest = tessaly::NewestJournal();
+    const std::optional<std::string> newest = tessaly::NewestUndoableJournal();
     if (!newest) {
         std::fprintf(stderr, "no run to undo\n");
         return 1;
     }
     NoProgress progress;
     const auto start = std::chrono::steady_clock::now();
-    const tessaly::UndoReport report = tessaly::UndoRun(*newest, progress);
+    tessaly::UndoPlan plan = tessaly::PlanUndo(*newest);
+    const tessaly::UndoReport report = tessaly::UndoRun(plan, progress);
     const auto stop = std::chrono::steady_clock::now();
     std::printf("run_ms %.3f\n", std::chrono::duration<double, std::milli>(stop - start).count());
     std::printf("failed %zu\n", report.failures.size());

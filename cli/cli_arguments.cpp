@@ -151,7 +151,7 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
                      : Translate("CommandLine", "--copy か --move のどちらかを指定してください");
         return parsed;
     }
-    options.deleteSource = move;
+    options.mode = move ? RunMode::Move : RunMode::Copy;
 
     const QStringList folders = parser.positionalArguments();
     if (folders.size() != 2) {
@@ -168,7 +168,7 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     if (!error.empty()) {
         return parsed;
     }
-    options.subfolders = parser.isSet(QStringLiteral("recursive")) ? 1 : 0;
+    options.subfolders = parser.isSet(QStringLiteral("recursive"));
 
     if (!Choose(parser, "sort",
                 {{"name", SortMode::SortByName},
@@ -215,7 +215,7 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
 Parsed<UndoRequest> ParseUndoArguments(const QStringList& arguments) {
     Parsed<UndoRequest> parsed;
     QCommandLineParser parser;
-    parser.addOption(Flag("apply"));
+    parser.addOptions({Flag("apply"), Flag("json")});
     if (!Read(parser, arguments, parsed)) {
         return parsed;
     }
@@ -226,6 +226,7 @@ Parsed<UndoRequest> ParseUndoArguments(const QStringList& arguments) {
         return parsed;
     }
     parsed.request.apply = parser.isSet(QStringLiteral("apply"));
+    parsed.request.json = parser.isSet(QStringLiteral("json"));
     if (!journals.isEmpty()) {
         parsed.request.journal = ArgumentBytes(journals.first());
         if (parsed.request.journal.empty()) {

@@ -19,6 +19,7 @@ struct RunRequest {
 // What `tessaly undo` was asked to do.
 struct UndoRequest {
     bool apply = false;
+    bool json = false;    // one JSON object per line
     std::string journal;  // empty: the newest run
 };
 

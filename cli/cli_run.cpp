@@ -6,13 +6,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "cli_commands.h"
 #include "interrupt_flag.h"
 #include "list_file.h"
 #include "plan_output.h"
-#include "run_undo.h"
 #include "text_routines.h"
 #include "texts.h"
 
@@ -27,6 +26,8 @@ std::string_view StatusOf(Clash clash) {
             return "name-taken";
         case Clash::Duplicate:
             return "duplicate";
+        case Clash::TooLong:
+            return "too-long";
         case Clash::None:
             break;
     }
@@ -34,7 +35,7 @@ std::string_view StatusOf(Clash clash) {
 }
 
 std::string_view ModeOf(const RunOptions& options) {
-    return options.deleteSource ? "move" : "copy";
+    return options.Moves() ? "move" : "copy";
 }
 
 void WriteRow(const OutputRow& row, bool json) {
@@ -42,8 +43,9 @@ void WriteRow(const OutputRow& row, bool json) {
 }
 
 // The dry run: one row per file with its clash, then in JSON a summary.
-void WritePlan(const FileCatalog& catalog, std::int32_t count, const RunPlan& plan,
-               const RunRequest& request) {
+void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const RunRequest& request) {
+    const RunPlan& plan = prepared.plan;
+    const std::int32_t count = plan.Count();
     for (std::int32_t i = 0; i < count; ++i) {
         const FileEntry& entry = catalog.At(i);
         const Clash clash = plan.ClashOf(i);
@@ -55,41 +57,52 @@ void WritePlan(const FileCatalog& catalog, std::int32_t count, const RunPlan& pl
         WriteOut(JsonLine()
                      .Flag("summary", true)
                      .Flag("applied", false)
-                     .Text("mode", ModeOf(request.options))
-                     .Text("dest_folder", request.options.TargetFolder())
+                     .Text("mode", ModeOf(prepared.options))
+                     .Text("dest_folder", prepared.options.TargetFolder())
                      .Number("count", count)
                      .Number("ok", count - plan.ClashCount())
                      .Number("replaces", plan.replaces)
                      .Number("name_taken", plan.nameTaken)
                      .Number("duplicate", plan.duplicates)
+                     .Number("too_long", plan.tooLong)
                      .Line());
     }
 }
 
 // The finished run: one row per file with what became of it, then in JSON
 // a summary.
-void WriteResults(const FileCatalog& catalog, std::int32_t count, const BatchReport& report,
-                  const RunRequest& request, const std::string& journal) {
+void WriteResults(const FileCatalog& catalog, const PreparedRun& prepared,
+                  const BatchReport& report, const RunRequest& request) {
     const TransferReport& transfer = report.transfer;
-    std::unordered_map<std::string, std::string> reasons;
+    // The failures in row order, each read beside its row.
+    std::vector<const TransferFailure*> failureOf(prepared.plan.rows.size(), nullptr);
     for (const TransferFailure& failure : transfer.failures) {
-        reasons.emplace(failure.source, failure.reason);
+        if (failure.row >= 0 && static_cast<std::size_t>(failure.row) < failureOf.size()) {
+            failureOf[static_cast<std::size_t>(failure.row)] = &failure;
+        }
     }
+    const std::int32_t count = prepared.plan.Count();
     std::int32_t done = 0;
     std::int32_t failed = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         const FileEntry& entry = catalog.At(i);
         OutputRow row{JoinPath(entry.folder, entry.name), entry.destName, {}, {}};
-        const auto index = static_cast<std::size_t>(i);
-        if (index < transfer.transferred.size() && transfer.transferred[index]) {
-            row.status = request.options.deleteSource ? "moved" : "copied";
-            ++done;
-        } else if (const auto found = reasons.find(row.source); found != reasons.end()) {
-            row.status = "failed";
-            row.reason = found->second;
-            ++failed;
-        } else {
-            row.status = "not-done";
+        switch (prepared.plan.Row(i).outcome) {
+            case Outcome::Done:
+                row.status = prepared.options.Moves() ? "moved" : "copied";
+                ++done;
+                break;
+            case Outcome::Failed:
+                row.status = "failed";
+                if (const TransferFailure* failure = failureOf[static_cast<std::size_t>(i)]) {
+                    row.reason = failure->reason;
+                }
+                ++failed;
+                break;
+            case Outcome::Planned:
+            case Outcome::NotReached:
+                row.status = "not-done";
+                break;
         }
         WriteRow(row, request.json);
     }
@@ -97,7 +110,7 @@ void WriteResults(const FileCatalog& catalog, std::int32_t count, const BatchRep
         WriteOut(JsonLine()
                      .Flag("summary", true)
                      .Flag("applied", true)
-                     .Text("mode", ModeOf(request.options))
+                     .Text("mode", ModeOf(prepared.options))
                      .Text("dest_folder", report.destFolder)
                      .Number("count", count)
                      .Number("done", done)
@@ -106,14 +119,9 @@ void WriteResults(const FileCatalog& catalog, std::int32_t count, const BatchRep
                      .Flag("stopped", transfer.stopped)
                      .Text("list_file",
                            report.listWritten ? JoinPath(report.destFolder, kListFileName) : "")
-                     .Text("journal", journal)
+                     .Text("journal", report.journal)
                      .Line());
     }
-}
-
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return lstat(path.c_str(), &st) == 0;
 }
 
 // Answers the questions of the dialog with the flags; false when one needs
@@ -149,35 +157,21 @@ bool AnswerQuestions(const std::vector<RunQuestion>& questions, const RunRequest
 }  // namespace
 
 ExitStatus RunCommand(const RunRequest& request) {
-    const RunOptions& options = request.options;
     TerminalMessages messages;
-    if (const std::string refusal = RefusalOf(options); !refusal.empty()) {
-        messages.Show(MessageIcon::Error, refusal);
-        return ExitStatus::Refused;
-    }
     FileCatalog catalog;
-    const std::int32_t count = ScanForRun(catalog, options, messages);
-    if (count < 0) {
+    PreparedRun prepared = PrepareRun(catalog, request.options, Purpose::Run);
+    if (prepared.scanned) {
+        WriteErr(CountText(prepared.count) + "\n");
+    }
+    if (!prepared.refusal.empty()) {
+        messages.Show(MessageIcon::Error, prepared.refusal);
         return ExitStatus::Refused;
     }
-    WriteErr(CountText(count) + "\n");
-    if (const std::string refusal = CountRefusal(options, count); !refusal.empty()) {
-        messages.Show(MessageIcon::Error, refusal);
-        return ExitStatus::Refused;
-    }
-    if (options.newFolder && Exists(options.TargetFolder())) {
-        // The run would stop there: the new folder must be new.
-        messages.Show(MessageIcon::Error, Translate("BatchRun", "新規フォルダを作成できません"));
-        return ExitStatus::Refused;
-    }
-
-    PlanRunNames(catalog, options);
-    const RunPlan plan = PlanRun(catalog, count, options.TargetFolder(), options.deleteSource);
     if (!request.apply) {
-        WritePlan(catalog, count, plan, request);
+        WritePlan(catalog, prepared, request);
     }
     std::fflush(stdout);
-    if (!AnswerQuestions(QuestionsFor(options, count, plan), request)) {
+    if (!AnswerQuestions(prepared.questions, request)) {
         return ExitStatus::Refused;
     }
     if (!request.apply) {
@@ -188,20 +182,17 @@ ExitStatus RunCommand(const RunRequest& request) {
         return ExitStatus::Success;
     }
 
-    const std::optional<std::string> journalBefore = NewestJournal();
     BatchReport report;
     {
         TerminalProgress progress;
         const InterruptFlag interrupt;
-        report = RunBatch(catalog, count, options, progress, interrupt.Flag());
+        report = RunBatch(catalog, prepared, progress, interrupt.Flag());
     }
     if (!report.refusal.empty()) {
         ShowBatchReport(report, messages);
         return ExitStatus::CouldNotStart;
     }
-    const std::optional<std::string> journal = NewestJournal();
-    WriteResults(catalog, count, report, request,
-                 journal && journal != journalBefore ? *journal : std::string());
+    WriteResults(catalog, prepared, report, request);
     std::fflush(stdout);
     ShowBatchReport(report, messages);
     const bool whole =

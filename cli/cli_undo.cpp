@@ -1,9 +1,10 @@
-// `tessaly undo`: what the journal of a run says can be undone, and with
-// --apply the undo, by the same engine as the dialog's.
+// `tessaly undo`: the plan of undoing a run, built from its journal, and with
+// --apply that same plan carried out, by the same engine as the dialog's.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli_commands.h"
 #include "interrupt_flag.h"
@@ -14,29 +15,83 @@
 namespace tessaly {
 namespace {
 
-std::string RemoveLine(std::string_view status, const std::string& path) {
-    return std::string(status) + "\t" + PlainName(path) + "\n";
+std::string_view PlannedStatus(UndoAction action) {
+    switch (action) {
+        case UndoAction::MoveBack:
+            return "move-back";
+        case UndoAction::RemoveCopy:
+        case UndoAction::RemoveList:
+            return "remove";
+        case UndoAction::RemoveFolder:
+            return "remove-folder";
+    }
+    return {};
 }
 
-// One line per step the undo would take: the
-// files, then the list file, then the subfolder the run made.
-void WriteUndoPlan(const Journal& journal) {
-    for (std::size_t i = 0; i < journal.done.size(); ++i) {
-        if (i < journal.undone.size() && journal.undone[i]) {
-            continue;
-        }
-        const DoneRecord& record = journal.done[i];
-        if (record.move) {
-            WriteOut(PlainLine({record.dest, record.source, "move-back", {}}));
-        } else {
-            WriteOut(RemoveLine("remove", record.dest));
-        }
+std::string_view DoneStatus(UndoAction action) {
+    return action == UndoAction::MoveBack ? "moved-back" : "removed";
+}
+
+void WriteStep(const OutputRow& row, bool json) {
+    if (json) {
+        WriteOut(JsonRowLine(row));
+    } else if (row.dest.empty()) {
+        // A removal names one path only.
+        WriteOut(std::string(row.status) + "\t" + PlainName(row.source) +
+                 (row.reason.empty() ? "" : "\t" + PlainName(row.reason)) + "\n");
+    } else {
+        WriteOut(PlainLine(row));
     }
-    if (journal.listPath && !journal.listUndone) {
-        WriteOut(RemoveLine("remove", *journal.listPath));
+}
+
+// One row per step, in the order the undo takes them; with a report, what
+// became of each. In JSON a summary follows.
+void WriteUndo(const UndoPlan& plan, const UndoReport* report, bool json) {
+    std::int32_t done = 0;
+    std::int32_t failed = 0;
+    for (std::size_t k = 0; k < plan.steps.size(); ++k) {
+        const UndoStep& step = plan.steps[k];
+        OutputRow row{step.path, step.back, PlannedStatus(step.action), {}};
+        if (report != nullptr) {
+            switch (step.outcome) {
+                case Outcome::Done:
+                    row.status = DoneStatus(step.action);
+                    ++done;
+                    break;
+                case Outcome::Failed:
+                    row.status = "failed";
+                    for (const TransferFailure& failure : report->failures) {
+                        if (failure.row == static_cast<std::int32_t>(k)) {
+                            row.reason = failure.reason;
+                        }
+                    }
+                    ++failed;
+                    break;
+                case Outcome::Planned:
+                case Outcome::NotReached:
+                    row.status = "not-done";
+                    break;
+            }
+        }
+        WriteStep(row, json);
     }
-    if (!journal.header.createdFolder.empty() && !journal.folderUndone) {
-        WriteOut(RemoveLine("remove-folder", journal.header.createdFolder));
+    if (json) {
+        const auto count = static_cast<std::int32_t>(plan.steps.size());
+        JsonLine summary;
+        summary.Flag("summary", true)
+            .Flag("applied", report != nullptr)
+            .Text("mode", "undo")
+            .Text("journal", plan.journal)
+            .Number("count", count)
+            .Number("move_back", plan.moveBacks)
+            .Number("remove", count - plan.moveBacks);
+        if (report != nullptr) {
+            summary.Number("done", done)
+                .Number("failed", failed)
+                .Number("not_done", count - done - failed)
+                .Flag("stopped", report->stopped);
+        }
+        WriteOut(summary.Line());
     }
     std::fflush(stdout);
 }
@@ -47,7 +102,7 @@ ExitStatus UndoCommand(const UndoRequest& request) {
     TerminalMessages messages;
     std::string path = request.journal;
     if (path.empty()) {
-        const std::optional<std::string> newest = NewestJournal();
+        const std::optional<std::string> newest = NewestUndoableJournal();
         if (!newest) {
             messages.Show(MessageIcon::Error,
                           Translate("CommandLine", "元に戻せる実行がありません"));
@@ -55,37 +110,40 @@ ExitStatus UndoCommand(const UndoRequest& request) {
         }
         path = *newest;
     }
-    const Journal journal = ReadJournal(path);
-    if (!journal.headerOk) {
+    UndoPlan plan = PlanUndo(path);
+    if (!plan.unreadable) {
+        WriteErr(FillText(Translate("CommandLine", "記録: %1"), {PlainName(path)}) + "\n");
+    }
+    if (plan.unreadable) {
         messages.Show(MessageIcon::Error,
                       FillText(Translate("CommandLine", "実行の記録を読み込めません: %1"), {path}));
         return ExitStatus::CouldNotStart;
     }
-    WriteErr(FillText(Translate("CommandLine", "記録: %1"), {PlainName(path)}) + "\n");
-    if (!CanUndo(journal)) {
-        messages.Show(MessageIcon::Error, Translate("CommandLine", "元に戻せるものがありません"));
+    if (!plan.refusal.empty()) {
+        messages.Show(MessageIcon::Error, plan.refusal);
         return ExitStatus::Refused;
     }
-    WriteUndoPlan(journal);
     if (!request.apply) {
-        WriteErr(UndoQuestion(journal) + "\n");
+        WriteUndo(plan, nullptr, request.json);
+        WriteErr(UndoQuestion(plan) + "\n");
         WriteErr(Translate("CommandLine",
                            "試行のみです。ファイルは変更していません。"
                            "元に戻すには --apply を付けてください。") +
                  "\n");
         return ExitStatus::Success;
     }
-    WriteErr(FillText(Translate("CommandLine", "%1 はい（--apply）"), {UndoQuestion(journal)}) +
-             "\n");
+    WriteErr(FillText(Translate("CommandLine", "%1 はい（--apply）"), {UndoQuestion(plan)}) + "\n");
 
     UndoReport report;
     {
         TerminalProgress progress;
         const InterruptFlag interrupt;
-        report = UndoRun(path, progress, interrupt.Flag());
+        report = UndoRun(plan, progress, interrupt.Flag());
     }
+    WriteUndo(plan, &report, request.json);
     const bool whole = report.failures.empty() && !report.stopped;
-    messages.Show(whole ? MessageIcon::Information : MessageIcon::Warning, DescribeUndo(report));
+    messages.Show(whole ? MessageIcon::Information : MessageIcon::Warning,
+                  DescribeUndo(report, &messages));
     return whole ? ExitStatus::Success : ExitStatus::SomeFailed;
 }
 

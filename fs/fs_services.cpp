@@ -20,6 +20,11 @@ bool IsEnterableFolder(const std::string& path) {
            access(path.c_str(), X_OK) == 0;
 }
 
+bool PathExists(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0;
+}
+
 int CreateFolder(const std::string& path) {
     return ResultOf(mkdir(path.c_str(), 0777));
 }

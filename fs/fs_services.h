@@ -11,6 +11,9 @@ namespace tessaly {
 // True when path names an existing folder (links followed) that may be entered.
 [[nodiscard]] bool IsEnterableFolder(const std::string& path);
 
+// True when something (a file, a folder, a link) stands at path.
+[[nodiscard]] bool PathExists(const std::string& path);
+
 // Creates one folder (mode 0777, less the umask); fails when the name exists.
 [[nodiscard]] int CreateFolder(const std::string& path);
 

@@ -1,9 +1,15 @@
 #include "batch_run.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include "catalog_order.h"
+#include "error_text.h"
 #include "folder_scan.h"
 #include "fs_services.h"
 #include "list_file.h"
@@ -11,6 +17,7 @@
 #include "run_journal.h"
 #include "text_routines.h"
 #include "texts.h"
+#include "unique_fd.h"
 
 namespace tessaly {
 namespace {
@@ -19,6 +26,21 @@ namespace {
 // reach outside the destination folder.
 bool IsUnusableFolderName(const std::string& name) {
     return name.find(kSeparator) != std::string::npos || name == "." || name == "..";
+}
+
+// A folder as the run uses it: absolute, so the journal means the same
+// files from wherever undo is started.
+std::string Absolute(const std::string& folder) {
+    if (folder.empty() || folder.front() == kSeparator) {
+        return folder;
+    }
+    char* here = getcwd(nullptr, 0);
+    if (here == nullptr) {
+        return folder;
+    }
+    std::string path = JoinPath(here, folder);
+    std::free(here);
+    return path;
 }
 
 bool IntoSameFolder(const RunOptions& options) {
@@ -52,13 +74,19 @@ std::string ClashQuestion(const RunPlan& plan) {
                                      "%1個のファイルは新ファイル名が重複するため処理されません。"),
                            {std::to_string(plan.duplicates)}));
     }
+    if (plan.tooLong > 0) {
+        text = Sentences(
+            text, FillText(Translate("BatchRun",
+                                     "%1個のファイルは新ファイル名が長すぎるため処理されません。"),
+                           {std::to_string(plan.tooLong)}));
+    }
     return Sentences(text, Translate("BatchRun", "実行しますか？"));
 }
 
 }  // namespace
 
 std::string RunOptions::TargetFolder() const {
-    return newFolder ? JoinPath(destFolder, newFolderName) : destFolder;
+    return newFolder && !newFolderName.empty() ? JoinPath(destFolder, newFolderName) : destFolder;
 }
 
 std::string RefusalOf(const RunOptions& options) {
@@ -89,24 +117,17 @@ std::string RefusalOf(const RunOptions& options) {
     if (options.renameEnabled && options.digits < 1) {
         return Translate("BatchRun", "番号桁数は、１桁以上にして下さい");
     }
-    if (IntoSameFolder(options) && !options.renameEnabled && !options.deleteSource) {
+    if (IntoSameFolder(options) && !options.renameEnabled && !options.Moves()) {
         // Each file would be copied onto itself.
         return Translate("BatchRun", "元フォルダと先フォルダが同一フォルダです");
     }
     return {};
 }
 
-std::int32_t ScanForRun(FileCatalog& catalog, const RunOptions& options, MessageSink& messages) {
-    const std::int32_t count =
-        ScanFolder(catalog, options.sourceFolder, options.pattern, options.subfolders);
-    if (const std::string refusal = SortCatalog(catalog, options.sortMode, count);
-        !refusal.empty()) {
-        messages.Show(MessageIcon::Error, refusal);
-        return -1;
-    }
-    return count;
-}
+namespace {
 
+// Why a scan of count files cannot be run, or nothing: nothing found, or
+// numbers that do not fit the digits.
 std::string CountRefusal(const RunOptions& options, std::int32_t count) {
     if (count == 0) {
         return Translate("BatchRun", "対象ファイルがありません");
@@ -117,14 +138,13 @@ std::string CountRefusal(const RunOptions& options, std::int32_t count) {
     return {};
 }
 
-void PlanRunNames(FileCatalog& catalog, const RunOptions& options) {
-    PlanNames(catalog, options.prefix, options.digits, options.start, options.extCase,
-              options.renameEnabled);
-}
+}  // namespace
 
 std::string CountText(std::int32_t count) {
     return FillText(Translate("BatchRun", "%1個のファイルが対象です。"), {std::to_string(count)});
 }
+
+namespace {
 
 std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t count,
                                       const RunPlan& plan) {
@@ -135,7 +155,7 @@ std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t co
             {RunQuestion::Kind::SameFolder,
              Translate("BatchRun", "元フォルダと先フォルダが同一フォルダですが、実行しますか？")});
     }
-    if (intoSameFolder && !options.deleteSource) {
+    if (intoSameFolder && !options.Moves()) {
         questions.push_back(
             {RunQuestion::Kind::KeepingSources,
              Translate("BatchRun", "元ファイルをファイルを削除しませんが、実行しますか？")});
@@ -152,38 +172,100 @@ std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t co
     return questions;
 }
 
-BatchReport RunBatch(FileCatalog& catalog, std::int32_t count, const RunOptions& options,
-                     ProgressSink& progress, const CancelFlag* cancel) {
+}  // namespace
+
+PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose) {
+    PreparedRun prepared;
+    options.sourceFolder = Absolute(options.sourceFolder);
+    options.destFolder = Absolute(options.destFolder);
+    prepared.options = options;
+    const RunOptions& o = prepared.options;
+    if (purpose == Purpose::Run) {
+        prepared.refusal = RefusalOf(o);
+    } else if (o.sourceFolder.empty()) {
+        prepared.refusal = Translate("BatchRun", "元フォルダを選択してください");
+    }
+    if (!prepared.refusal.empty()) {
+        return prepared;
+    }
+    prepared.count = ScanFolder(catalog, o.sourceFolder, o.pattern, o.subfolders ? 1 : 0);
+    if (purpose == Purpose::List) {
+        // The list shows the new count, and the rows only when they can be numbered.
+        prepared.scanned = true;
+        if (o.renameEnabled && !NumberingFits(o.digits, o.start, prepared.count)) {
+            prepared.refusal = Translate("BatchRun", "付番可能数を超えています");
+            return prepared;
+        }
+        // After a failed ordering the list shows the scan order.
+        prepared.refusal = SortCatalog(catalog, o.sortMode, prepared.count);
+    } else {
+        prepared.refusal = SortCatalog(catalog, o.sortMode, prepared.count);
+        if (!prepared.refusal.empty()) {
+            return prepared;
+        }
+        prepared.scanned = true;
+        prepared.refusal = CountRefusal(o, prepared.count);
+        if (!prepared.refusal.empty()) {
+            return prepared;
+        }
+    }
+    PlanNames(catalog, o.prefix, o.digits, o.start, o.extCase, o.renameEnabled);
+    prepared.plan = PlanRun(catalog, prepared.count, o.TargetFolder(), o.Moves());
+    prepared.listed = true;
+    if (purpose == Purpose::List) {
+        return prepared;
+    }
+    if (o.newFolder && PathExists(o.TargetFolder())) {
+        // The new folder must be new: the run would stop there.
+        prepared.refusal = Translate("BatchRun", "新規フォルダを作成できません");
+        return prepared;
+    }
+    prepared.questions = QuestionsFor(o, prepared.count, prepared.plan);
+    return prepared;
+}
+
+BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, ProgressSink& progress,
+                     const CancelFlag* cancel) {
+    const RunOptions& options = prepared.options;
     BatchReport report;
     report.destFolder = options.TargetFolder();
-    if (options.newFolder && CreateFolder(report.destFolder) != 0) {
-        report.refusal = Translate("BatchRun", "新規フォルダを作成できません");
-        return report;
-    }
-    PlanRunNames(catalog, options);
-    const RunPlan plan = PlanRun(catalog, count, report.destFolder, options.deleteSource);
 
+    // The journal names the new subfolder before it is made, so that nothing
+    // the run makes is left without a record.
     JournalHeader header;
     header.time = std::chrono::duration_cast<std::chrono::seconds>(
                       std::chrono::system_clock::now().time_since_epoch())
                       .count();
-    header.move = options.deleteSource;
+    header.move = options.Moves();
     header.sourceFolder = options.sourceFolder;
     header.destFolder = report.destFolder;
     header.createdFolder = options.newFolder ? report.destFolder : std::string();
-    const std::unique_ptr<JournalWriter> journal = JournalWriter::Create(header);
+    std::unique_ptr<JournalWriter> journal = JournalWriter::Create(header);
+    if (journal) {
+        report.journal = journal->Path();
+    }
+    if (options.newFolder && CreateFolder(report.destFolder) != 0) {
+        report.refusal = Translate("BatchRun", "新規フォルダを作成できません");
+        // A run that wrote nothing keeps no journal.
+        if (journal) {
+            journal.reset();
+            static_cast<void>(DeleteFile(report.journal));
+            report.journal.clear();
+        }
+        return report;
+    }
 
     TransferControl control;
-    control.plan = &plan;
     control.journal = journal.get();
     control.cancel = cancel;
-    report.transfer =
-        RunTransfer(catalog, report.destFolder, options.deleteSource, progress, control);
+    report.transfer = RunTransfer(catalog, prepared.plan, report.destFolder, progress, control);
 
     if (options.writeList) {
+        const UniqueFd dest(open(report.destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         struct stat written {};
-        report.listError = WriteListFile(catalog, report.destFolder, count,
-                                         &report.transfer.transferred, plan.foldsCase, &written);
+        report.listError = dest.Valid() ? WriteListFile(catalog, prepared.plan, dest.Get(),
+                                                        report.destFolder, &written)
+                                        : ListFileRefusal(errno);
         report.listWritten = report.listError.empty();
         if (report.listWritten && journal) {
             journal->List(JoinPath(report.destFolder, kListFileName), FileIdentity::Of(written));

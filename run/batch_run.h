@@ -13,12 +13,15 @@
 
 namespace tessaly {
 
+// Whether the files are copied, or moved (their sources removed).
+enum class RunMode { Copy, Move };
+
 // Every option of a batch run, as the dialog's controls or the command line
 // give them.
 struct RunOptions {
     std::string sourceFolder;
-    std::string pattern;  // the file name pattern of the selection
-    int subfolders = 0;   // 1: the whole tree below the source folder
+    std::string pattern;      // the file name pattern of the selection
+    bool subfolders = false;  // the whole tree below the source folder
     SortMode sortMode = SortMode::SortByName;
     std::int32_t digits = 5;
     std::int32_t start = 1;
@@ -28,28 +31,17 @@ struct RunOptions {
     std::string destFolder;
     bool newFolder = false;
     std::string newFolderName;
-    bool deleteSource = false;  // move instead of copy
-    bool writeList = false;     // leave "file.txt" in the folder that received the batch
+    RunMode mode = RunMode::Copy;
+    bool writeList = false;  // leave "file.txt" in the folder that received the batch
 
     // The folder the batch goes into once the new subfolder exists.
     [[nodiscard]] std::string TargetFolder() const;
+    [[nodiscard]] bool Moves() const { return mode == RunMode::Move; }
 };
 
 // Why the options do not allow a run, or nothing when they do. The checks
 // come in a fixed order, and the first that holds is the one the user sees.
 [[nodiscard]] std::string RefusalOf(const RunOptions& options);
-
-// Scans and orders the source as the options say; returns the count, or -1
-// when the ordering was refused (it has told the user why).
-[[nodiscard]] std::int32_t ScanForRun(FileCatalog& catalog, const RunOptions& options,
-                                      MessageSink& messages);
-
-// Why a scan of count files cannot be run, or nothing: nothing found, or
-// numbers that do not fit the digits.
-[[nodiscard]] std::string CountRefusal(const RunOptions& options, std::int32_t count);
-
-// Plans the names of the whole catalog as the options say.
-void PlanRunNames(FileCatalog& catalog, const RunOptions& options);
 
 // The questions asked before a run, in the order they are asked. Each needs a
 // Yes; a No ends the command with nothing written.
@@ -64,32 +56,55 @@ struct RunQuestion {
     Kind kind;
     std::string text;
 };
-[[nodiscard]] std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t count,
-                                                    const RunPlan& plan);
 
 // The status text after a scan: the count followed by "個のファイルが対象です。".
 [[nodiscard]] std::string CountText(std::int32_t count);
+
+// What a run is prepared for: the list (the rows and their marks, with only
+// the checks a list needs) or 実行 (every check, then the questions).
+enum class Purpose { List, Run };
+
+// A run as prepared once, before anything is written: the options as the run
+// uses them (its folders made absolute), why it cannot go ahead, and
+// otherwise its plan and the questions to ask. The front-ends show the rows,
+// ask the questions and carry out exactly this plan.
+struct PreparedRun {
+    RunOptions options;
+    std::string refusal;   // set: the run cannot go ahead, and this is why
+    bool scanned = false;  // the catalog holds a new scan; count is its size
+    bool listed = false;   // the catalog's rows are ordered and planned: the list shows them
+    std::int32_t count = 0;
+    RunPlan plan;
+    std::vector<RunQuestion> questions;  // in the order they are asked; for 実行 only
+};
+
+// Prepares a run: the checks of the options in their fixed order, the scan,
+// the order, the count checks, the new subfolder (which must not exist yet),
+// the planned names, the plan against the destination and the questions.
+// Shows nothing; a refusal stops the preparation where it arises.
+[[nodiscard]] PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose);
 
 // Asked from another thread while a run works; true stops it after the file
 // in progress.
 using CancelFlag = std::atomic<bool>;
 
-// What a whole batch run did.
+// What a whole batch run did. The rows of the prepared plan hold each file's
+// outcome.
 struct BatchReport {
     std::string refusal;     // set when the run could not start (the new folder)
     std::string destFolder;  // the folder that received the batch
+    std::string journal;     // the journal of the run, where undo finds it
     TransferReport transfer;
     bool listWritten = false;
     std::string listError;  // why "file.txt" was not written, when it was asked for
 };
 
-// Carries a confirmed run out: makes the new subfolder if one is wanted,
-// plans the names, checks the clashes against the real destination, copies
-// or moves in phases (keeping a journal of what was done), and writes the
-// list file when asked. Shows nothing.
-[[nodiscard]] BatchReport RunBatch(FileCatalog& catalog, std::int32_t count,
-                                   const RunOptions& options, ProgressSink& progress,
-                                   const CancelFlag* cancel = nullptr);
+// Carries a prepared and confirmed run out: makes the new subfolder if one is
+// wanted, copies or moves exactly as the prepared plan says, in phases,
+// keeping a journal of what was done, and writes the list file when asked.
+// Shows nothing.
+[[nodiscard]] BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared,
+                                   ProgressSink& progress, const CancelFlag* cancel = nullptr);
 
 // The messages of a finished run, as the user sees them: the completion (a
 // warning when files failed or the run was stopped), then the list file's

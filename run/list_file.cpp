@@ -32,15 +32,14 @@ void AppendLine(std::string& out, std::int32_t number, const FileEntry& entry,
     out += "\r\n";
 }
 
-// Whether entry i is in the list.
-bool Listed(const std::vector<bool>* transferred, std::int32_t i) {
-    return transferred == nullptr || (static_cast<std::size_t>(i) < transferred->size() &&
-                                      (*transferred)[static_cast<std::size_t>(i)]);
+// Whether row i is in the list: the run put it under its planned name.
+bool Listed(const RunPlan& plan, std::int32_t i) {
+    return plan.Row(i).outcome == Outcome::Done;
 }
 
 // The lines into a new temporary file in dir; 0 or the errno of the failure.
-int WriteLines(const FileCatalog& catalog, std::int32_t count, const std::vector<bool>* transferred,
-               int dir, const std::string& destFolder, std::string& tempName) {
+int WriteLines(const FileCatalog& catalog, const RunPlan& plan, int dir,
+               const std::string& destFolder, std::string& tempName) {
     UniqueFd out(CreateTemporaryFile(dir, tempName, 0666));
     if (!out.Valid()) {
         return errno;
@@ -49,8 +48,8 @@ int WriteLines(const FileCatalog& catalog, std::int32_t count, const std::vector
     buffer.reserve(kFlushSize + 4096);
     int error = 0;
     std::int32_t line = 0;
-    for (std::int32_t i = 0; i < count && error == 0; ++i) {
-        if (!Listed(transferred, i)) {
+    for (std::int32_t i = 0; i < plan.Count() && error == 0; ++i) {
+        if (!Listed(plan, i)) {
             continue;
         }
         AppendLine(buffer, ++line, catalog.At(i), destFolder);
@@ -74,46 +73,35 @@ std::string Refusal(std::string_view reason) {
 
 }  // namespace
 
-std::string WriteListFile(const FileCatalog& catalog, const std::string& folder, std::int32_t count,
-                          const std::vector<bool>* transferred, bool foldsCase,
-                          struct stat* written) {
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (Listed(transferred, i) &&
-            NameKey(catalog.At(i).destName, foldsCase) == NameKey(kListFileName, foldsCase)) {
+std::string ListFileRefusal(int error) {
+    return Refusal(ErrorText(error));
+}
+
+std::string WriteListFile(const FileCatalog& catalog, const RunPlan& plan, int dir,
+                          const std::string& folder, struct stat* written) {
+    const std::string listKey = NameKey(kListFileName, plan.foldsCase);
+    for (std::int32_t i = 0; i < plan.Count(); ++i) {
+        if (Listed(plan, i) && NameKey(catalog.At(i).destName, plan.foldsCase) == listKey) {
             return Refusal(Translate(
                 "ListFile",
                 "この実行で転送したファイルに file.txt があるため、一覧を書き込みませんでした"));
         }
     }
-    const UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.Valid()) {
-        return Refusal(ErrorText(errno));
-    }
     std::string tempName;
-    int error = WriteLines(catalog, count, transferred, dir.Get(), folder, tempName);
-    if (error == 0 && renameat(dir.Get(), tempName.c_str(), dir.Get(), kListFileName) != 0) {
+    int error = WriteLines(catalog, plan, dir, folder, tempName);
+    if (error == 0 && renameat(dir, tempName.c_str(), dir, kListFileName) != 0) {
         error = errno;
     }
     if (error != 0) {
         if (!tempName.empty()) {
-            unlinkat(dir.Get(), tempName.c_str(), 0);
+            unlinkat(dir, tempName.c_str(), 0);
         }
         return Refusal(ErrorText(error));
     }
-    if (written != nullptr && fstatat(dir.Get(), kListFileName, written, 0) != 0) {
+    if (written != nullptr && fstatat(dir, kListFileName, written, AT_SYMLINK_NOFOLLOW) != 0) {
         *written = {};
     }
     return {};
-}
-
-int WriteTransferList(const FileCatalog& catalog, const std::string& folder, std::int32_t count,
-                      MessageSink& messages) {
-    const std::string refusal = WriteListFile(catalog, folder, count, nullptr, false);
-    if (refusal.empty()) {
-        return 0;
-    }
-    messages.Show(MessageIcon::Error, refusal);
-    return 1;
 }
 
 }  // namespace tessaly

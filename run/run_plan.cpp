@@ -1,6 +1,7 @@
 #include "run_plan.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,121 +80,145 @@ std::string ClashReason(Clash clash) {
             return Translate("RunPlan", "移動先に同名のファイルがあるため移動しません");
         case Clash::Duplicate:
             return Translate("RunPlan", "新ファイル名が重複しています");
+        case Clash::TooLong:
+            return Translate("RunPlan", "新ファイル名が長すぎます");
         case Clash::None:
             break;
     }
     return {};
 }
 
-RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
-                bool move) {
-    RunPlan plan;
-    plan.move = move;
-    const std::size_t rows =
-        std::min(static_cast<std::size_t>(std::max(count, 0)), catalog.entries.size());
-    plan.clashes.assign(rows, Clash::None);
-    plan.steps.assign(rows, Step::Direct);
+const ReplacedFile* RunPlan::ReplacedAt(std::int32_t row) const {
+    const auto found =
+        std::lower_bound(replaced.begin(), replaced.end(), row,
+                         [](const ReplacedFile& file, std::int32_t r) { return file.row < r; });
+    return found != replaced.end() && found->row == row ? &*found : nullptr;
+}
 
-    const UniqueFd nearest = OpenNearestFolder(destFolder);
-    plan.foldsCase = nearest.Valid() && FoldsCase(nearest.Get());
-    const FolderId destId = FolderIdOf(destFolder);
-    plan.destExists = destId.valid;
-    DestinationNames existing;
-    if (plan.destExists) {
-        const UniqueFd dest(open(destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (dest.Valid()) {
-            existing.Read(dest.Get(), plan.foldsCase);
-        }
+namespace {
+
+// Plans a run in named steps: what the destination holds, which sources
+// stand in it, the rows grouped by planned name with one row keeping each
+// name, and the chains of sources whose names other rows take.
+class Planner {
+public:
+    Planner(const FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
+            bool move)
+        : m_catalog(catalog), m_destFolder(destFolder) {
+        m_plan.move = move;
+        m_rows = std::min(static_cast<std::size_t>(std::max(count, 0)), catalog.entries.size());
+        m_plan.rows.assign(m_rows, RunRow{});
     }
 
-    // Which rows' sources stand in the destination folder itself; entries of
-    // one folder come together, so one look at each folder suffices.
-    std::vector<bool> inDest(rows, false);
-    {
-        std::string lastFolder;
-        bool lastInDest = false;
-        bool first = true;
-        for (std::size_t i = 0; i < rows; ++i) {
-            const FileEntry& entry = catalog.entries[i];
-            if (first || entry.folder != lastFolder) {
-                lastFolder = entry.folder;
-                lastInDest = plan.destExists && FolderIdOf(lastFolder) == destId;
-                first = false;
-            }
-            inDest[i] = lastInDest;
-        }
+    RunPlan Plan() {
+        ReadDestination();
+        FindSourcesInDestination();
+        MarkNamesTooLong();
+        GroupByName();
+        ResolveChains();
+        NoteReplacedFiles();
+        CountClashes();
+        return std::move(m_plan);
     }
 
-    const auto destKey = [&](std::size_t i) {
-        return NameKey(catalog.entries[i].destName, plan.foldsCase);
-    };
-    const auto sourceKey = [&](std::size_t i) {
-        return NameKey(catalog.entries[i].name, plan.foldsCase);
-    };
-    const std::hash<std::string> hasher;
+private:
+    [[nodiscard]] const FileEntry& Entry(std::size_t i) const { return m_catalog.entries[i]; }
+    [[nodiscard]] RunRow& Row(std::size_t i) { return m_plan.rows[i]; }
+    [[nodiscard]] std::string DestKey(std::size_t i) const {
+        return NameKey(Entry(i).destName, m_plan.foldsCase);
+    }
+    [[nodiscard]] std::string SourceKey(std::size_t i) const {
+        return NameKey(Entry(i).name, m_plan.foldsCase);
+    }
 
+    void ReadDestination();
+    void FindSourcesInDestination();
+    void MarkNamesTooLong();
+    void GroupByName();
+    void Settle(std::size_t hash);
+    void ResolveChains();
+    void NoteReplacedFiles();
+    void CountClashes();
+    [[nodiscard]] std::int32_t SourceAt(const std::string& key, std::size_t hash) const;
+
+    const FileCatalog& m_catalog;
+    std::string m_destFolder;
+    std::size_t m_rows = 0;
+    RunPlan m_plan;
+    FolderId m_destId;
+    UniqueFd m_dest;
+    DestinationNames m_existing;
     // The sources that stand in the destination, by the compared form of their names.
-    std::unordered_multimap<std::size_t, std::int32_t> sources;
-    for (std::size_t i = 0; i < rows; ++i) {
-        if (inDest[i]) {
-            sources.emplace(hasher(sourceKey(i)), static_cast<std::int32_t>(i));
+    std::unordered_multimap<std::size_t, std::int32_t> m_sources;
+    std::vector<std::int32_t> m_group;  // the rows that plan one name
+    bool m_looksAround = false;
+    std::hash<std::string> m_hasher;
+};
+
+void Planner::ReadDestination() {
+    const UniqueFd nearest = OpenNearestFolder(m_destFolder);
+    m_plan.foldsCase = nearest.Valid() && FoldsCase(nearest.Get());
+    m_destId = FolderIdOf(m_destFolder);
+    m_plan.destExists = m_destId.valid;
+    if (m_plan.destExists) {
+        m_dest.Reset(open(m_destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (m_dest.Valid()) {
+            m_existing.Read(m_dest.Get(), m_plan.foldsCase);
         }
     }
-    const auto sourceAt = [&](const std::string& key, std::size_t hash) -> std::int32_t {
-        const auto [first, last] = sources.equal_range(hash);
-        for (auto it = first; it != last; ++it) {
-            if (sourceKey(static_cast<std::size_t>(it->second)) == key) {
-                return it->second;
-            }
-        }
-        return -1;
-    };
+}
 
-    // Rows grouped by planned name: in each group one row keeps the name, a
-    // source standing at it before any other, else the first in catalog order.
+void Planner::FindSourcesInDestination() {
+    // Entries of one folder come together, so one look at each folder suffices.
+    const std::string* lastFolder = nullptr;
+    bool lastInDest = false;
+    for (std::size_t i = 0; i < m_rows; ++i) {
+        const FileEntry& entry = Entry(i);
+        if (lastFolder == nullptr || entry.folder != *lastFolder) {
+            lastFolder = &entry.folder.str();
+            lastInDest = m_plan.destExists && FolderIdOf(*lastFolder) == m_destId;
+        }
+        if (lastInDest) {
+            m_sources.emplace(m_hasher(SourceKey(i)), static_cast<std::int32_t>(i));
+        }
+    }
+    m_looksAround = !m_sources.empty() || !m_existing.Empty();
+}
+
+void Planner::MarkNamesTooLong() {
+    // The path limit counts the folder, the separator and the final NUL.
+    const std::size_t pathRoom =
+        PATH_MAX - 2 - std::min<std::size_t>(m_destFolder.size(), PATH_MAX);
+    for (std::size_t i = 0; i < m_rows; ++i) {
+        const std::size_t length = Entry(i).destName.size();
+        if (length > NAME_MAX || length > pathRoom) {
+            Row(i).clash = Clash::TooLong;
+            Row(i).step = Step::Skip;
+        }
+    }
+}
+
+std::int32_t Planner::SourceAt(const std::string& key, std::size_t hash) const {
+    const auto [first, last] = m_sources.equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+        if (SourceKey(static_cast<std::size_t>(it->second)) == key) {
+            return it->second;
+        }
+    }
+    return -1;
+}
+
+void Planner::GroupByName() {
     std::vector<Keyed> keyed;
-    keyed.reserve(rows);
-    for (std::size_t i = 0; i < rows; ++i) {
-        if (IsUsableName(catalog.entries[i].destName)) {
-            keyed.push_back({hasher(destKey(i)), static_cast<std::int32_t>(i)});
+    keyed.reserve(m_rows);
+    for (std::size_t i = 0; i < m_rows; ++i) {
+        if (Row(i).clash == Clash::None && IsUsableName(Entry(i).destName)) {
+            keyed.push_back({m_hasher(DestKey(i)), static_cast<std::int32_t>(i)});
         }
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         return a.hash != b.hash ? a.hash < b.hash : a.row < b.row;
     });
-    std::vector<std::int32_t>& holder = plan.holders;
-    holder.assign(rows, -1);
-    // One planned name and the rows that plan it.
-    const bool looksAround = !sources.empty() || !existing.Empty();
-    std::vector<std::int32_t> group;
-    const auto settle = [&](std::size_t hash) {
-        const std::string key =
-            looksAround ? destKey(static_cast<std::size_t>(group.front())) : std::string();
-        const std::int32_t standing = looksAround ? sourceAt(key, hash) : -1;
-        const bool standingInGroup =
-            standing >= 0 && std::find(group.begin(), group.end(), standing) != group.end();
-        const std::int32_t winner = standingInGroup ? standing : group.front();
-        for (const std::int32_t row : group) {
-            if (row != winner) {
-                plan.clashes[static_cast<std::size_t>(row)] = Clash::Duplicate;
-                plan.steps[static_cast<std::size_t>(row)] = Step::Skip;
-            }
-        }
-        const auto w = static_cast<std::size_t>(winner);
-        if (standing == winner) {
-            // Onto itself: a copy has nothing to do, a move only changes the spelling.
-            if (!move || catalog.entries[w].name == catalog.entries[w].destName) {
-                plan.steps[w] = Step::Skip;
-            }
-        } else if (standing >= 0) {
-            holder[w] = standing;
-        } else if (looksAround && existing.Contains(key, hash)) {
-            plan.clashes[w] = move ? Clash::NameTaken : Clash::Replaces;
-            if (move) {
-                plan.steps[w] = Step::Skip;
-            }
-        }
-    };
     std::vector<bool> settled;
     for (std::size_t begin = 0; begin < keyed.size();) {
         std::size_t end = begin + 1;
@@ -202,8 +227,8 @@ RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count, const std::strin
         }
         if (end == begin + 1) {
             // The usual case: a name no other row plans.
-            group.assign(1, keyed[begin].row);
-            settle(keyed[begin].hash);
+            m_group.assign(1, keyed[begin].row);
+            Settle(keyed[begin].hash);
             begin = end;
             continue;
         }
@@ -213,49 +238,103 @@ RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count, const std::strin
             if (settled[a - begin]) {
                 continue;
             }
-            const std::string key = destKey(static_cast<std::size_t>(keyed[a].row));
-            group.clear();
+            const std::string key = DestKey(static_cast<std::size_t>(keyed[a].row));
+            m_group.clear();
             for (std::size_t b = a; b < end; ++b) {
                 if (!settled[b - begin] &&
-                    (b == a || destKey(static_cast<std::size_t>(keyed[b].row)) == key)) {
+                    (b == a || DestKey(static_cast<std::size_t>(keyed[b].row)) == key)) {
                     settled[b - begin] = true;
-                    group.push_back(keyed[b].row);
+                    m_group.push_back(keyed[b].row);
                 }
             }
-            settle(keyed[a].hash);
+            Settle(keyed[a].hash);
         }
         begin = end;
     }
+}
 
-    // A source whose name another row takes goes through a temporary name,
-    // unless it stays where it is: then that row may not take its name.
+// One planned name and the rows that plan it: one row keeps the name, a
+// source standing at it before any other, else the first in catalog order.
+void Planner::Settle(std::size_t hash) {
+    const std::string key =
+        m_looksAround ? DestKey(static_cast<std::size_t>(m_group.front())) : std::string();
+    const std::int32_t standing = m_looksAround ? SourceAt(key, hash) : -1;
+    const bool standingInGroup =
+        standing >= 0 && std::find(m_group.begin(), m_group.end(), standing) != m_group.end();
+    const std::int32_t winner = standingInGroup ? standing : m_group.front();
+    for (const std::int32_t row : m_group) {
+        if (row != winner) {
+            Row(static_cast<std::size_t>(row)).clash = Clash::Duplicate;
+            Row(static_cast<std::size_t>(row)).step = Step::Skip;
+        }
+    }
+    const auto w = static_cast<std::size_t>(winner);
+    if (standing == winner) {
+        // Onto itself: a copy has nothing to do, a move only changes the spelling.
+        if (!m_plan.move || Entry(w).name == Entry(w).destName) {
+            Row(w).step = Step::Skip;
+        }
+    } else if (standing >= 0) {
+        Row(w).holder = standing;
+    } else if (m_looksAround && m_existing.Contains(key, hash)) {
+        Row(w).clash = m_plan.move ? Clash::NameTaken : Clash::Replaces;
+        if (m_plan.move) {
+            Row(w).step = Step::Skip;
+        }
+    }
+}
+
+// A source whose name another row takes goes through a temporary name,
+// unless it stays where it is: then that row may not take its name.
+void Planner::ResolveChains() {
     bool changed = true;
     while (changed) {
         changed = false;
-        for (std::size_t i = 0; i < rows; ++i) {
-            const std::int32_t h = holder[i];
-            if (h < 0 || plan.steps[i] == Step::Skip) {
+        for (std::size_t i = 0; i < m_rows; ++i) {
+            const std::int32_t h = Row(i).holder;
+            if (h < 0 || Row(i).step == Step::Skip) {
                 continue;
             }
-            if (plan.steps[static_cast<std::size_t>(h)] == Step::Skip) {
-                plan.clashes[i] = Clash::Duplicate;
-                plan.steps[i] = Step::Skip;
+            if (Row(static_cast<std::size_t>(h)).step == Step::Skip) {
+                Row(i).clash = Clash::Duplicate;
+                Row(i).step = Step::Skip;
                 changed = true;
             }
         }
     }
-    for (std::size_t i = 0; i < rows; ++i) {
-        if (holder[i] >= 0 && plan.steps[i] != Step::Skip) {
-            plan.steps[static_cast<std::size_t>(holder[i])] = Step::Held;
+    for (std::size_t i = 0; i < m_rows; ++i) {
+        if (Row(i).holder >= 0 && Row(i).step != Step::Skip) {
+            Row(static_cast<std::size_t>(Row(i).holder)).step = Step::Held;
         }
     }
+}
 
-    for (const Clash clash : plan.clashes) {
-        plan.replaces += clash == Clash::Replaces ? 1 : 0;
-        plan.nameTaken += clash == Clash::NameTaken ? 1 : 0;
-        plan.duplicates += clash == Clash::Duplicate ? 1 : 0;
+void Planner::NoteReplacedFiles() {
+    for (std::size_t i = 0; i < m_rows; ++i) {
+        struct stat st {};
+        if (Row(i).clash == Clash::Replaces && m_dest.Valid() &&
+            fstatat(m_dest.Get(), Entry(i).destName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            m_plan.replaced.push_back({static_cast<std::int32_t>(i),
+                                       static_cast<std::uint64_t>(st.st_dev),
+                                       static_cast<std::uint64_t>(st.st_ino)});
+        }
     }
-    return plan;
+}
+
+void Planner::CountClashes() {
+    for (const RunRow& row : m_plan.rows) {
+        m_plan.replaces += row.clash == Clash::Replaces ? 1 : 0;
+        m_plan.nameTaken += row.clash == Clash::NameTaken ? 1 : 0;
+        m_plan.duplicates += row.clash == Clash::Duplicate ? 1 : 0;
+        m_plan.tooLong += row.clash == Clash::TooLong ? 1 : 0;
+    }
+}
+
+}  // namespace
+
+RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
+                bool move) {
+    return Planner(catalog, count, destFolder, move).Plan();
 }
 
 }  // namespace tessaly

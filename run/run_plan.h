@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,37 +17,71 @@ enum class Clash : std::uint8_t {
     Replaces,   // copy: an existing file outside the run is replaced
     NameTaken,  // move: an existing file outside the run keeps the name; the move is refused
     Duplicate,  // an earlier row (or a source standing at that name) keeps the name
+    TooLong,    // the name or the path is longer than the file system allows
 };
 
 // How a row is carried out.
 enum class Step : std::uint8_t {
     Direct,  // straight to its planned name
     Held,    // its source's name is wanted by another row: it goes through a temporary name
-    Skip,    // nothing to do: a copy onto itself, or a duplicate
+    Skip,    // nothing to do: a copy onto itself, or a clash that keeps it out
+};
+
+// What became of a row once the run is over.
+enum class Outcome : std::uint8_t {
+    Planned,     // the run has not come to it (yet)
+    Done,        // it stands under its planned name
+    Failed,      // it was not copied or moved; the failure says why
+    NotReached,  // a stopped run did not come to it
+};
+
+// One file of a run from the plan to the report: with the catalog entry of
+// the same index (its source and planned name), everything that the list,
+// the questions, the dry run, the executor and the report know of it.
+struct RunRow {
+    Clash clash = Clash::None;
+    Step step = Step::Direct;
+    Outcome outcome = Outcome::Planned;
+    // The row whose source stands at the name this row takes, or -1: that
+    // source moves (or is copied) out of the way first.
+    std::int32_t holder = -1;
+};
+
+// The file outside the run that a copy replaces, as the plan saw it: a
+// different file found there when the copy comes is never replaced.
+struct ReplacedFile {
+    std::int32_t row = -1;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
 };
 
 // The plan of a run: for each of the catalog's first count rows, its clash and
 // how it is carried out. The list, the questions, the dry run of the command
-// line and the transfer all read the same plan.
+// line and the executor all read the same plan.
 struct RunPlan {
     bool move = false;
-    bool foldsCase = false;      // the destination compares names without letter case
-    bool destExists = false;     // the destination folder could be read
-    std::vector<Clash> clashes;  // one per row
-    std::vector<Step> steps;     // one per row
-    // The row whose source stands at the name a row takes, or -1: that
-    // source moves (or is copied) out of the way first.
-    std::vector<std::int32_t> holders;
+    bool foldsCase = false;   // the destination compares names without letter case
+    bool destExists = false;  // the destination folder could be read
+    std::vector<RunRow> rows;
+    std::vector<ReplacedFile> replaced;  // in row order
     std::int32_t replaces = 0;
     std::int32_t nameTaken = 0;
     std::int32_t duplicates = 0;
+    std::int32_t tooLong = 0;
 
-    [[nodiscard]] std::int32_t ClashCount() const { return replaces + nameTaken + duplicates; }
-    [[nodiscard]] Clash ClashOf(std::int32_t row) const {
-        return row >= 0 && static_cast<std::size_t>(row) < clashes.size()
-                   ? clashes[static_cast<std::size_t>(row)]
-                   : Clash::None;
+    [[nodiscard]] std::int32_t Count() const { return static_cast<std::int32_t>(rows.size()); }
+    [[nodiscard]] std::int32_t ClashCount() const {
+        return replaces + nameTaken + duplicates + tooLong;
     }
+    [[nodiscard]] const RunRow& Row(std::int32_t row) const {
+        return rows[static_cast<std::size_t>(row)];
+    }
+    [[nodiscard]] RunRow& Row(std::int32_t row) { return rows[static_cast<std::size_t>(row)]; }
+    [[nodiscard]] Clash ClashOf(std::int32_t row) const {
+        return row >= 0 && row < Count() ? Row(row).clash : Clash::None;
+    }
+    // What the plan saw at a replacing row's name, or nullptr.
+    [[nodiscard]] const ReplacedFile* ReplacedAt(std::int32_t row) const;
 };
 
 // Plans rows 0 to count - 1 of the catalog (with their planned names) going

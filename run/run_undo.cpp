@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 #include "error_text.h"
@@ -32,144 +34,138 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// One step of an undo: a file moved back to where it was, or a copy removed.
-struct Action {
-    std::size_t record;
-    bool moveBack;
-    std::string heldPath;  // set while the file waits under a held name
-};
+constexpr const char* kRenamedSince =
+    TESSALY_TEXT("RunUndo", "実行後に名前が変わったか削除されています");
 
+// Carries out the steps of an undo plan.
 class Undo {
 public:
-    Undo(Journal journal, ProgressSink& progress, const std::atomic<bool>* cancel)
-        : m_journal(std::move(journal)), m_progress(progress), m_cancel(cancel) {}
+    Undo(UndoPlan& plan, ProgressSink& progress, const std::atomic<bool>* cancel)
+        : m_plan(plan),
+          m_journal(ReadJournal(plan.journal)),
+          m_progress(progress),
+          m_cancel(cancel),
+          m_heldPath(plan.steps.size()) {}
 
     UndoReport Execute();
 
 private:
-    void Plan();
+    [[nodiscard]] const DoneRecord& Record(const UndoStep& step) const {
+        return m_journal.done[static_cast<std::size_t>(step.record)];
+    }
     void Hold();
-    void Do(const Action& action);
-    void RemoveCopy(const Action& action);
-    void MoveBack(const Action& action);
-    void Fail(const std::string& path, std::string_view reason) {
-        m_report.failures.push_back({path, std::string(reason)});
+    void Do(std::size_t k);
+    void RemoveCopy(std::size_t k);
+    void MoveBack(std::size_t k);
+    void RemoveList(std::size_t k);
+    void RemoveFolder(std::size_t k);
+    void Done(std::size_t k) {
+        m_plan.steps[k].outcome = Outcome::Done;
+        ++m_report.done;
+    }
+    void Fail(std::size_t k, std::string reason) {
+        m_plan.steps[k].outcome = Outcome::Failed;
+        m_report.failures.push_back(
+            {m_plan.steps[k].path, std::move(reason), static_cast<std::int32_t>(k)});
     }
 
+    UndoPlan& m_plan;
     Journal m_journal;
     ProgressSink& m_progress;
     const std::atomic<bool>* m_cancel;
     std::unique_ptr<JournalWriter> m_writer;
-    std::vector<Action> m_actions;
+    std::vector<std::string> m_heldPath;  // set while a file waits under a held name
     UndoReport m_report;
 };
-
-void Undo::Plan() {
-    const std::vector<DoneRecord>& done = m_journal.done;
-    // A copy that took the name of another source of the run replaced that
-    // source: its content lives on as that source's copy, which goes back.
-    std::unordered_set<std::string> destinations;
-    for (std::size_t k = 0; k < done.size(); ++k) {
-        if (!m_journal.undone[k]) {
-            destinations.insert(done[k].dest);
-        }
-    }
-    std::vector<Action> removals;
-    for (std::size_t k = 0; k < done.size(); ++k) {
-        if (m_journal.undone[k]) {
-            continue;
-        }
-        const bool moveBack = done[k].move || destinations.contains(done[k].source);
-        (moveBack ? m_actions : removals).push_back({k, moveBack, {}});
-    }
-    // Removals first: they free names that files going back need.
-    m_actions.insert(m_actions.begin(), removals.begin(), removals.end());
-}
 
 void Undo::Hold() {
     // A file whose place another file goes back to waits under a held name.
     std::unordered_set<std::string> targets;
-    for (const Action& action : m_actions) {
-        if (action.moveBack) {
-            targets.insert(m_journal.done[action.record].source);
+    for (const UndoStep& step : m_plan.steps) {
+        if (step.action == UndoAction::MoveBack) {
+            targets.insert(step.back);
         }
     }
-    std::vector<Action*> held;
-    for (Action& action : m_actions) {
-        const DoneRecord& record = m_journal.done[action.record];
-        if (!action.moveBack || !targets.contains(record.dest)) {
+    std::vector<std::size_t> held;
+    for (std::size_t k = 0; k < m_plan.steps.size(); ++k) {
+        const UndoStep& step = m_plan.steps[k];
+        if (step.action != UndoAction::MoveBack || !targets.contains(step.path)) {
             continue;
         }
         struct stat st {};
-        if (lstat(record.dest.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
+        if (lstat(step.path.c_str(), &st) != 0 || !SameFile(st, Record(step).identity)) {
             continue;  // reported when its turn comes
         }
-        const std::optional<std::string> folder = ParentFolder(record.dest);
-        action.heldPath = JoinPath(folder.value_or("/"), NewHeldName());
-        held.push_back(&action);
+        const std::optional<std::string> folder = ParentFolder(step.path);
+        m_heldPath[k] = JoinPath(folder.value_or("/"), NewHeldName());
+        held.push_back(k);
     }
     if (held.empty()) {
         return;
     }
     if (m_writer) {
-        for (const Action* action : held) {
-            const DoneRecord& record = m_journal.done[action->record];
-            m_writer->Hold({record.dest, action->heldPath, record.source});
+        for (const std::size_t k : held) {
+            m_writer->Hold({m_plan.steps[k].path, m_heldPath[k], m_plan.steps[k].back});
         }
         static_cast<void>(m_writer->Sync());
     }
-    for (Action* action : held) {
-        const DoneRecord& record = m_journal.done[action->record];
-        if (RenameWithoutReplacing(AT_FDCWD, record.dest, AT_FDCWD, action->heldPath) != 0) {
-            action->heldPath.clear();
+    for (const std::size_t k : held) {
+        if (RenameWithoutReplacing(AT_FDCWD, m_plan.steps[k].path, AT_FDCWD, m_heldPath[k]) != 0) {
+            m_heldPath[k].clear();
         }
     }
 }
 
-void Undo::RemoveCopy(const Action& action) {
-    const DoneRecord& record = m_journal.done[action.record];
+void Undo::RemoveCopy(std::size_t k) {
+    const UndoStep& step = m_plan.steps[k];
+    const DoneRecord& record = Record(step);
     struct stat st {};
-    if (lstat(record.dest.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
-        Fail(record.dest, Translate("RunUndo", "実行後に名前が変わったか削除されています"));
+    if (lstat(step.path.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
+        Fail(k, Translate("RunUndo", kRenamedSince));
         return;
     }
     if (FileIdentity::Of(st) != record.identity) {
-        Fail(record.dest, Translate("RunUndo", "コピー後に変更されたため削除しません"));
+        Fail(k, Translate("RunUndo", "コピー後に変更されたため削除しません"));
         return;
     }
-    if (unlink(record.dest.c_str()) != 0) {
-        Fail(record.dest, ErrorText(errno));
+    if (unlink(step.path.c_str()) != 0) {
+        Fail(k, ErrorText(errno));
         return;
     }
     if (m_writer) {
-        m_writer->Undone(m_journal.done[action.record].number);
+        m_writer->Undone(record.number);
     }
+    Done(k);
 }
 
-void Undo::MoveBack(const Action& action) {
-    const DoneRecord& record = m_journal.done[action.record];
-    const std::string& from = action.heldPath.empty() ? record.dest : action.heldPath;
-    if (action.heldPath.empty()) {
+void Undo::MoveBack(std::size_t k) {
+    const UndoStep& step = m_plan.steps[k];
+    const DoneRecord& record = Record(step);
+    const std::string heldPath = m_heldPath[k];
+    m_heldPath[k].clear();
+    const std::string& from = heldPath.empty() ? step.path : heldPath;
+    if (heldPath.empty()) {
         struct stat st {};
         if (lstat(from.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
-            Fail(record.dest, Translate("RunUndo", "実行後に名前が変わったか削除されています"));
+            Fail(k, Translate("RunUndo", kRenamedSince));
             return;
         }
     }
     // A source folder removed since is made again.
-    const std::optional<std::string> folder = ParentFolder(record.source);
+    const std::optional<std::string> folder = ParentFolder(step.back);
     static_cast<void>(CreateFolders(folder.value_or("/")));
     const UniqueFd dir(open(folder.value_or("/").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     MoveResult result;
     if (!dir.Valid()) {
         result.error = errno;
     } else {
-        result = MoveFile(from, dir.Get(), NameOf(record.source));
+        result = MoveFile(from, dir.Get(), NameOf(step.back));
     }
     if (result.error == 0) {
         if (m_writer) {
-            m_writer->Undone(m_journal.done[action.record].number);
+            m_writer->Undone(record.number);
         }
+        Done(k);
         return;
     }
     std::string reason =
@@ -178,65 +174,97 @@ void Undo::MoveBack(const Action& action) {
                        {ErrorText(result.error)})
         : result.error == EEXIST ? Translate("RunUndo", "元の場所に同じ名前のファイルがあります")
                                  : ErrorText(result.error);
-    if (!action.heldPath.empty() && !result.sourceLeft) {
+    if (!heldPath.empty() && !result.sourceLeft) {
         // Back where the run had put it, or beside it under a recovery name.
-        const std::string now = PutUnderRealName(action.heldPath, {record.dest});
-        if (now != record.dest) {
+        const std::string now = PutUnderRealName(heldPath, {step.path});
+        if (now != step.path) {
             reason +=
                 FillText(Translate("Report", "（ファイルは次の名前で残っています: %1）"), {now});
         }
     }
-    Fail(record.dest, reason);
+    Fail(k, std::move(reason));
 }
 
-void Undo::Do(const Action& action) {
-    if (action.moveBack) {
-        MoveBack(action);
-    } else {
-        RemoveCopy(action);
+void Undo::RemoveList(std::size_t k) {
+    const UndoStep& step = m_plan.steps[k];
+    struct stat st {};
+    if (lstat(step.path.c_str(), &st) != 0 || FileIdentity::Of(st) != m_journal.listIdentity) {
+        Fail(k, Translate("RunUndo", "一覧の作成後に変更されたため削除しません"));
+        return;
+    }
+    if (unlink(step.path.c_str()) != 0) {
+        Fail(k, ErrorText(errno));
+        return;
+    }
+    if (m_writer) {
+        m_writer->ListUndone();
+    }
+    Done(k);
+}
+
+void Undo::RemoveFolder(std::size_t k) {
+    if (rmdir(m_plan.steps[k].path.c_str()) != 0) {
+        Fail(k, ErrorText(errno));
+        return;
+    }
+    if (m_writer) {
+        m_writer->FolderUndone();
+    }
+    Done(k);
+}
+
+void Undo::Do(std::size_t k) {
+    const UndoStep& step = m_plan.steps[k];
+    if (step.record >= 0 && (static_cast<std::size_t>(step.record) >= m_journal.done.size() ||
+                             m_journal.undone[static_cast<std::size_t>(step.record)])) {
+        Done(k);  // another undo has done it since the plan was made
+        return;
+    }
+    switch (step.action) {
+        case UndoAction::MoveBack:
+            MoveBack(k);
+            break;
+        case UndoAction::RemoveCopy:
+            RemoveCopy(k);
+            break;
+        case UndoAction::RemoveList:
+            RemoveList(k);
+            break;
+        case UndoAction::RemoveFolder:
+            RemoveFolder(k);
+            break;
     }
 }
 
 UndoReport Undo::Execute() {
+    m_report.count = static_cast<std::int32_t>(m_plan.steps.size());
+    m_progress.SetRange(m_plan.FileSteps());
+    m_progress.SetPosition(0);
     if (!m_journal.headerOk) {
         m_report.failures.push_back(
-            {m_journal.path, Translate("RunUndo", "実行の記録を読めません")});
+            {m_plan.journal, Translate("RunUndo", "実行の記録を読めません"), -1});
         return std::move(m_report);
     }
-    m_writer = JournalWriter::Append(m_journal.path);
-    Plan();
-    m_report.count = static_cast<std::int32_t>(m_actions.size());
-    m_progress.SetRange(m_report.count);
-    m_progress.SetPosition(0);
+    m_writer = JournalWriter::Append(m_plan.journal);
     Hold();
-    for (std::size_t k = 0; k < m_actions.size(); ++k) {
-        const Action& action = m_actions[k];
+    for (std::size_t k = 0; k < m_plan.steps.size(); ++k) {
         if (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed)) {
             m_report.stopped = true;
-            m_report.notReached = static_cast<std::int32_t>(m_actions.size() - k);
-            // Files still held go back to where the run had put them.
-            for (std::size_t rest = k; rest < m_actions.size(); ++rest) {
-                if (!m_actions[rest].heldPath.empty()) {
-                    static_cast<void>(PutUnderRealName(
-                        m_actions[rest].heldPath, {m_journal.done[m_actions[rest].record].dest}));
+            m_report.notReached = static_cast<std::int32_t>(m_plan.steps.size() - k);
+            for (std::size_t rest = k; rest < m_plan.steps.size(); ++rest) {
+                m_plan.steps[rest].outcome = Outcome::NotReached;
+                // Files still held go back to where the run had put them.
+                if (!m_heldPath[rest].empty()) {
+                    static_cast<void>(
+                        PutUnderRealName(m_heldPath[rest], {m_plan.steps[rest].path}));
                 }
             }
             break;
         }
-        m_progress.SetPosition(static_cast<std::int32_t>(k + 1));
-        Do(action);
-    }
-    if (!m_report.stopped && m_journal.listPath && !m_journal.listUndone) {
-        struct stat st {};
-        if (lstat(m_journal.listPath->c_str(), &st) == 0 &&
-            FileIdentity::Of(st) == m_journal.listIdentity &&
-            unlink(m_journal.listPath->c_str()) == 0 && m_writer) {
-            m_writer->ListUndone();
+        if (static_cast<std::int32_t>(k) < m_plan.FileSteps()) {
+            m_progress.SetPosition(static_cast<std::int32_t>(k + 1));
         }
-    }
-    if (!m_report.stopped && !m_journal.header.createdFolder.empty() && !m_journal.folderUndone &&
-        rmdir(m_journal.header.createdFolder.c_str()) == 0 && m_writer) {
-        m_writer->FolderUndone();
+        Do(k);
     }
     if (m_writer) {
         m_writer->UndoEnd();
@@ -246,48 +274,114 @@ UndoReport Undo::Execute() {
 
 }  // namespace
 
-std::optional<std::string> NewestJournal() {
+std::optional<std::string> NewestUndoableJournal() {
     const std::vector<std::string> journals = ListJournals();
-    if (journals.empty()) {
-        return std::nullopt;
+    for (auto it = journals.rbegin(); it != journals.rend(); ++it) {
+        const Journal journal = ReadJournal(*it);
+        if (journal.headerOk && journal.LeftToUndo() > 0) {
+            return *it;
+        }
     }
-    return journals.back();
+    return std::nullopt;
 }
 
-bool CanUndo(const Journal& journal) {
-    return journal.headerOk && journal.LeftToUndo() > 0;
+UndoPlan PlanUndo(const std::string& path) {
+    UndoPlan plan;
+    plan.journal = path;
+    const Journal journal = ReadJournal(path);
+    if (!journal.headerOk) {
+        plan.refusal = Translate("RunUndo", "実行の記録を読めません");
+        plan.unreadable = true;
+        return plan;
+    }
+    if (!journal.ended && JournalInUse(path)) {
+        plan.refusal =
+            Translate("RunUndo", "この実行はまだ終わっていません。終わってから元に戻してください");
+        return plan;
+    }
+    const std::vector<DoneRecord>& done = journal.done;
+    // A copy that took the name of another source of the run replaced that
+    // source: its content lives on as that source's copy, which goes back.
+    std::unordered_set<std::string> destinations;
+    for (std::size_t k = 0; k < done.size(); ++k) {
+        if (!journal.undone[k]) {
+            destinations.insert(done[k].dest);
+        }
+    }
+    std::vector<UndoStep> moves;
+    for (std::size_t k = 0; k < done.size(); ++k) {
+        if (journal.undone[k]) {
+            continue;
+        }
+        const bool moveBack = done[k].move || destinations.contains(done[k].source);
+        UndoStep step;
+        step.action = moveBack ? UndoAction::MoveBack : UndoAction::RemoveCopy;
+        step.record = static_cast<std::int32_t>(k);
+        step.path = done[k].dest;
+        if (moveBack) {
+            step.back = done[k].source;
+            moves.push_back(std::move(step));
+            ++plan.moveBacks;
+        } else {
+            plan.steps.push_back(std::move(step));
+            ++plan.removals;
+        }
+    }
+    // Removals first: they free names that files going back need.
+    plan.steps.insert(plan.steps.end(), std::make_move_iterator(moves.begin()),
+                      std::make_move_iterator(moves.end()));
+    if (plan.FileSteps() == 0) {
+        plan.steps.clear();
+        plan.refusal = Translate("CommandLine", "元に戻せるものがありません");
+        return plan;
+    }
+    if (journal.listPath && !journal.listUndone) {
+        plan.steps.push_back({UndoAction::RemoveList, -1, *journal.listPath, {}, Outcome::Planned});
+    }
+    if (!journal.header.createdFolder.empty() && !journal.folderUndone) {
+        plan.steps.push_back(
+            {UndoAction::RemoveFolder, -1, journal.header.createdFolder, {}, Outcome::Planned});
+    }
+    return plan;
 }
 
-std::string UndoQuestion(const Journal& journal) {
-    const std::string count = std::to_string(journal.LeftToUndo());
-    return FillText(
-        journal.header.move
-            ? Translate("RunUndo",
-                        "直前の実行を元に戻しますか？\n%1個のファイルを元の場所に戻します")
-            : Translate("RunUndo", "直前の実行を元に戻しますか？\n%1個のコピーを削除します"),
-        {count});
+std::string UndoQuestion(const UndoPlan& plan) {
+    std::string text = Translate("RunUndo", "直前の実行を元に戻しますか？");
+    if (plan.moveBacks > 0) {
+        text += "\n" + FillText(Translate("RunUndo", "%1個のファイルを元の場所に戻します"),
+                                {std::to_string(plan.moveBacks)});
+    }
+    if (plan.removals > 0) {
+        text += "\n" + FillText(Translate("RunUndo", "%1個のコピーを削除します"),
+                                {std::to_string(plan.removals)});
+    }
+    return text;
 }
 
-UndoReport UndoRun(const std::string& path, ProgressSink& progress,
-                   const std::atomic<bool>* cancel) {
-    Undo undo(ReadJournal(path), progress, cancel);
+UndoReport UndoRun(UndoPlan& plan, ProgressSink& progress, const std::atomic<bool>* cancel) {
+    Undo undo(plan, progress, cancel);
     return undo.Execute();
 }
 
 std::string DescribeUndo(const UndoReport& report, const MessageSink* shownBy) {
-    std::string text = report.stopped ? Translate("Report", "中止しました")
-                                      : Translate("RunUndo", "元に戻しました");
+    const std::size_t failed = report.failures.size();
+    std::string text;
+    if (failed > 0) {
+        // What could not be undone leads, as in a run's report.
+        text = FillText(Translate("RunUndo", "%1個のファイルを元に戻せませんでした。"),
+                        {std::to_string(failed)});
+        AppendFailureLines(text, report.failures, shownBy);
+        if (report.stopped) {
+            text += "\n" + Translate("Report", "中止しました");
+        }
+    } else {
+        text = report.stopped ? Translate("Report", "中止しました")
+                              : Translate("RunUndo", "元に戻しました");
+    }
     if (report.stopped) {
         text += "\n" + FillText(Translate("RunUndo", "%1個のファイルは元に戻していません。"),
                                 {std::to_string(report.notReached)});
     }
-    const std::size_t failed = report.failures.size();
-    if (failed == 0) {
-        return text;
-    }
-    text.append("\n").append(FillText(
-        Translate("RunUndo", "%1個のファイルを元に戻せませんでした。"), {std::to_string(failed)}));
-    AppendFailureLines(text, report.failures, shownBy);
     return text;
 }
 

@@ -13,35 +13,65 @@
 
 namespace tessaly {
 
-// The newest journal, or none when no run has been kept.
-[[nodiscard]] std::optional<std::string> NewestJournal();
-
-// Whether the journal has anything left to undo.
-[[nodiscard]] bool CanUndo(const Journal& journal);
-
-// The question before an undo: "直前の実行を元に戻しますか？", then a line
-// with the count and what will happen.
-[[nodiscard]] std::string UndoQuestion(const Journal& journal);
-
-// What an undo did.
-struct UndoReport {
-    std::int32_t count = 0;  // the files it worked on
-    std::vector<TransferFailure> failures;
-    bool stopped = false;
-    std::int32_t notReached = 0;
+// What one step of an undo does.
+enum class UndoAction : std::uint8_t {
+    MoveBack,      // a moved file (or a copy that replaced its own source) goes back
+    RemoveCopy,    // a copy is removed, if it is unchanged
+    RemoveList,    // the list file the run wrote is removed, if it is unchanged
+    RemoveFolder,  // the subfolder the run made is removed, if it is empty
 };
 
-// Undoes what the journal at path records and has not been undone: moved
-// files go back to their sources (never replacing a file; chains and swaps
-// through held names), copies are removed while they are unchanged, then the
-// list file and the subfolder the run made. What was undone is written to
-// the same journal; what could not be stays offered.
-[[nodiscard]] UndoReport UndoRun(const std::string& path, ProgressSink& progress,
+// One step of an undo, from the plan to the report.
+struct UndoStep {
+    UndoAction action = UndoAction::RemoveCopy;
+    std::int32_t record = -1;  // the journal's done record (MoveBack, RemoveCopy)
+    std::string path;          // the file or folder the step acts on
+    std::string back;          // where a file goes back to (MoveBack)
+    Outcome outcome = Outcome::Planned;
+};
+
+// The plan of an undo, built from a journal by PlanUndo: what the listing of
+// `tessaly undo`, the question of the dialog and the executor all read.
+struct UndoPlan {
+    std::string journal;  // the journal's path
+    std::string refusal;      // set: nothing can be undone, and this is why
+    bool unreadable = false;  // ... because the journal could not be read
+    // Copies removed first (they free names that files going back need),
+    // then files moved back, then the list file, then the subfolder.
+    std::vector<UndoStep> steps;
+    std::int32_t moveBacks = 0;
+    std::int32_t removals = 0;
+
+    // The steps that act on files of the run (not the list file or the folder).
+    [[nodiscard]] std::int32_t FileSteps() const { return moveBacks + removals; }
+};
+
+// The newest journal that has something left to undo, or none.
+[[nodiscard]] std::optional<std::string> NewestUndoableJournal();
+
+// Plans the undo of what the journal at path records and has not been
+// undone. Refused when the journal cannot be read, when its run is still
+// writing it, or when nothing is left to undo.
+[[nodiscard]] UndoPlan PlanUndo(const std::string& path);
+
+// The question before an undo: "直前の実行を元に戻しますか？", then a line for
+// each kind of step with its count, from the plan.
+[[nodiscard]] std::string UndoQuestion(const UndoPlan& plan);
+
+// What an undo did.
+using UndoReport = TransferReport;
+
+// Carries out exactly the steps of the plan: moved files go back to their
+// sources (never replacing a file; chains and swaps through held names),
+// copies are removed while they are unchanged, then the list file and the
+// subfolder the run made. What was undone is written to the same journal;
+// what could not be stays offered. Each step holds its outcome afterwards.
+[[nodiscard]] UndoReport UndoRun(UndoPlan& plan, ProgressSink& progress,
                                  const std::atomic<bool>* cancel = nullptr);
 
-// The message after an undo: "元に戻しました", or the count that could not be
-// undone with up to ten "path: reason" lines.
-// Paths are written as shownBy writes them, when given.
+// The message after an undo: "元に戻しました" when everything came back,
+// otherwise what could not be undone first, with up to ten "path: reason"
+// lines. Paths are written as shownBy writes them, when given.
 [[nodiscard]] std::string DescribeUndo(const UndoReport& report,
                                        const MessageSink* shownBy = nullptr);
 

@@ -25,7 +25,8 @@ namespace {
 // Why a file was not copied or moved.
 constexpr const char* kBadName = TESSALY_TEXT("Transfer", "新しいファイル名として使えない名前です");
 constexpr const char* kNotRegular = TESSALY_TEXT("Transfer", "通常のファイルではありません");
-constexpr const char* kNameTaken = TESSALY_TEXT("Transfer", "移動先に同じ名前のファイルがあります");
+constexpr const char* kAppearedSince =
+    TESSALY_TEXT("Transfer", "実行の確認後に先フォルダに同名のファイルが作られたため処理しません");
 constexpr const char* kSourceStays =
     TESSALY_TEXT("Transfer", "同じ名前の元ファイルが残るため処理しません");
 
@@ -45,26 +46,18 @@ constexpr std::size_t kAcrossBatch = 256;
 
 class Run {
 public:
-    Run(FileCatalog& catalog, std::string_view destFolder, bool move, ProgressSink& progress,
-        const TransferControl& control)
+    Run(const FileCatalog& catalog, RunPlan& plan, std::string_view destFolder,
+        ProgressSink& progress, const TransferControl& control)
         : m_catalog(catalog),
+          m_plan(plan),
           m_destFolder(destFolder),
-          m_move(move),
+          m_move(plan.move),
           m_progress(progress),
           m_journal(control.journal),
           m_cancel(control.cancel) {
         m_dest.Reset(open(m_destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         m_destError = m_dest.Valid() ? 0 : errno;
-        m_report.count = std::max(catalog.count, 0);
-        m_report.transferred.assign(static_cast<std::size_t>(m_report.count), false);
-        if (control.plan != nullptr) {
-            m_plan = *control.plan;
-        } else {
-            m_plan = PlanRun(catalog, m_report.count, m_destFolder, move);
-        }
-        m_plan.steps.resize(static_cast<std::size_t>(m_report.count), Step::Direct);
-        m_plan.clashes.resize(static_cast<std::size_t>(m_report.count), Clash::None);
-        m_plan.holders.resize(static_cast<std::size_t>(m_report.count), -1);
+        m_report.count = std::min(plan.Count(), std::max(catalog.count, 0));
         m_heldName.resize(static_cast<std::size_t>(m_report.count));
         m_nameTaken.assign(static_cast<std::size_t>(m_report.count), false);
         m_holdFailed.assign(static_cast<std::size_t>(m_report.count), false);
@@ -87,6 +80,7 @@ private:
     [[nodiscard]] std::string HeldPath(std::int32_t i) const {
         return JoinPath(m_destFolder, m_heldName[static_cast<std::size_t>(i)]);
     }
+    [[nodiscard]] RunRow& Row(std::int32_t i) { return m_plan.Row(i); }
 
     void HoldSources();
     void Place(std::int32_t i);
@@ -98,15 +92,20 @@ private:
     void ReleaseHeld(std::int32_t from);
     // Whether a copy may replace what stands at entry i's planned name.
     [[nodiscard]] bool MayReplace(std::int32_t i) const;
+    // Whether what stands at a replacing row's name is still the file the
+    // plan saw there.
+    [[nodiscard]] bool StillAsPlanned(std::int32_t i) const;
 
     void Fail(std::int32_t i, std::string reason) {
-        m_report.failures.push_back({SourceOf(i), std::move(reason)});
+        Row(i).outcome = Outcome::Failed;
+        m_report.failures.push_back({SourceOf(i), std::move(reason), i});
     }
     void FailCopy(std::int32_t i, int error) {
         Fail(i, error == EINVAL ? Reason(kNotRegular) : ErrorText(error));
     }
 
-    FileCatalog& m_catalog;
+    const FileCatalog& m_catalog;
+    RunPlan& m_plan;
     std::string m_destFolder;
     bool m_move;
     ProgressSink& m_progress;
@@ -114,7 +113,6 @@ private:
     const std::atomic<bool>* m_cancel;
     UniqueFd m_dest;
     int m_destError = 0;
-    RunPlan m_plan;
     std::vector<std::string> m_heldName;  // set while a source waits under it
     std::vector<bool> m_nameTaken;        // a held source's own name was taken by another entry
     std::vector<bool> m_holdFailed;       // a source that could not be put aside
@@ -131,6 +129,9 @@ TransferReport Run::Execute() {
         if (Cancelled()) {
             m_report.stopped = true;
             m_report.notReached = m_report.count - i;
+            for (std::int32_t rest = i; rest < m_report.count; ++rest) {
+                Row(rest).outcome = Outcome::NotReached;
+            }
             ReleaseHeld(i);
             break;
         }
@@ -144,7 +145,7 @@ TransferReport Run::Execute() {
 void Run::HoldSources() {
     std::vector<std::int32_t> held;
     for (std::int32_t i = 0; i < m_report.count; ++i) {
-        if (m_plan.steps[static_cast<std::size_t>(i)] == Step::Held) {
+        if (Row(i).step == Step::Held) {
             held.push_back(i);
             m_heldName[static_cast<std::size_t>(i)] = NewHeldName();
         }
@@ -173,7 +174,6 @@ void Run::HoldSources() {
         m_safeElsewhere[static_cast<std::size_t>(i)] = error == 0;
         if (error != 0) {
             m_heldName[static_cast<std::size_t>(i)].clear();
-            m_plan.steps[static_cast<std::size_t>(i)] = Step::Skip;
             m_holdFailed[static_cast<std::size_t>(i)] = true;
             FailCopy(i, error);
         }
@@ -181,13 +181,23 @@ void Run::HoldSources() {
 }
 
 bool Run::MayReplace(std::int32_t i) const {
-    const std::int32_t holder = m_plan.holders[static_cast<std::size_t>(i)];
+    const std::int32_t holder = m_plan.Row(i).holder;
     if (holder >= 0) {
         // Another source of the run stands there: only while its content is
         // safe under another name (held, or already in its place).
         return m_safeElsewhere[static_cast<std::size_t>(holder)];
     }
-    return m_plan.clashes[static_cast<std::size_t>(i)] == Clash::Replaces;
+    return m_plan.Row(i).clash == Clash::Replaces;
+}
+
+bool Run::StillAsPlanned(std::int32_t i) const {
+    const ReplacedFile* planned = m_plan.ReplacedAt(i);
+    struct stat st {};
+    if (fstatat(m_dest.Get(), m_catalog.At(i).destName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT;  // gone since: the copy takes a free name
+    }
+    return planned != nullptr && static_cast<std::uint64_t>(st.st_dev) == planned->device &&
+           static_cast<std::uint64_t>(st.st_ino) == planned->inode;
 }
 
 void Run::Place(std::int32_t i) {
@@ -197,12 +207,16 @@ void Run::Place(std::int32_t i) {
         Fail(i, ErrorText(m_destError));
         return;
     }
-    const Clash clash = m_plan.clashes[row];
-    if (m_plan.steps[row] == Step::Skip) {
-        if (clash == Clash::Duplicate || clash == Clash::NameTaken) {
+    const Clash clash = Row(i).clash;
+    if (m_holdFailed[row]) {
+        return;  // reported when its hold failed
+    }
+    if (Row(i).step == Step::Skip) {
+        if (clash != Clash::None) {
             Fail(i, ClashReason(clash));
-        } else if (clash == Clash::None && !m_holdFailed[row]) {
-            m_report.transferred[row] = true;  // already at its planned name
+        } else {
+            Row(i).outcome = Outcome::Done;  // already at its planned name
+            ++m_report.done;
         }
         return;
     }
@@ -210,11 +224,15 @@ void Run::Place(std::int32_t i) {
         Fail(i, Reason(kBadName));
         return;
     }
-    if (!m_move && m_plan.holders[row] >= 0 && !MayReplace(i)) {
+    if (!m_move && Row(i).holder >= 0 && !MayReplace(i)) {
         Fail(i, Reason(kSourceStays));
         return;
     }
-    if (m_plan.steps[row] == Step::Held) {
+    if (clash == Clash::Replaces && !StillAsPlanned(i)) {
+        Fail(i, Reason(kAppearedSince));
+        return;
+    }
+    if (Row(i).step == Step::Held) {
         PlaceHeld(i);
     } else if (m_move) {
         MoveDirect(i);
@@ -241,7 +259,7 @@ void Run::PlaceHeld(std::int32_t i) {
         Succeeded(i);
         return;
     }
-    std::string reason = error == EEXIST ? Reason(kNameTaken) : ErrorText(error);
+    std::string reason = error == EEXIST ? Reason(kAppearedSince) : ErrorText(error);
     const std::string heldPath = JoinPath(m_destFolder, heldName);
     if (!m_move && !m_nameTaken[row]) {
         unlinkat(m_dest.Get(), heldName.c_str(), 0);  // the source itself is still whole
@@ -262,7 +280,7 @@ void Run::CopyDirect(std::int32_t i) {
     const int error = CopyIntoPlace(SourceOf(i), m_dest.Get(), m_catalog.At(i).destName,
                                     MayReplace(i), source, &m_progress);
     if (error == EEXIST) {
-        Fail(i, Reason(kNameTaken));
+        Fail(i, Reason(kAppearedSince));
     } else if (error != 0) {
         FailCopy(i, error);
     } else {
@@ -291,7 +309,7 @@ void Run::MoveDirect(std::int32_t i) {
     } else if (result.sourceLeft) {
         Fail(i, SourceLeft(result.error));
     } else if (result.error == EEXIST) {
-        Fail(i, Reason(kNameTaken));
+        Fail(i, Reason(kAppearedSince));
     } else if (result.error != 0) {
         Fail(i, ErrorText(result.error));
     } else {
@@ -318,9 +336,9 @@ void Run::FinishAcross() {
 }
 
 void Run::Succeeded(std::int32_t i) {
-    const auto row = static_cast<std::size_t>(i);
-    m_report.transferred[row] = true;
-    if (const std::int32_t holder = m_plan.holders[row]; holder >= 0) {
+    Row(i).outcome = Outcome::Done;
+    ++m_report.done;
+    if (const std::int32_t holder = Row(i).holder; holder >= 0) {
         m_nameTaken[static_cast<std::size_t>(holder)] = true;
     }
     if (m_journal != nullptr) {
@@ -352,15 +370,11 @@ void Run::ReleaseHeld(std::int32_t from) {
 
 }  // namespace
 
-std::int32_t TransferReport::TransferredCount() const {
-    return static_cast<std::int32_t>(std::count(transferred.begin(), transferred.end(), true));
-}
-
-TransferReport RunTransfer(FileCatalog& catalog, std::string_view destFolder, bool deleteSource,
+TransferReport RunTransfer(const FileCatalog& catalog, RunPlan& plan, std::string_view destFolder,
                            ProgressSink& progress, const TransferControl& control) {
-    progress.SetRange(std::max(catalog.count, 0));
+    Run run(catalog, plan, destFolder, progress, control);
+    progress.SetRange(plan.Count());
     progress.SetPosition(0);
-    Run run(catalog, destFolder, deleteSource, progress, control);
     return run.Execute();
 }
 
@@ -370,7 +384,7 @@ std::string DescribeTransfer(const TransferReport& report, const MessageSink* sh
     const std::size_t failed = report.failures.size();
     if (report.stopped) {
         text.append("\n").append(FillText(Translate("Transfer", "%1個のファイルを処理しました。"),
-                                          {std::to_string(report.TransferredCount())}));
+                                          {std::to_string(report.done)}));
         text.append("\n").append(
             FillText(Translate("Transfer", "%1個のファイルは処理していません。"),
                      {std::to_string(report.notReached)}));
@@ -382,16 +396,6 @@ std::string DescribeTransfer(const TransferReport& report, const MessageSink* sh
         Translate("Transfer", "%1個のファイルを処理できませんでした。"), {std::to_string(failed)}));
     AppendFailureLines(text, report.failures, shownBy);
     return text;
-}
-
-TransferReport TransferFiles(FileCatalog& catalog, std::string_view destFolder, bool deleteSource,
-                             ProgressSink& progress, MessageSink& messages) {
-    TransferReport report = RunTransfer(catalog, destFolder, deleteSource, progress);
-    messages.Show(report.failures.empty() && !report.stopped ? MessageIcon::Information
-                                                             : MessageIcon::Warning,
-                  DescribeTransfer(report, &messages));
-    progress.SetPosition(0);
-    return report;
 }
 
 }  // namespace tessaly

@@ -201,7 +201,7 @@ protected:
         options.sortMode = SortMode::SortByDate;
         options.renameEnabled = false;
         options.extCase = ExtensionCase::ExtKeep;
-        options.deleteSource = move;
+        options.mode = move ? RunMode::Move : RunMode::Copy;
         return options;
     }
 

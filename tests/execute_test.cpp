@@ -248,7 +248,7 @@ TEST_F(Execute, QuestionsFollowTheOptions) {
         bool sameFolder;
         bool newFolder;
         bool renaming;
-        bool deleteSource;
+        bool move;
         const char* prefix;
         std::vector<std::string> questions;
     };
@@ -304,7 +304,7 @@ TEST_F(Execute, QuestionsFollowTheOptions) {
         SetCheck(IDC_NEW_FOLDER, c.newFolder);
         SetText(IDC_NEW_FOLDER_NAME, c.newFolder ? "out" : "");
         SetCheck(IDC_NO_RENAME, !c.renaming);
-        SetCheck(IDC_DELETE_SRC, c.deleteSource);
+        SetCheck(IDC_DELETE_SRC, c.move);
         SetText(IDC_PREFIX, c.prefix);
         const std::vector<std::string> before = FolderTree(folder.Path());
 
@@ -341,7 +341,7 @@ TEST_F(Execute, ARunIntoANewSubfolder) {
     struct Case {
         const char* what;
         bool sameFolder;
-        bool deleteSource;
+        bool move;
         std::vector<QString> listedAfter;
     };
     const Case cases[] = {
@@ -360,7 +360,7 @@ TEST_F(Execute, ARunIntoANewSubfolder) {
         SetCheck(IDC_NO_RENAME, false);
         SetText(IDC_PREFIX, "p");
         SetText(IDC_DIGITS, "3");
-        SetCheck(IDC_DELETE_SRC, c.deleteSource);
+        SetCheck(IDC_DELETE_SRC, c.move);
         SetCheck(IDC_WRITE_LIST, true);
         Click(*dialog, IDC_NEW_FOLDER);
         QTest::keyClicks(Edit(*dialog, IDC_NEW_FOLDER_NAME), "out");
@@ -373,7 +373,7 @@ TEST_F(Execute, ARunIntoANewSubfolder) {
         EXPECT_EQ(sink.shown[0].text, "処理が完了しました");
         EXPECT_EQ(ReadFile(out + "/p001.jpg"), "A");
         EXPECT_EQ(ReadFile(out + "/p002.jpg"), "B");
-        EXPECT_EQ(std::filesystem::exists(root.At("src/a.jpg")), !c.deleteSource);
+        EXPECT_EQ(std::filesystem::exists(root.At("src/a.jpg")), !c.move);
         // The list of the run lies beside the files, naming the subfolder.
         const std::string list = ReadFile(out + "/file.txt");
         EXPECT_EQ(list.substr(0, list.find("\t20")),
@@ -396,8 +396,9 @@ TEST_F(Execute, ANewFolderNameThatExistsTransfersNothing) {
     QTest::keyClicks(Edit(*dialog, IDC_NEW_FOLDER_NAME), "out");
     const std::vector<std::string> before = FolderTree(folder.Path());
 
+    // Refused before any question, as on the command line.
     Run({true});
-    EXPECT_EQ(sink.asked, (std::vector<std::string>{Confirmation(2)}));
+    EXPECT_TRUE(sink.asked.empty());
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(sink.shown[0].text, "新規フォルダを作成できません");
@@ -411,7 +412,7 @@ TEST_F(Execute, ANewFolderNameThatExistsTransfersNothing) {
 TEST_F(Execute, AfterTheRunTheListShowsWhatIsLeft) {
     struct Case {
         const char* what;
-        bool deleteSource;
+        bool move;
         MessageIcon icon;
         std::string destB;
         std::vector<QString> listedAfter;
@@ -444,7 +445,7 @@ TEST_F(Execute, AfterTheRunTheListShowsWhatIsLeft) {
         root.MakeFile("dst/b.jpg", "old");
         SetText(IDC_DST_FOLDER, "");
         ChooseFolders(root.At("src"), root.At("dst"));
-        SetCheck(IDC_DELETE_SRC, c.deleteSource);
+        SetCheck(IDC_DELETE_SRC, c.move);
         SetCheck(IDC_WRITE_LIST, true);
 
         Run({true, true});
@@ -453,8 +454,7 @@ TEST_F(Execute, AfterTheRunTheListShowsWhatIsLeft) {
         ASSERT_EQ(sink.shown.size(), 1u);
         EXPECT_EQ(sink.shown[0].icon, c.icon);
         EXPECT_EQ(sink.shown[0].text.rfind("処理が完了しました", 0), 0u) << sink.shown[0].text;
-        EXPECT_EQ(sink.shown[0].text.find(root.At("src/b.jpg")) != std::string::npos,
-                  c.deleteSource);
+        EXPECT_EQ(sink.shown[0].text.find(root.At("src/b.jpg")) != std::string::npos, c.move);
         EXPECT_EQ(ReadFile(root.At("dst/a.jpg")), "A");
         EXPECT_EQ(ReadFile(root.At("dst/b.jpg")), c.destB);
         EXPECT_EQ(ShownNames(*dialog), c.listedAfter);

@@ -1,5 +1,6 @@
 #include "list_file.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,12 +14,12 @@
 
 #include "catalog_helpers.h"
 #include "temp_folder.h"
+#include "unique_fd.h"
 
 namespace tessaly {
 namespace {
 
 using test::ReadFile;
-using test::RecordingSink;
 using test::TempFolder;
 
 FileCatalog TwoEntries() {
@@ -28,13 +29,23 @@ FileCatalog TwoEntries() {
     });
 }
 
-TEST(WriteTransferList, WritesOneLinePerEntry) {
+// Writes the list into folder as a run does that put its first `done` rows
+// under their planned names; returns the message for the user, if any.
+std::string WriteList(const FileCatalog& catalog, const std::string& folder, std::int32_t done) {
+    RunPlan plan;
+    plan.rows.resize(static_cast<std::size_t>(catalog.count));
+    for (std::int32_t i = 0; i < done; ++i) {
+        plan.Row(i).outcome = Outcome::Done;
+    }
+    const UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir.Valid() ? WriteListFile(catalog, plan, dir.Get(), folder) : ListFileRefusal(errno);
+}
+
+TEST(WriteListFile, WritesOneLinePerEntry) {
     TempFolder dir;
     dir.MakeFile("file.txt", "an older list that is longer than the new one ...........");
     const FileCatalog catalog = TwoEntries();
-    RecordingSink sink;
-    EXPECT_EQ(WriteTransferList(catalog, dir.Path(), catalog.count, sink), 0);
-    EXPECT_TRUE(sink.shown.empty());
+    EXPECT_EQ(WriteList(catalog, dir.Path(), catalog.count), "");
     EXPECT_EQ(ReadFile(dir.At("file.txt")), "1\t/photos\tsea.jpg\t" + dir.Path() +
                                                 "\ttrip005.jpg\t2003/07/18 08:46:26\r\n" +
                                                 "2\t/photos/写真\t山.JPG\t" + dir.Path() +
@@ -44,53 +55,42 @@ TEST(WriteTransferList, WritesOneLinePerEntry) {
               1);
 }
 
-TEST(WriteTransferList, ListsOnlyTheFirstCountEntriesAndAnEmptyRun) {
+TEST(WriteListFile, ListsOnlyTheFirstCountEntriesAndAnEmptyRun) {
     TempFolder dir;
     const FileCatalog catalog = TwoEntries();
-    RecordingSink sink;
-    EXPECT_EQ(WriteTransferList(catalog, dir.Path(), 1, sink), 0);
+    EXPECT_EQ(WriteList(catalog, dir.Path(), 1), "");
     EXPECT_EQ(ReadFile(dir.At("file.txt")),
               "1\t/photos\tsea.jpg\t" + dir.Path() + "\ttrip005.jpg\t2003/07/18 08:46:26\r\n");
-    EXPECT_EQ(WriteTransferList(catalog, dir.Path(), 0, sink), 0);
+    EXPECT_EQ(WriteList(catalog, dir.Path(), 0), "");
     EXPECT_EQ(ReadFile(dir.At("file.txt")), "");
     EXPECT_TRUE(std::filesystem::exists(dir.At("file.txt")));
 }
 
-TEST(WriteTransferList, NamesTheFileItCannotWrite) {
+TEST(WriteListFile, NamesTheFileItCannotWrite) {
     TempFolder dir;
     const FileCatalog catalog = TwoEntries();
-    RecordingSink sink;
-    EXPECT_EQ(WriteTransferList(catalog, dir.At("missing"), catalog.count, sink), 1);
-    ASSERT_EQ(sink.shown.size(), 1u);
-    EXPECT_EQ(sink.shown[0].icon, MessageIcon::Error);
-    EXPECT_EQ(sink.shown[0].text, "file.txt open err !\nファイルまたはフォルダが見つかりません");
+    EXPECT_EQ(WriteList(catalog, dir.At("missing"), catalog.count),
+              "file.txt open err !\nファイルまたはフォルダが見つかりません");
 
     dir.MakeFolder("file.txt");  // a folder in the list's place
-    RecordingSink again;
-    EXPECT_EQ(WriteTransferList(catalog, dir.Path(), catalog.count, again), 1);
-    ASSERT_EQ(again.shown.size(), 1u);
-    EXPECT_EQ(again.shown[0].text.rfind("file.txt open err !\n", 0), 0u);
+    EXPECT_EQ(WriteList(catalog, dir.Path(), catalog.count).rfind("file.txt open err !\n", 0), 0u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                             std::filesystem::directory_iterator()),
               1);
 }
 
-TEST(WriteTransferList, NeverReplacesAFileOfThisRun) {
+TEST(WriteListFile, NeverReplacesAFileOfThisRun) {
     TempFolder dir;
     dir.MakeFile("file.txt", "the user's own file, just copied here");
     FileCatalog catalog = TwoEntries();
     catalog.At(1).destName = "file.txt";
-    RecordingSink sink;
-    EXPECT_EQ(WriteTransferList(catalog, dir.Path(), catalog.count, sink), 1);
-    ASSERT_EQ(sink.shown.size(), 1u);
-    EXPECT_EQ(sink.shown[0].icon, MessageIcon::Error);
-    EXPECT_EQ(sink.shown[0].text,
+    EXPECT_EQ(WriteList(catalog, dir.Path(), catalog.count),
               "file.txt open err !\nこの実行で転送したファイルに file.txt "
               "があるため、一覧を書き込みませんでした");
     EXPECT_EQ(ReadFile(dir.At("file.txt")), "the user's own file, just copied here");
 }
 
-TEST(WriteTransferList, FullDiskKeepsTheOlderListAndSaysSo) {
+TEST(WriteListFile, FullDiskKeepsTheOlderListAndSaysSo) {
     TempFolder dir;
     dir.MakeFile("file.txt", "older list");
     const pid_t child = fork();
@@ -105,12 +105,9 @@ TEST(WriteTransferList, FullDiskKeepsTheOlderListAndSaysSo) {
                 {"/photos", "p" + std::to_string(i) + ".jpg", "x.jpg", "2003/07/18 08:46:26"});
             ++catalog.count;
         }
-        RecordingSink sink;
-        const int result = WriteTransferList(catalog, dir.Path(), catalog.count, sink);
-        const bool told =
-            sink.shown.size() == 1 &&
-            sink.shown[0].text == std::string("file.txt open err !\n") + std::strerror(EFBIG);
-        _exit(result == 1 && told ? 0 : 1);
+        const bool told = WriteList(catalog, dir.Path(), catalog.count) ==
+                          std::string("file.txt open err !\n") + std::strerror(EFBIG);
+        _exit(told ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -60,7 +60,7 @@ RunOptions OptionsOf(const TempFolder& dir, const Case& c) {
     options.digits = c.digits;
     options.start = c.start;
     options.extCase = c.extCase;
-    options.deleteSource = c.move;
+    options.mode = c.move ? RunMode::Move : RunMode::Copy;
     return options;
 }
 
@@ -253,11 +253,12 @@ TEST(RunClashes, TheSameFolderUnderEverySpelling) {
         // Copying onto itself is refused, however the folder is written.
         EXPECT_EQ(RefusalOf(options), "元フォルダと先フォルダが同一フォルダです");
         // A move is asked about as a run into the same folder, and loses nothing.
-        options.deleteSource = true;
+        options.mode = RunMode::Move;
         EXPECT_EQ(RefusalOf(options), "");
-        const RunPlan none;
-        const std::vector<RunQuestion> questions = QuestionsFor(options, 2, none);
-        EXPECT_EQ(questions.front().kind, RunQuestion::Kind::SameFolder);
+        FileCatalog catalog;
+        const PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+        ASSERT_FALSE(prepared.questions.empty());
+        EXPECT_EQ(prepared.questions.front().kind, RunQuestion::Kind::SameFolder);
         const test::StateHome state;
         const BatchReport report = test::RunConfirmed(options);
         EXPECT_EQ(report.transfer.failures.size(), 1u);
@@ -294,7 +295,7 @@ TEST(RunClashes, ADestinationThatFoldsCase) {
 
     // The list "file.txt" never takes the place of a moved "FILE.TXT".
     options.sourceFolder = dir.At("t");
-    options.deleteSource = true;
+    options.mode = RunMode::Move;
     options.writeList = true;
     const BatchReport moved = test::RunConfirmed(options);
     EXPECT_TRUE(moved.transfer.failures.empty());
@@ -315,19 +316,17 @@ TEST(RunClashes, APlanShowsEachClashWithItsReason) {
     options.pattern = "*";
     options.prefix = "IMG";
     options.digits = 1;
-    FileCatalog catalog;
-    test::RecordingSink messages;
-    const std::int32_t count = ScanForRun(catalog, options, messages);
-    PlanRunNames(catalog, options);
     for (const bool move : {false, true}) {
-        const RunPlan plan = PlanRun(catalog, count, options.destFolder, move);
+        options.mode = move ? RunMode::Move : RunMode::Copy;
+        FileCatalog catalog;
+        const PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+        const RunPlan& plan = prepared.plan;
         EXPECT_EQ(plan.ClashOf(0), move ? Clash::NameTaken : Clash::Replaces);
         EXPECT_EQ(plan.ClashOf(1), Clash::None);
         EXPECT_EQ(ClashReason(plan.ClashOf(0)), move
                                                     ? "移動先に同名のファイルがあるため移動しません"
                                                     : "先フォルダの同名ファイルを置き換えます");
-        options.deleteSource = move;
-        const std::vector<RunQuestion> questions = QuestionsFor(options, count, plan);
+        const std::vector<RunQuestion>& questions = prepared.questions;
         ASSERT_GE(questions.size(), 2u);
         EXPECT_EQ(questions[questions.size() - 2].kind, RunQuestion::Kind::Clashes);
         EXPECT_EQ(
@@ -382,15 +381,14 @@ TEST(RunClashes, AKilledChainIsPutBackAtTheNextStart) {
         options.prefix = "p";
         options.digits = 1;
         options.start = 2;
-        options.deleteSource = move;
+        options.mode = move ? RunMode::Move : RunMode::Copy;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             FileCatalog catalog;
-            test::RecordingSink messages;
-            const std::int32_t count = ScanForRun(catalog, options, messages);
+            PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
             KillAt progress(3);
-            static_cast<void>(RunBatch(catalog, count, options, progress));
+            static_cast<void>(RunBatch(catalog, prepared, progress));
             _exit(0);
         }
         int status = 0;

@@ -21,19 +21,20 @@ public:
     void SetPosition(std::int32_t) override {}
 };
 
-// Scans, plans and runs as 実行 does once every question was answered Yes;
-// the plan the questions were asked from goes to plan when it is given.
+// Prepares and runs as 実行 does once every question was answered Yes; the
+// plan the questions were asked from, with each row's outcome, goes to plan
+// when it is given.
 inline BatchReport RunConfirmed(const RunOptions& options, RunPlan* plan = nullptr) {
     FileCatalog catalog;
-    RecordingSink messages;
-    const std::int32_t count = ScanForRun(catalog, options, messages);
-    EXPECT_GT(count, 0);
-    if (plan != nullptr) {
-        PlanRunNames(catalog, options);
-        *plan = PlanRun(catalog, count, options.TargetFolder(), options.deleteSource);
-    }
+    PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+    EXPECT_EQ(prepared.refusal, "");
+    EXPECT_GT(prepared.count, 0);
     NoProgress progress;
-    return RunBatch(catalog, count, options, progress);
+    BatchReport report = RunBatch(catalog, prepared, progress);
+    if (plan != nullptr) {
+        *plan = prepared.plan;
+    }
+    return report;
 }
 
 }  // namespace tessaly::test

@@ -31,15 +31,24 @@ RunOptions Options(const TempFolder& dir, const char* source, const char* dest, 
     options.pattern = "*";
     options.prefix = "IMG";
     options.digits = 2;
-    options.deleteSource = move;
+    options.mode = move ? RunMode::Move : RunMode::Copy;
     return options;
 }
 
+// The newest journal, whether or not anything is left to undo.
+std::string NewestJournal() {
+    const std::vector<std::string> journals = ListJournals();
+    EXPECT_FALSE(journals.empty());
+    return journals.empty() ? std::string() : journals.back();
+}
+
 UndoReport UndoNewest() {
-    const std::optional<std::string> newest = NewestJournal();
+    const std::optional<std::string> newest = NewestUndoableJournal();
     EXPECT_TRUE(newest.has_value());
+    UndoPlan plan = PlanUndo(newest.value_or(""));
+    EXPECT_EQ(plan.refusal, "");
     test::NoProgress progress;
-    return UndoRun(newest.value_or(""), progress);
+    return UndoRun(plan, progress);
 }
 
 struct Case {
@@ -156,14 +165,19 @@ TEST(UndoRun, UndoesWhatItHonestlyCan) {
             c.since(dir);
         }
         // A new start of the program reads the journal from disk.
-        const Journal before = ReadJournal(NewestJournal().value_or(""));
-        EXPECT_TRUE(CanUndo(before));
+        EXPECT_EQ(NewestUndoableJournal(), NewestJournal());
         const UndoReport report = UndoNewest();
         EXPECT_EQ(FolderTree(dir.Path()), c.tree);
         EXPECT_EQ(report.failures.size(), c.failures);
-        const Journal after = ReadJournal(NewestJournal().value_or(""));
+        const Journal after = ReadJournal(NewestJournal());
         EXPECT_EQ(after.LeftToUndo(), static_cast<std::int32_t>(c.failures));
-        EXPECT_EQ(DescribeUndo(report).rfind("元に戻しました", 0), 0u);
+        // What could not be undone leads the message.
+        EXPECT_EQ(
+            DescribeUndo(report).rfind(
+                c.failures == 0 ? std::string("元に戻しました")
+                                : std::to_string(c.failures) + "個のファイルを元に戻せませんでした",
+                0),
+            0u);
     }
 }
 
@@ -174,8 +188,7 @@ TEST(UndoRun, AskWhatWillHappenAndRetryWhatWasLeft) {
     dir.MakeFile("s/b.jpg", "b");
     dir.MakeFolder("d");
     ASSERT_TRUE(test::RunConfirmed(Options(dir, "s", "d", true)).transfer.failures.empty());
-    const Journal journal = ReadJournal(NewestJournal().value_or(""));
-    EXPECT_EQ(UndoQuestion(journal),
+    EXPECT_EQ(UndoQuestion(PlanUndo(NewestJournal())),
               "直前の実行を元に戻しますか？\n2個のファイルを元の場所に戻します");
 
     dir.MakeFile("s/a.jpg", "in the way");
@@ -183,7 +196,8 @@ TEST(UndoRun, AskWhatWillHappenAndRetryWhatWasLeft) {
     std::filesystem::remove(dir.At("s/a.jpg"));
     EXPECT_TRUE(UndoNewest().failures.empty());
     EXPECT_EQ(test::ReadFile(dir.At("s/a.jpg")), "a");
-    EXPECT_FALSE(CanUndo(ReadJournal(NewestJournal().value_or(""))));
+    EXPECT_FALSE(NewestUndoableJournal().has_value());
+    EXPECT_EQ(PlanUndo(NewestJournal()).refusal, "元に戻せるものがありません");
 }
 
 TEST(UndoRun, AMoveAcrossFileSystemsGoesBack) {

@@ -62,7 +62,7 @@ TEST_F(TranslatedTexts, JapaneseUnlessATranslationIsSet) {
 TEST_F(TranslatedTexts, ReportsAreTranslatedAsWholeSentences) {
     TransferReport report;
     report.count = 5;
-    report.transferred = {true, true, false, false, false};
+    report.done = 2;
     report.stopped = true;
     report.notReached = 3;
     SetTranslateFunction(&TestTranslation);

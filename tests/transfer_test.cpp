@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "batch_run.h"
 #include "catalog_helpers.h"
 #include "error_text.h"
 #include "folder_scan.h"
@@ -42,6 +43,18 @@ public:
     std::vector<std::string> events;
 };
 
+// Plans and carries out a run of the whole catalog as 実行 does, then shows
+// its report and puts the progress back at 0 as the dialog does.
+TransferReport Transfer(const FileCatalog& catalog, const std::string& dest, bool move,
+                        RunLog& log) {
+    RunPlan plan = PlanRun(catalog, catalog.count, dest, move);
+    BatchReport batch;
+    batch.transfer = RunTransfer(catalog, plan, dest, log);
+    ShowBatchReport(batch, log);
+    log.SetPosition(0);
+    return batch.transfer;
+}
+
 FileCatalog Scan(const std::string& folder, const char* pattern = "*") {
     FileCatalog catalog;
     ScanFolder(catalog, folder, pattern, 0);
@@ -70,7 +83,7 @@ FileEntry EntryFor(const TempFolder& dir, std::string name, std::string destName
     return {dir.Path(), name, std::move(destName), "2003/07/18 08:46:26"};
 }
 
-TEST(TransferFiles, CopyReplacesAndKeepsModeAndTime) {
+TEST(RunTransfer, CopyReplacesAndKeepsModeAndTime) {
     TempFolder src;
     TempFolder dst;
     src.MakeFile("a.jpg", "new bytes", kOldTime);
@@ -79,7 +92,7 @@ TEST(TransferFiles, CopyReplacesAndKeepsModeAndTime) {
     FileCatalog catalog = Scan(src.Path());
     PlanNames(catalog, "IMG", 1, 1, ExtensionCase::ExtKeep, true);
     RunLog log;
-    const TransferReport report = TransferFiles(catalog, dst.Path(), false, log, log);
+    const TransferReport report = Transfer(catalog, dst.Path(), false, log);
     EXPECT_TRUE(report.failures.empty());
     EXPECT_EQ(ReadFile(dst.At("IMG1.jpg")), "new bytes");
     EXPECT_EQ(ReadFile(src.At("a.jpg")), "new bytes");
@@ -92,7 +105,7 @@ TEST(TransferFiles, CopyReplacesAndKeepsModeAndTime) {
     EXPECT_TRUE(Temporaries(dst.Path()).empty());
 }
 
-TEST(TransferFiles, MoveNeverReplaces) {
+TEST(RunTransfer, MoveNeverReplaces) {
     TempFolder src;
     TempFolder dst;
     src.MakeFile("a.jpg", "a", kOldTime);
@@ -102,7 +115,7 @@ TEST(TransferFiles, MoveNeverReplaces) {
     FileCatalog catalog =
         test::CatalogOf({EntryFor(src, "a.jpg", "x1.jpg"), EntryFor(src, "b.jpg", "x2.jpg")});
     RunLog log;
-    const TransferReport report = TransferFiles(catalog, dst.Path(), true, log, log);
+    const TransferReport report = Transfer(catalog, dst.Path(), true, log);
     EXPECT_EQ(ReadFile(dst.At("x1.jpg")), "a");
     EXPECT_FALSE(std::filesystem::exists(src.At("a.jpg")));
     const struct stat moved = StatOf(dst.At("x1.jpg"));
@@ -118,7 +131,7 @@ TEST(TransferFiles, MoveNeverReplaces) {
     EXPECT_EQ(log.shown[0].icon, MessageIcon::Warning);
 }
 
-TEST(TransferFiles, SameDestinationNameTwice) {
+TEST(RunTransfer, SameDestinationNameTwice) {
     // Without renaming, files of one name from two subfolders meet in one folder.
     for (const bool move : {false, true}) {
         TempFolder src;
@@ -134,7 +147,7 @@ TEST(TransferFiles, SameDestinationNameTwice) {
         const std::string laterBytes = ReadFile(later);
         PlanNames(catalog, "", 5, 1, ExtensionCase::ExtKeep, false);
         RunLog log;
-        const TransferReport report = TransferFiles(catalog, dst.Path(), move, log, log);
+        const TransferReport report = Transfer(catalog, dst.Path(), move, log);
         // The first keeps the name; the later one stays where it was and is reported.
         EXPECT_EQ(ReadFile(dst.At("p.jpg")), firstBytes);
         EXPECT_EQ(std::filesystem::exists(first), !move);
@@ -146,7 +159,7 @@ TEST(TransferFiles, SameDestinationNameTwice) {
     }
 }
 
-TEST(TransferFiles, CopyInsideItsOwnFolderLosesNothing) {
+TEST(RunTransfer, CopyInsideItsOwnFolderLosesNothing) {
     // a.jpg becomes b1.jpg while the old b1.jpg becomes b2.jpg: the old b1.jpg
     // must be read before a.jpg's copy takes its name.
     TempFolder dir;
@@ -161,7 +174,7 @@ TEST(TransferFiles, CopyInsideItsOwnFolderLosesNothing) {
         PlanNames(catalog, "b", 1, 1, ExtensionCase::ExtKeep, true);
     }
     RunLog log;
-    const TransferReport report = TransferFiles(catalog, dir.Path(), false, log, log);
+    const TransferReport report = Transfer(catalog, dir.Path(), false, log);
     EXPECT_TRUE(report.failures.empty());
     EXPECT_EQ(ReadFile(dir.At("b1.jpg")), "bytes of a");
     EXPECT_EQ(ReadFile(dir.At("b2.jpg")), "bytes of b1");
@@ -169,7 +182,7 @@ TEST(TransferFiles, CopyInsideItsOwnFolderLosesNothing) {
     EXPECT_TRUE(Temporaries(dir.Path()).empty());
 }
 
-TEST(TransferFiles, CopyOntoItselfLeavesTheFile) {
+TEST(RunTransfer, CopyOntoItselfLeavesTheFile) {
     TempFolder dir;
     dir.MakeFile("keep.jpg", "keep", kOldTime);
     dir.MakeFile("other.jpg", "other");
@@ -177,7 +190,7 @@ TEST(TransferFiles, CopyOntoItselfLeavesTheFile) {
     {
         FileCatalog catalog = test::CatalogOf({EntryFor(dir, "keep.jpg", "keep.jpg")});
         RunLog log;
-        EXPECT_TRUE(TransferFiles(catalog, dir.Path(), false, log, log).failures.empty());
+        EXPECT_TRUE(Transfer(catalog, dir.Path(), false, log).failures.empty());
         EXPECT_EQ(StatOf(dir.At("keep.jpg")).st_ino, inode);  // not even replaced by a copy
         EXPECT_EQ(ReadFile(dir.At("keep.jpg")), "keep");
     }
@@ -187,7 +200,7 @@ TEST(TransferFiles, CopyOntoItselfLeavesTheFile) {
         FileCatalog catalog = test::CatalogOf(
             {EntryFor(dir, "other.jpg", "keep.jpg"), EntryFor(dir, "keep.jpg", "keep.jpg")});
         RunLog log;
-        const TransferReport report = TransferFiles(catalog, dir.Path(), false, log, log);
+        const TransferReport report = Transfer(catalog, dir.Path(), false, log);
         ASSERT_EQ(report.failures.size(), 1u);
         EXPECT_EQ(report.failures[0].source, dir.At("other.jpg"));
         EXPECT_EQ(ReadFile(dir.At("keep.jpg")), "keep");
@@ -196,17 +209,17 @@ TEST(TransferFiles, CopyOntoItselfLeavesTheFile) {
     EXPECT_TRUE(Temporaries(dir.Path()).empty());
 }
 
-TEST(TransferFiles, MoveOntoItselfStaysInPlace) {
+TEST(RunTransfer, MoveOntoItselfStaysInPlace) {
     TempFolder dir;
     dir.MakeFile("same.jpg", "same");
     FileCatalog catalog = test::CatalogOf({EntryFor(dir, "same.jpg", "same.jpg")});
     RunLog log;
-    EXPECT_TRUE(TransferFiles(catalog, dir.Path(), true, log, log).failures.empty());
+    EXPECT_TRUE(Transfer(catalog, dir.Path(), true, log).failures.empty());
     EXPECT_EQ(ReadFile(dir.At("same.jpg")), "same");
     EXPECT_TRUE(Temporaries(dir.Path()).empty());
 }
 
-TEST(TransferFiles, AcrossFileSystemsKeepsModeAndTime) {
+TEST(RunTransfer, AcrossFileSystemsKeepsModeAndTime) {
     if (!std::filesystem::is_directory("/dev/shm")) {
         GTEST_SKIP() << "no /dev/shm";
     }
@@ -227,7 +240,7 @@ TEST(TransferFiles, AcrossFileSystemsKeepsModeAndTime) {
         ASSERT_EQ(chmod(src.At(name).c_str(), 0604), 0);
         FileCatalog catalog = test::CatalogOf({EntryFor(src, name, "n_" + name)});
         RunLog log;
-        EXPECT_TRUE(TransferFiles(catalog, dst, move, log, log).failures.empty());
+        EXPECT_TRUE(Transfer(catalog, dst, move, log).failures.empty());
         const struct stat arrived = StatOf(dst + "/n_" + name);
         EXPECT_EQ(arrived.st_mode & 0777, 0604u);
         EXPECT_EQ(arrived.st_mtim.tv_sec, kOldTime);
@@ -238,7 +251,7 @@ TEST(TransferFiles, AcrossFileSystemsKeepsModeAndTime) {
     std::filesystem::remove_all(dst);
 }
 
-TEST(TransferFiles, RefusesNamesThatLeaveTheFolder) {
+TEST(RunTransfer, RefusesNamesThatLeaveTheFolder) {
     TempFolder src;
     TempFolder dst;
     dst.MakeFolder("sub");
@@ -248,7 +261,7 @@ TEST(TransferFiles, RefusesNamesThatLeaveTheFolder) {
             src.MakeFile("a.jpg", "a");
             FileCatalog catalog = test::CatalogOf({EntryFor(src, "a.jpg", destName)});
             RunLog log;
-            const TransferReport report = TransferFiles(catalog, dst.Path(), move, log, log);
+            const TransferReport report = Transfer(catalog, dst.Path(), move, log);
             ASSERT_EQ(report.failures.size(), 1u) << destName;
             EXPECT_EQ(report.failures[0].reason, "新しいファイル名として使えない名前です");
             EXPECT_EQ(ReadFile(src.At("a.jpg")), "a");
@@ -259,7 +272,7 @@ TEST(TransferFiles, RefusesNamesThatLeaveTheFolder) {
     EXPECT_FALSE(std::filesystem::exists(dst.At("a")));
 }
 
-TEST(TransferFiles, ReportsWhatCannotBeTransferred) {
+TEST(RunTransfer, ReportsWhatCannotBeTransferred) {
     TempFolder src;
     TempFolder dst;
     src.MakeFile("gone.jpg", "x");
@@ -268,7 +281,7 @@ TEST(TransferFiles, ReportsWhatCannotBeTransferred) {
         FileCatalog catalog = test::CatalogOf(
             {EntryFor(src, "missing.jpg", "m.jpg"), EntryFor(src, "pipe.jpg", "p.jpg")});
         RunLog log;
-        const TransferReport report = TransferFiles(catalog, dst.Path(), move, log, log);
+        const TransferReport report = Transfer(catalog, dst.Path(), move, log);
         ASSERT_EQ(report.failures.size(), 2u);
         EXPECT_EQ(report.failures[0].reason, ErrorText(ENOENT));
         EXPECT_EQ(report.failures[1].reason, "通常のファイルではありません");
@@ -277,12 +290,12 @@ TEST(TransferFiles, ReportsWhatCannotBeTransferred) {
     // A destination folder that is not there fails every entry, and says why.
     FileCatalog catalog = test::CatalogOf({EntryFor(src, "gone.jpg", "g.jpg")});
     RunLog log;
-    const TransferReport report = TransferFiles(catalog, dst.At("nowhere"), false, log, log);
+    const TransferReport report = Transfer(catalog, dst.At("nowhere"), false, log);
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_EQ(report.failures[0].reason, ErrorText(ENOENT));
 }
 
-TEST(TransferFiles, ProgressFollowsEveryFile) {
+TEST(RunTransfer, ProgressFollowsEveryFile) {
     for (const bool move : {false, true}) {
         TempFolder src;
         TempFolder dst;
@@ -290,14 +303,14 @@ TEST(TransferFiles, ProgressFollowsEveryFile) {
         FileCatalog catalog = Scan(src.Path());
         PlanNames(catalog, "n", 2, 1, ExtensionCase::ExtKeep, true);
         RunLog log;
-        TransferFiles(catalog, dst.Path(), move, log, log);
+        Transfer(catalog, dst.Path(), move, log);
         EXPECT_EQ(log.events,
                   (std::vector<std::string>{"range 3", "0", "1", "2", "3", "message", "0"}));
     }
     FileCatalog empty;
     RunLog log;
     TempFolder dst;
-    TransferFiles(empty, dst.Path(), false, log, log);
+    Transfer(empty, dst.Path(), false, log);
     EXPECT_EQ(log.events, (std::vector<std::string>{"range 0", "0", "message", "0"}));
     EXPECT_EQ(log.shown.at(0).text, "処理が完了しました");
 }
@@ -338,7 +351,7 @@ int WithFileSizeLimit(rlim_t limit, int (*body)(const std::string&), const std::
     return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
 }
 
-TEST(TransferFiles, DiskThatFillsKeepsTheOldDestination) {
+TEST(RunTransfer, DiskThatFillsKeepsTheOldDestination) {
     // Into another folder, and inside the source's own folder, where copies
     // wait under temporary names until every source has been read.
     for (const char* destination : {"dst", "src"}) {
@@ -355,7 +368,7 @@ TEST(TransferFiles, DiskThatFillsKeepsTheOldDestination) {
                 PlanNames(catalog, "n", 1, 1, ExtensionCase::ExtKeep, true);
                 RunLog log;
                 const TransferReport report =
-                    TransferFiles(catalog, root + "/" + args.substr(space + 1), false, log, log);
+                    Transfer(catalog, root + "/" + args.substr(space + 1), false, log);
                 const bool reported = report.failures.size() == 1 &&
                                       report.failures[0].reason == std::strerror(EFBIG) &&
                                       log.shown.size() == 1 &&

@@ -31,7 +31,7 @@ RunOptions CMainDlg::ReadRunOptions() const {
     options.destFolder = FieldText(IDC_DST_FOLDER);
     options.newFolder = IsChecked(IDC_NEW_FOLDER);
     options.newFolderName = FieldText(IDC_NEW_FOLDER_NAME);
-    options.deleteSource = IsChecked(IDC_DELETE_SRC);
+    options.mode = IsChecked(IDC_DELETE_SRC) ? RunMode::Move : RunMode::Copy;
     options.writeList = IsChecked(IDC_WRITE_LIST);
     return options;
 }
@@ -42,45 +42,39 @@ void CMainDlg::OnExecute() {
         m_cancel = true;
         return;
     }
-    const RunOptions options = ReadRunOptions();
-    if (const std::string refusal = RefusalOf(options); !refusal.empty()) {
-        Messages().Show(MessageIcon::Error, refusal);
-        return;
-    }
-
-    std::int32_t count = 0;
+    PreparedRun prepared;
     {
         const WaitCursor wait;
-        count = ScanForRun(g_catalog, options, Messages());
-        if (count < 0) {
-            return;
-        }
-        SetLabelText(IDC_STATUS, StatusText(count));
-        // A refusal from here on leaves the list showing the rows of the fill
-        // before this scan.
-        if (const std::string refusal = CountRefusal(options, count); !refusal.empty()) {
-            Messages().Show(MessageIcon::Error, refusal);
-            return;
-        }
+        prepared = PrepareRun(g_catalog, ReadRunOptions(), Purpose::Run);
     }
-
-    PopulateList(count);
-    const RunPlan plan = PlanRun(g_catalog, count, options.TargetFolder(), options.deleteSource);
-    for (const RunQuestion& question : QuestionsFor(options, count, plan)) {
+    if (prepared.scanned) {
+        SetLabelText(IDC_STATUS, StatusText(prepared.count));
+    }
+    if (prepared.listed) {
+        ShowRows(prepared.plan);
+    }
+    // A refusal after the scan leaves the list showing the rows of the fill
+    // before it.
+    if (!prepared.refusal.empty()) {
+        Messages().Show(MessageIcon::Error, prepared.refusal);
+        return;
+    }
+    for (const RunQuestion& question : prepared.questions) {
         if (!Messages().Ask(question.text)) {
             return;
         }
     }
 
+    // Exactly the plan the user answered is carried out.
     BatchReport report;
     {
         const CursorOverride busy(Qt::BusyCursor);
         RunInBackground(
             [&](ProgressSink& progress, const std::atomic<bool>& cancel) {
-                report = RunBatch(g_catalog, count, options, progress, &cancel);
+                report = RunBatch(g_catalog, prepared, progress, &cancel);
             },
             true);
-        if (options.newFolder && report.refusal.empty()) {
+        if (prepared.options.newFolder && report.refusal.empty()) {
             // The next run goes into the same subfolder unless the user asks for another.
             SetFieldText(IDC_DST_FOLDER, report.destFolder);
             SetFieldText(IDC_NEW_FOLDER_NAME, "");

@@ -57,9 +57,11 @@ void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const 
         m_rows.push_back(row);
     }
     if (plan != nullptr && plan->ClashCount() > 0) {
-        m_clashes.assign(plan->clashes.begin(),
-                         plan->clashes.begin() +
-                             static_cast<std::ptrdiff_t>(std::min(rows, plan->clashes.size())));
+        const std::size_t marked = std::min(rows, plan->rows.size());
+        m_clashes.resize(marked);
+        for (std::size_t i = 0; i < marked; ++i) {
+            m_clashes[i] = plan->rows[i].clash;
+        }
     }
     endResetModel();
 }

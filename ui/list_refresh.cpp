@@ -68,41 +68,36 @@ CMainDlg::ListOptions CMainDlg::ReadListOptions() const {
         options.sortMode = SortMode::SortNone;
     }
     options.renameEnabled = !IsChecked(IDC_NO_RENAME);
-    options.subfolders = IsChecked(IDC_SUBFOLDERS) ? 1 : 0;
+    options.subfolders = IsChecked(IDC_SUBFOLDERS);
     return options;
 }
 
 void CMainDlg::RefreshList() {
-    const ListOptions options = ReadListOptions();
-    if (options.sourceFolder.empty()) {
-        Messages().Show(
-            MessageIcon::Error,
-            QCoreApplication::translate("BatchRun", "元フォルダを選択してください").toStdString());
-        return;
+    PreparedRun prepared;
+    {
+        const WaitCursor wait;
+        // A large tree takes a while: the window keeps repainting meanwhile.
+        RunInBackground(
+            [&](ProgressSink&, const std::atomic<bool>&) {
+                prepared = PrepareRun(g_catalog, ReadRunOptions(), Purpose::List);
+            },
+            false);
+        if (prepared.scanned) {
+            SetLabelText(IDC_STATUS, StatusText(prepared.count));
+            // Rows that cannot be numbered are not shown: the list keeps the
+            // rows of the last fill. After a failed ordering the rows come in
+            // scan order.
+            if (!prepared.refusal.empty()) {
+                Messages().Show(MessageIcon::Error, prepared.refusal);
+            }
+            if (prepared.listed) {
+                ShowRows(prepared.plan);
+            }
+            return;
+        }
     }
-    const WaitCursor wait;
-    std::int32_t count = 0;
-    // A large tree takes a while: the window keeps repainting meanwhile.
-    RunInBackground(
-        [&](ProgressSink&, const std::atomic<bool>&) {
-            count =
-                ScanFolder(g_catalog, options.sourceFolder, options.pattern, options.subfolders);
-        },
-        false);
-    SetLabelText(IDC_STATUS, StatusText(count));
-    if (options.renameEnabled && !NumberingFits(options.digits, options.start, count)) {
-        // The catalog holds the new scan; the list keeps the rows of the last fill.
-        Messages().Show(
-            MessageIcon::Error,
-            QCoreApplication::translate("BatchRun", "付番可能数を超えています").toStdString());
-        return;
-    }
-    // After a failed ordering the list shows the scan order.
-    if (const std::string refusal = SortCatalog(g_catalog, options.sortMode, count);
-        !refusal.empty()) {
-        Messages().Show(MessageIcon::Error, refusal);
-    }
-    PopulateList(count);
+    // Refused before anything was read.
+    Messages().Show(MessageIcon::Error, prepared.refusal);
 }
 
 ExtensionCase CMainDlg::ReadExtensionCase() const {
@@ -115,26 +110,9 @@ ExtensionCase CMainDlg::ReadExtensionCase() const {
     return ExtensionCase::ExtKeep;
 }
 
-std::string CMainDlg::ListTargetFolder() const {
-    const std::string dest = FieldText(IDC_DST_FOLDER);
-    const std::string newFolder = FieldText(IDC_NEW_FOLDER_NAME);
-    if (dest.empty() || !IsChecked(IDC_NEW_FOLDER) || newFolder.empty()) {
-        return dest;
-    }
-    return JoinPath(dest, newFolder);
-}
-
-void CMainDlg::PlanListedNames() {
-    const ListOptions options = ReadListOptions();
-    PlanNames(g_catalog, FieldText(IDC_PREFIX), options.digits, options.start, ReadExtensionCase(),
-              options.renameEnabled);
-}
-
-void CMainDlg::PopulateList(std::int32_t count) {
-    PlanListedNames();
+void CMainDlg::ShowRows(const RunPlan& plan) {
     // Clashing rows are marked before anything is written.
-    const RunPlan plan = PlanRun(g_catalog, count, ListTargetFolder(), IsChecked(IDC_DELETE_SRC));
-    m_listModel->Fill(g_catalog, count, &plan);
+    m_listModel->Fill(g_catalog, plan.Count(), &plan);
     g_lastSelected = -1;
     for (const int id : {IDC_FOLDER_NAME, IDC_FILE_NAME, IDC_IMAGE_INFO, IDC_PREVIEW}) {
         SetLabelText(id, QString());

@@ -47,7 +47,7 @@ public:
         std::int32_t start = 0;
         SortMode sortMode = SortMode::SortNone;
         bool renameEnabled = true;
-        int subfolders = 0;
+        bool subfolders = false;
     };
 
     // Messages go to `messages` and folders are chosen with `picker`; without
@@ -58,10 +58,8 @@ public:
 
     // Rebuilds the catalog from the options and shows it (the "リスト更新" command).
     void RefreshList();
-    // Plans the names and shows entries 0 to count - 1 of the catalog.
-    void PopulateList(std::int32_t count);
-    // Plans the names of the whole catalog with the naming options the controls show.
-    void PlanListedNames();
+    // Shows the planned rows of the catalog with their clash marks.
+    void ShowRows(const RunPlan& plan);
     // Tells the user, once the window is up, what the start of the program
     // did (files of an interrupted run put back).
     void ShowStartMessage(const std::string& text);
@@ -72,8 +70,6 @@ public:
     // Every option of a batch run, as the controls show them.
     [[nodiscard]] RunOptions ReadRunOptions() const;
     [[nodiscard]] ExtensionCase ReadExtensionCase() const;
-    // The folder a run would go into: the destination, or the new subfolder.
-    [[nodiscard]] std::string ListTargetFolder() const;
     // The file name pattern of the filter group.
     [[nodiscard]] std::string BuildScanPattern() const;
 

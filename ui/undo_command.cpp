@@ -14,22 +14,23 @@
 namespace tessaly {
 
 void CMainDlg::UpdateUndoButton() {
-    const std::optional<std::string> newest = NewestJournal();
-    Item(IDC_UNDO)->setEnabled(newest && CanUndo(ReadJournal(*newest)));
+    Item(IDC_UNDO)->setEnabled(NewestUndoableJournal().has_value());
 }
 
 void CMainDlg::OnUndo() {
-    const std::optional<std::string> newest = NewestJournal();
+    const std::optional<std::string> newest = NewestUndoableJournal();
     if (!newest) {
         UpdateUndoButton();
         return;
     }
-    const Journal journal = ReadJournal(*newest);
-    if (!CanUndo(journal)) {
+    // The question counts exactly the steps that the undo then takes.
+    UndoPlan plan = PlanUndo(*newest);
+    if (!plan.refusal.empty()) {
+        Messages().Show(MessageIcon::Error, plan.refusal);
         UpdateUndoButton();
         return;
     }
-    if (!Messages().Ask(UndoQuestion(journal))) {
+    if (!Messages().Ask(UndoQuestion(plan))) {
         return;
     }
     {
@@ -37,7 +38,7 @@ void CMainDlg::OnUndo() {
         UndoReport report;
         RunInBackground(
             [&](ProgressSink& progress, const std::atomic<bool>& cancel) {
-                report = UndoRun(*newest, progress, &cancel);
+                report = UndoRun(plan, progress, &cancel);
             },
             true);
         Messages().Show(report.failures.empty() && !report.stopped ? MessageIcon::Information
