@@ -88,6 +88,12 @@ std::string ClashReason(Clash clash) {
     return {};
 }
 
+ReplacedFile ReplacedFileOf(std::int32_t row, const struct stat& st) {
+    return {row, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
 const ReplacedFile* RunPlan::ReplacedAt(std::int32_t row) const {
     const auto found =
         std::lower_bound(replaced.begin(), replaced.end(), row,
@@ -314,9 +320,7 @@ void Planner::NoteReplacedFiles() {
         struct stat st {};
         if (Row(i).clash == Clash::Replaces && m_dest.Valid() &&
             fstatat(m_dest.Get(), Entry(i).destName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            m_plan.replaced.push_back({static_cast<std::int32_t>(i),
-                                       static_cast<std::uint64_t>(st.st_dev),
-                                       static_cast<std::uint64_t>(st.st_ino)});
+            m_plan.replaced.push_back(ReplacedFileOf(static_cast<std::int32_t>(i), st));
         }
     }
 }

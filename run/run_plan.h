@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,7 +55,12 @@ struct ReplacedFile {
     std::int32_t row = -1;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t changedNs = 0;  // the status change time: any write or rename moves it
 };
+
+// What the plan notes of the file that row replaces.
+[[nodiscard]] ReplacedFile ReplacedFileOf(std::int32_t row, const struct stat& st);
 
 // The plan of a run: for each of the catalog's first count rows, its clash and
 // how it is carried out. The list, the questions, the dry run of the command

@@ -33,7 +33,7 @@ struct UndoStep {
 // The plan of an undo, built from a journal by PlanUndo: what the listing of
 // `tessaly undo`, the question of the dialog and the executor all read.
 struct UndoPlan {
-    std::string journal;  // the journal's path
+    std::string journal;      // the journal's path
     std::string refusal;      // set: nothing can be undone, and this is why
     bool unreadable = false;  // ... because the journal could not be read
     // Copies removed first (they free names that files going back need),

@@ -196,8 +196,12 @@ bool Run::StillAsPlanned(std::int32_t i) const {
     if (fstatat(m_dest.Get(), m_catalog.At(i).destName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         return errno == ENOENT;  // gone since: the copy takes a free name
     }
-    return planned != nullptr && static_cast<std::uint64_t>(st.st_dev) == planned->device &&
-           static_cast<std::uint64_t>(st.st_ino) == planned->inode;
+    if (planned == nullptr) {
+        return false;
+    }
+    const ReplacedFile now = ReplacedFileOf(i, st);
+    return now.device == planned->device && now.inode == planned->inode &&
+           now.size == planned->size && now.changedNs == planned->changedNs;
 }
 
 void Run::Place(std::int32_t i) {

@@ -499,10 +499,6 @@ std::string JournalOf(const ProcessResult& run) {
 
 // An undo that reports success but marks nothing in the journal as undone
 // is the placeholder of a build without undo.
-bool UndoIsPlaceholder(const ProcessResult& undo, const std::string& journal, int leftBefore) {
-    return undo.status == 0 && ReadJournal(journal).LeftToUndo() == leftBefore;
-}
-
 TEST(CommandLine, UndoPutsMovedFilesBack) {
     const Workspace space;
     space.Files({{"a.jpg", "a"}, {"b.jpg", "b"}});
@@ -523,9 +519,6 @@ TEST(CommandLine, UndoPutsMovedFilesBack) {
     EXPECT_EQ(space.Everything(), afterRun);
 
     const ProcessResult undone = space.Run({"undo", "--apply"});
-    if (UndoIsPlaceholder(undone, journal, 2)) {
-        GTEST_SKIP() << "this build does not undo yet";
-    }
     EXPECT_EQ(undone.status, 0) << undone.err;
     EXPECT_EQ(Workspace::Tree(space.Src()), (std::vector<std::string>{"a.jpg=a", "b.jpg=b"}));
     EXPECT_TRUE(Workspace::Tree(space.Dst()).empty());
@@ -546,9 +539,6 @@ TEST(CommandLine, UndoOfACopyKeepsWhatWasChangedSince) {
     space.Root().MakeFile("dst/out/P2.jpg", "edited by the user");
 
     const ProcessResult undone = space.Run({"undo", "--apply", journal});
-    if (UndoIsPlaceholder(undone, journal, 2)) {
-        GTEST_SKIP() << "this build does not undo yet";
-    }
     EXPECT_EQ(undone.status, 3) << undone.err;
     // The unchanged copy and the list file go; the edited copy, and so its
     // folder, stay.
@@ -574,12 +564,76 @@ TEST(CommandLine, UndoRemovesTheCopiesTheListAndTheNewFolder) {
                                         "remove-folder\t" + space.Dst() + "/out"}));
 
     const ProcessResult undone = space.Run({"undo", "--apply", journal});
-    if (UndoIsPlaceholder(undone, journal, 1)) {
-        GTEST_SKIP() << "this build does not undo yet";
-    }
     EXPECT_EQ(undone.status, 0) << undone.err;
     EXPECT_TRUE(Workspace::Tree(space.Dst()).empty());
     EXPECT_EQ(Workspace::Tree(space.Src()), (std::vector<std::string>{"a.jpg=a"}));
+}
+
+// Undo lists exactly the steps it then takes, in the same order, and the
+// question counts them: a renumbering by copy in one folder leaves copies
+// that replaced sources of the same run (they go back) and one new copy (it
+// goes); a swap by move sends both files back through a held name.
+TEST(CommandLine, UndoListsWhatItDoes) {
+    struct Case {
+        const char* name;
+        std::vector<FileSpec> files;
+        std::vector<std::string> run;
+        std::vector<std::string> listed;  // status and the name of the file acted on
+        const char* question;
+    };
+    const Case cases[] = {
+        {"a copy chain",
+         {{"p1.jpg", "1"}, {"p2.jpg", "2"}, {"p3.jpg", "3"}, {"p4.jpg", "4"}},
+         {"run", "--copy", "--prefix", "p", "--digits", "1", "--start", "2", "--force"},
+         {"remove p2.jpg", "move-back p3.jpg", "move-back p4.jpg", "move-back p5.jpg"},
+         "3個のファイルを元の場所に戻します\n1個のコピーを削除します"},
+        {"a swap",
+         {{"p1.jpg", "new", kTime + 60}, {"p2.jpg", "old", kTime}},
+         {"run", "--move", "--sort", "date", "--prefix", "p", "--digits", "1"},
+         {"move-back p1.jpg", "move-back p2.jpg"},
+         "2個のファイルを元の場所に戻します"},
+    };
+    const auto statusAndName = [](const std::string& line) {
+        const std::size_t tab = line.find('\t');
+        const std::size_t arrow = line.find(" -> ");
+        const std::string path =
+            line.substr(tab + 1, arrow == std::string::npos ? std::string::npos : arrow - tab - 1);
+        return line.substr(0, tab) + " " + path.substr(path.rfind('/') + 1);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Workspace space;
+        space.Files(c.files);
+        const std::vector<std::string> before = Workspace::Tree(space.Src());
+        std::vector<std::string> arguments = c.run;
+        arguments.insert(arguments.end(), {"--apply", "SRC", "SRC"});
+        const ProcessResult run = space.Run(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+
+        const ProcessResult shown = space.Run({"undo"});
+        ASSERT_EQ(shown.status, 0) << shown.err;
+        std::vector<std::string> listed;
+        for (const std::string& line : LinesOf(shown.out)) {
+            listed.push_back(statusAndName(line));
+        }
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_TRUE(Contains(shown.err, c.question)) << shown.err;
+
+        const ProcessResult undone = space.Run({"undo", "--apply", "--json"});
+        EXPECT_EQ(undone.status, 0) << undone.err;
+        EXPECT_TRUE(Contains(undone.err, c.question)) << undone.err;
+        const std::vector<std::string> objects = LinesOf(undone.out);
+        ASSERT_EQ(objects.size(), c.listed.size() + 1) << undone.out;
+        for (std::size_t k = 0; k < c.listed.size(); ++k) {
+            const bool back = c.listed[k].starts_with("move-back");
+            EXPECT_TRUE(
+                Contains(objects[k], back ? "\"status\":\"moved-back\"" : "\"status\":\"removed\""))
+                << objects[k];
+        }
+        EXPECT_TRUE(Contains(objects.back(), "\"summary\":true")) << objects.back();
+        EXPECT_TRUE(Contains(objects.back(), "\"failed\":0")) << objects.back();
+        EXPECT_EQ(Workspace::Tree(space.Src()), before);
+    }
 }
 
 }  // namespace

@@ -404,3 +404,66 @@ TEST(RunClashes, AKilledChainIsPutBackAtTheNextStart) {
 
 }  // namespace
 }  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+// The plan the user confirmed is the plan that runs: a file that appears at
+// a planned name after the questions (or takes the place of the file a copy
+// was to replace) is never replaced; its row fails and says why.
+TEST(ConfirmedPlan, AFileThatAppearsSinceIsNotReplaced) {
+    struct Case {
+        const char* name;
+        bool move;
+        bool replaces;  // the plan saw a file at the name, which is swapped for another
+    };
+    const Case cases[] = {
+        {"a copy onto a free name", false, false},
+        {"a move onto a free name", true, false},
+        {"a copy that replaces a file", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::StateHome state;
+        test::TempFolder dir;
+        dir.MakeFile("s/a.jpg", "a");
+        dir.MakeFile("s/b.jpg", "b");
+        if (c.replaces) {
+            dir.MakeFile("d/IMG1.jpg", "seen by the plan");
+        } else {
+            dir.MakeFolder("d");
+        }
+        RunOptions options;
+        options.sourceFolder = dir.At("s");
+        options.destFolder = dir.At("d");
+        options.pattern = "*";
+        options.prefix = "IMG";
+        options.digits = 1;
+        options.mode = c.move ? RunMode::Move : RunMode::Copy;
+        FileCatalog catalog;
+        PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+        ASSERT_EQ(prepared.refusal, "");
+        ASSERT_EQ(prepared.plan.ClashOf(0), c.replaces ? Clash::Replaces : Clash::None);
+
+        // While the questions are open, another program writes IMG1.jpg.
+        if (c.replaces) {
+            std::filesystem::remove(dir.At("d/IMG1.jpg"));
+        }
+        dir.MakeFile("d/IMG1.jpg", "written since");
+        test::NoProgress progress;
+        const BatchReport report = RunBatch(catalog, prepared, progress);
+
+        EXPECT_EQ(test::ReadFile(dir.At("d/IMG1.jpg")), "written since");
+        EXPECT_EQ(test::ReadFile(dir.At("d/IMG2.jpg")), "b");
+        EXPECT_EQ(test::ReadFile(dir.At("s/a.jpg")), "a");
+        EXPECT_EQ(prepared.plan.Row(0).outcome, Outcome::Failed);
+        EXPECT_EQ(prepared.plan.Row(1).outcome, Outcome::Done);
+        ASSERT_EQ(report.transfer.failures.size(), 1u);
+        EXPECT_EQ(report.transfer.failures[0].row, 0);
+        EXPECT_EQ(report.transfer.failures[0].reason,
+                  "実行の確認後に先フォルダに同名のファイルが作られたため処理しません");
+    }
+}
+
+}  // namespace
+}  // namespace tessaly
