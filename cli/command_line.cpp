@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kHelp = TESSALY_TEXT("CommandLine", R"(使い方:
   tessaly                                    ダイアログを開きます
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
-  tessaly undo [--apply] [記録]              直前の実行（または記録の実行）を元に戻します
+  tessaly undo [--apply] [--json] [記録]      直前の実行（または記録の実行）を元に戻します
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
@@ -47,6 +47,7 @@ run のオプション:
 
 undo のオプション:
   --apply                    元に戻します（なければ元に戻す内容を表示するだけです）
+  --json                     1行に1つの JSON オブジェクトで出力します
 
 終了ステータス:
   0  成功

@@ -62,9 +62,11 @@ TEST_F(StopRun, StopAfterTheFileInProgress) {
     });
     PaintCounter paints(dialog->Item(IDC_PROGRESS));
     QString shownOnButton;
+    QString announced;
     bool othersDisabled = false;
     QTimer::singleShot(150, dialog.get(), [&] {
         shownOnButton = Button(*dialog, IDC_EXECUTE)->text();
+        announced = Button(*dialog, IDC_EXECUTE)->accessibleName();
         othersDisabled = !Button(*dialog, IDC_EXIT)->isEnabled() &&
                          !Button(*dialog, IDC_REFRESH)->isEnabled() &&
                          !dialog->Item(IDC_FILE_LIST)->isEnabled();
@@ -75,6 +77,9 @@ TEST_F(StopRun, StopAfterTheFileInProgress) {
     Click(*dialog, IDC_EXECUTE);
 
     EXPECT_EQ(shownOnButton, QStringLiteral("中止"));
+    // A screen reader announces what the button does now, and 実行 again after.
+    EXPECT_EQ(announced, QStringLiteral("中止"));
+    EXPECT_EQ(Button(*dialog, IDC_EXECUTE)->accessibleName(), QStringLiteral("実行"));
     EXPECT_TRUE(othersDisabled);
     EXPECT_GT(paints.paints, 0);
     ASSERT_EQ(sink.shown.size(), 1u);

@@ -91,6 +91,10 @@
         <source>%1%2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>%1個のファイルは新ファイル名が長すぎるため処理されません。</source>
+        <translation>%1 files will not be processed because their new names are too long.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogOrder</name>
@@ -194,10 +198,26 @@
         <translation>Trial only: no file has been changed. Add --apply to undo.</translation>
     </message>
     <message>
+        <source>詳しくは tessaly --help を見てください。</source>
+        <translation>See tessaly --help for more.</translation>
+    </message>
+    <message>
+        <source>run か undo を指定してください</source>
+        <translation>give run or undo</translation>
+    </message>
+    <message>
+        <source>不明なコマンドです: %1</source>
+        <translation>unknown command: %1</translation>
+    </message>
+    <message>
+        <source>処理中 %1/%2 (%3%)</source>
+        <translation>Working %1/%2 (%3%)</translation>
+    </message>
+    <message>
         <source>使い方:
   tessaly                                    ダイアログを開きます
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
-  tessaly undo [--apply] [記録]              直前の実行（または記録の実行）を元に戻します
+  tessaly undo [--apply] [--json] [記録]      直前の実行（または記録の実行）を元に戻します
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
@@ -226,6 +246,7 @@ run のオプション:
 
 undo のオプション:
   --apply                    元に戻します（なければ元に戻す内容を表示するだけです）
+  --json                     1行に1つの JSON オブジェクトで出力します
 
 終了ステータス:
   0  成功
@@ -239,7 +260,7 @@ undo のオプション:
         <translation>Usage:
   tessaly                                    opens the dialog
   tessaly run (--copy | --move) [options] SOURCE DEST
-  tessaly undo [--apply] [JOURNAL]           undoes the last run (or the run of JOURNAL)
+  tessaly undo [--apply] [--json] [JOURNAL]  undoes the last run (or the run of JOURNAL)
   tessaly --help | --version
 
 Without --apply, run writes nothing and prints one line per file: its state,
@@ -268,6 +289,7 @@ Options of run:
 
 Options of undo:
   --apply                    undoes (without it, only shows what would be undone)
+  --json                     writes one JSON object per line
 
 Exit status:
   0  success
@@ -278,22 +300,6 @@ Exit status:
 
 See man tessaly for more.
 </translation>
-    </message>
-    <message>
-        <source>詳しくは tessaly --help を見てください。</source>
-        <translation>See tessaly --help for more.</translation>
-    </message>
-    <message>
-        <source>run か undo を指定してください</source>
-        <translation>give run or undo</translation>
-    </message>
-    <message>
-        <source>不明なコマンドです: %1</source>
-        <translation>unknown command: %1</translation>
-    </message>
-    <message>
-        <source>処理中 %1/%2 (%3%)</source>
-        <translation>Working %1/%2 (%3%)</translation>
     </message>
 </context>
 <context>
@@ -551,6 +557,10 @@ See man tessaly for more.
         <source>新ファイル名が重複しています</source>
         <translation>The new name is taken twice</translation>
     </message>
+    <message>
+        <source>新ファイル名が長すぎます</source>
+        <translation>The new file name is too long</translation>
+    </message>
 </context>
 <context>
     <name>RunUndo</name>
@@ -575,18 +585,6 @@ See man tessaly for more.
         <translation>The journal of the run cannot be read</translation>
     </message>
     <message>
-        <source>直前の実行を元に戻しますか？
-%1個のファイルを元の場所に戻します</source>
-        <translation>Undo the last run?
-%1 file(s) will be moved back to where they were</translation>
-    </message>
-    <message>
-        <source>直前の実行を元に戻しますか？
-%1個のコピーを削除します</source>
-        <translation>Undo the last run?
-%1 copied file(s) will be deleted</translation>
-    </message>
-    <message>
         <source>元に戻しました</source>
         <translation>Undone</translation>
     </message>
@@ -602,6 +600,26 @@ See man tessaly for more.
         <source>前回の実行が途中で終わっていたため、%1個のファイルを本来の名前に戻しました。</source>
         <translation>The last run was interrupted: %1 file(s) have been given back their proper names.</translation>
     </message>
+    <message>
+        <source>一覧の作成後に変更されたため削除しません</source>
+        <translation>Not deleted because it was changed after the list was written</translation>
+    </message>
+    <message>
+        <source>この実行はまだ終わっていません。終わってから元に戻してください</source>
+        <translation>This run has not finished yet. Undo it once it has finished</translation>
+    </message>
+    <message>
+        <source>直前の実行を元に戻しますか？</source>
+        <translation>Undo the last run?</translation>
+    </message>
+    <message>
+        <source>%1個のファイルを元の場所に戻します</source>
+        <translation>%1 files will go back to where they were</translation>
+    </message>
+    <message>
+        <source>%1個のコピーを削除します</source>
+        <translation>%1 copies will be deleted</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -612,10 +630,6 @@ See man tessaly for more.
     <message>
         <source>通常のファイルではありません</source>
         <translation>Not a regular file</translation>
-    </message>
-    <message>
-        <source>移動先に同じ名前のファイルがあります</source>
-        <translation>A file of the same name is in the destination</translation>
     </message>
     <message>
         <source>同じ名前の元ファイルが残るため処理しません</source>
@@ -640,6 +654,10 @@ See man tessaly for more.
     <message>
         <source>%1個のファイルを処理できませんでした。</source>
         <translation>%1 file(s) could not be processed.</translation>
+    </message>
+    <message>
+        <source>実行の確認後に先フォルダに同名のファイルが作られたため処理しません</source>
+        <translation>Not processed because a file of the same name was created in the destination folder after the run was confirmed</translation>
     </message>
 </context>
 </TS>

@@ -74,7 +74,9 @@ void CMainDlg::RunInBackground(const BackgroundWork& work, bool stoppable) {
                 item->setEnabled(false);
             }
         }
+        // A screen reader announces what the button now does.
         execute->setText(QCoreApplication::translate("Dialog", "中止"));
+        execute->setAccessibleName(execute->text());
     }
 
     std::atomic<bool> done{false};
@@ -108,6 +110,7 @@ void CMainDlg::RunInBackground(const BackgroundWork& work, bool stoppable) {
     if (stoppable) {
         follow();
         execute->setText(QCoreApplication::translate("Dialog", "実行"));
+        execute->setAccessibleName(execute->text());
         for (const auto& [item, wasEnabled] : enabled) {
             item->setEnabled(wasEnabled);
         }
