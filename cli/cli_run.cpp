@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "cli_commands.h"
+#include "fs_services.h"
 #include "interrupt_flag.h"
 #include "list_file.h"
 #include "plan_output.h"
@@ -148,7 +149,11 @@ bool AnswerQuestions(const std::vector<RunQuestion>& questions, const RunRequest
 
 }  // namespace
 
-ExitStatus RunCommand(const RunRequest& request) {
+ExitStatus RunCommand(const RunRequest& given) {
+    // The journal names the folders as they are from anywhere.
+    RunRequest request = given;
+    request.options.sourceFolder = AbsoluteFolder(given.options.sourceFolder);
+    request.options.destFolder = AbsoluteFolder(given.options.destFolder);
     const RunOptions& options = request.options;
     TerminalMessages messages;
     if (const std::string refusal = RefusalOf(options); !refusal.empty()) {

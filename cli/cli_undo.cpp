@@ -58,7 +58,9 @@ ExitStatus UndoCommand(const UndoRequest& request) {
     const Journal journal = ReadJournal(path);
     if (!journal.headerOk) {
         messages.Show(MessageIcon::Error,
-                      FillText(Translate("CommandLine", "実行の記録を読み込めません: %1"), {path}));
+                      FillText(Translate("CommandLine", "実行の記録を読み込めません: %1"),
+                               {messages.PathText(path)}) +
+                          (journal.problem.empty() ? "" : "\n" + journal.problem));
         return ExitStatus::CouldNotStart;
     }
     WriteErr(FillText(Translate("CommandLine", "記録: %1"), {PlainName(path)}) + "\n");

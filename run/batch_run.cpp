@@ -156,13 +156,6 @@ BatchReport RunBatch(FileCatalog& catalog, std::int32_t count, const RunOptions&
                      ProgressSink& progress, const CancelFlag* cancel) {
     BatchReport report;
     report.destFolder = options.TargetFolder();
-    if (options.newFolder && CreateFolder(report.destFolder) != 0) {
-        report.refusal = Translate("BatchRun", "新規フォルダを作成できません");
-        return report;
-    }
-    PlanRunNames(catalog, options);
-    const RunPlan plan = PlanRun(catalog, count, report.destFolder, options.deleteSource);
-
     JournalHeader header;
     header.time = std::chrono::duration_cast<std::chrono::seconds>(
                       std::chrono::system_clock::now().time_since_epoch())
@@ -171,7 +164,18 @@ BatchReport RunBatch(FileCatalog& catalog, std::int32_t count, const RunOptions&
     header.sourceFolder = options.sourceFolder;
     header.destFolder = report.destFolder;
     header.createdFolder = options.newFolder ? report.destFolder : std::string();
-    const std::unique_ptr<JournalWriter> journal = JournalWriter::Create(header);
+    // A run that could be neither undone nor recovered does not start.
+    const std::unique_ptr<JournalWriter> journal = JournalWriter::Create(header, report.refusal);
+    if (!journal) {
+        return report;
+    }
+    if (options.newFolder && CreateFolder(report.destFolder) != 0) {
+        journal->Discard();
+        report.refusal = Translate("BatchRun", "新規フォルダを作成できません");
+        return report;
+    }
+    PlanRunNames(catalog, options);
+    const RunPlan plan = PlanRun(catalog, count, report.destFolder, options.deleteSource);
 
     TransferControl control;
     control.plan = &plan;
@@ -185,13 +189,11 @@ BatchReport RunBatch(FileCatalog& catalog, std::int32_t count, const RunOptions&
         report.listError = WriteListFile(catalog, report.destFolder, count,
                                          &report.transfer.transferred, plan.foldsCase, &written);
         report.listWritten = report.listError.empty();
-        if (report.listWritten && journal) {
+        if (report.listWritten) {
             journal->List(JoinPath(report.destFolder, kListFileName), FileIdentity::Of(written));
         }
     }
-    if (journal) {
-        journal->End(report.transfer.stopped);
-    }
+    journal->End(report.transfer.stopped);
     return report;
 }
 

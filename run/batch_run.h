@@ -76,14 +76,15 @@ using CancelFlag = std::atomic<bool>;
 
 // What a whole batch run did.
 struct BatchReport {
-    std::string refusal;     // set when the run could not start (the new folder)
+    std::string refusal;     // set when the run could not start (the journal, the new folder)
     std::string destFolder;  // the folder that received the batch
     TransferReport transfer;
     bool listWritten = false;
     std::string listError;  // why "file.txt" was not written, when it was asked for
 };
 
-// Carries a confirmed run out: makes the new subfolder if one is wanted,
+// Carries a confirmed run out: starts the journal (without one the run is
+// refused before anything is written), makes the new subfolder if one is wanted,
 // plans the names, checks the clashes against the real destination, copies
 // or moves in phases (keeping a journal of what was done), and writes the
 // list file when asked. Shows nothing.

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 
-#include "fs_services.h"
+#include "error_text.h"
 #include "text_routines.h"
+#include "texts.h"
 #include "unique_fd.h"
 #include "write_all.h"
 
@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::string_view kMagic = "tessaly-journal";
 constexpr std::string_view kVersion = "1";
-constexpr std::string_view kSuffix = ".journal";
 constexpr char kHex[] = "0123456789abcdef";
 
 // FNV-1a: a line whose check does not match was cut or changed.
@@ -83,6 +82,33 @@ bool ParseIdentity(const std::vector<std::string_view>& fields, std::size_t firs
            ParseNumber(fields[first + 3], identity.mtimeNs);
 }
 
+bool IsAbsolute(std::string_view path) {
+    return !path.empty() && path.front() == '/';
+}
+
+// The parts of an absolute path without "." or ".." parts, or nothing.
+std::optional<std::vector<std::string_view>> PathParts(std::string_view path) {
+    if (!IsAbsolute(path)) {
+        return std::nullopt;
+    }
+    std::vector<std::string_view> parts;
+    for (std::string_view rest = path; !rest.empty();) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part == "." || part == "..") {
+            return std::nullopt;
+        }
+        if (!part.empty()) {
+            parts.push_back(part);
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(slash + 1);
+    }
+    return parts;
+}
+
 std::string Number(std::uint64_t value) {
     return std::to_string(value);
 }
@@ -100,6 +126,10 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
         if (!ParseNumber(raw[1], header.time) || (fields[2] != "copy" && fields[2] != "move")) {
             return false;
         }
+        if (!IsAbsolute(fields[3]) || !IsAbsolute(fields[4]) ||
+            (!fields[5].empty() && !IsAbsolute(fields[5]))) {
+            return false;
+        }
         header.move = fields[2] == "move";
         header.sourceFolder = fields[3];
         header.destFolder = fields[4];
@@ -111,13 +141,17 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
         return false;
     }
     if (kind == "hold" && fields.size() == 4) {
+        if (!IsAbsolute(fields[1]) || !IsAbsolute(fields[2]) || !IsAbsolute(fields[3])) {
+            return false;
+        }
         journal.holds.push_back({fields[1], fields[2], fields[3]});
         journal.ended = false;
         return true;
     }
     if (kind == "done" && fields.size() == 9 && (fields[2] == "copy" || fields[2] == "move")) {
         DoneRecord record{0, fields[2] == "move", fields[3], fields[4], {}};
-        if (!ParseNumber(raw[1], record.number) || !ParseIdentity(raw, 5, record.identity)) {
+        if (!ParseNumber(raw[1], record.number) || !ParseIdentity(raw, 5, record.identity) ||
+            !IsAbsolute(record.source) || !IsAbsolute(record.dest)) {
             return false;
         }
         journal.done.push_back(std::move(record));
@@ -125,7 +159,7 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
         return true;
     }
     if (kind == "list" && fields.size() == 6) {
-        if (!ParseIdentity(raw, 2, journal.listIdentity)) {
+        if (!IsAbsolute(fields[1]) || !ParseIdentity(raw, 2, journal.listIdentity)) {
             return false;
         }
         journal.listPath = fields[1];
@@ -174,6 +208,26 @@ FileIdentity FileIdentity::Of(const struct stat& st) {
 
 std::int32_t Journal::LeftToUndo() const {
     return static_cast<std::int32_t>(std::count(undone.begin(), undone.end(), false));
+}
+
+bool PathInside(std::string_view path, std::string_view folder) {
+    const std::optional<std::vector<std::string_view>> parts = PathParts(path);
+    const std::optional<std::vector<std::string_view>> base = PathParts(folder);
+    return parts && base && parts->size() > base->size() &&
+           std::equal(base->begin(), base->end(), parts->begin());
+}
+
+bool Journal::Inside(const std::string& path) const {
+    if (!headerOk) {
+        return false;
+    }
+    for (const std::string* folder :
+         {&header.sourceFolder, &header.destFolder, &header.createdFolder}) {
+        if (!folder->empty() && PathInside(path, *folder)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string EscapeField(std::string_view bytes) {
@@ -261,59 +315,46 @@ bool UnescapeField(std::string_view text, std::string& bytes) {
     return true;
 }
 
-std::string JournalFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    std::string base;
-    if (state != nullptr && state[0] == '/') {
-        base = state;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = JoinPath(home != nullptr && home[0] == '/' ? home : "/tmp", ".local/state");
-    }
-    return JoinPath(JoinPath(base, "tessaly"), "runs");
-}
-
-std::vector<std::string> ListJournals() {
-    std::vector<std::string> names;
-    const std::string folder = JournalFolder();
-    DIR* stream = opendir(folder.c_str());
-    if (stream == nullptr) {
-        return names;
-    }
-    while (const dirent* item = readdir(stream)) {
-        const std::string_view name = item->d_name;
-        if (name.size() > kSuffix.size() && name.ends_with(kSuffix) && name[0] != '.') {
-            names.emplace_back(name);
-        }
-    }
-    closedir(stream);
-    std::sort(names.begin(), names.end());
-    for (std::string& name : names) {
-        name = JoinPath(folder, name);
-    }
-    return names;
-}
-
 Journal ReadJournal(const std::string& path) {
     Journal journal;
     journal.path = path;
-    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!fd.Valid()) {
+    std::string problem;
+    const UniqueFd fd = OpenJournalFile(path, O_RDONLY, problem);
+    std::string text;
+    if (fd.Valid()) {
+        char chunk[1 << 16];
+        while (true) {
+            const ssize_t got = read(fd.Get(), chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                problem = ErrorText(errno);
+                break;
+            }
+            if (got == 0) {
+                break;
+            }
+            text.append(chunk, static_cast<std::size_t>(got));
+            if (static_cast<std::int64_t>(text.size()) > kMaxJournalBytes) {
+                problem =
+                    FillText(Translate("RunJournal", "実行の記録が大きすぎます（上限 %1 MiB）"),
+                             {std::to_string(kMaxJournalBytes >> 20)});
+                break;
+            }
+        }
+    }
+    if (!problem.empty()) {
         journal.damaged = 1;
+        journal.problem = std::move(problem);
         return journal;
     }
-    std::string text;
-    char chunk[1 << 16];
-    while (true) {
-        const ssize_t got = read(fd.Get(), chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            break;
-        }
-        text.append(chunk, static_cast<std::size_t>(got));
-    }
+    return ParseJournal(text, path);
+}
+
+Journal ParseJournal(std::string_view text, const std::string& path) {
+    Journal journal;
+    journal.path = path;
     std::string_view rest = text;
     bool first = true;
     while (!rest.empty()) {
@@ -347,22 +388,32 @@ Journal ReadJournal(const std::string& path) {
     return journal;
 }
 
-std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header) {
-    const std::string folder = JournalFolder();
-    // Private to the user, also when an older program made it otherwise.
-    if (CreateFolders(folder, 0700) != 0 || chmod(folder.c_str(), 0700) != 0) {
+std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header,
+                                                     std::string& problem) {
+    problem.clear();
+    const auto refuse = [&problem](const std::string& why) {
+        problem = FillText(Translate("RunJournal",
+                                     "実行の記録を作成できないため、実行しませんでした"
+                                     "（記録がないと元に戻せません）。\n%1"),
+                           {why});
         return nullptr;
+    };
+    for (const std::string* folder : {&header.sourceFolder, &header.destFolder}) {
+        if (!IsAbsolute(*folder)) {
+            return refuse(
+                FillText(Translate("RunJournal", "絶対パスではありません: %1"), {*folder}));
+        }
     }
-    // Names in time order: the newest journal sorts last.
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::string stamp =
-        std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-    stamp.insert(0, stamp.size() < 20 ? 20 - stamp.size() : 0, '0');
-    const std::string path =
-        JoinPath(folder, "run-" + stamp + "-" + std::to_string(getpid()) + std::string(kSuffix));
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    JournalFolderHandle folder = OpenJournalFolder(true);
+    if (!folder.fd.Valid()) {
+        return refuse(folder.problem);
+    }
+    const std::string name = NewJournalName();
+    const std::string path = folder.path + "/" + name;
+    const int fd = openat(folder.fd.Get(), name.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        return nullptr;
+        return refuse(FillText(Translate("RunJournal", "%1: %2"), {path, ErrorText(errno)}));
     }
     std::unique_ptr<JournalWriter> writer(new JournalWriter(fd, path));
     writer->Record({kMagic, kVersion});
@@ -370,31 +421,47 @@ std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header
                     header.sourceFolder, header.destFolder, header.createdFolder});
     // Written, not synced: waiting for the disk here would make every run
     // wait for the writes of the runs before it.
-    if (writer->Flush() != 0) {
-        return nullptr;
+    if (const int error = writer->Flush(); error != 0) {
+        writer->Discard();
+        return refuse(FillText(Translate("RunJournal", "%1: %2"), {path, ErrorText(error)}));
     }
-    std::vector<std::string> journals = ListJournals();
-    for (std::size_t k = 0; k + kKeptJournals < journals.size(); ++k) {
-        unlink(journals[k].c_str());
+    // Only the program's own names are ever removed.
+    std::vector<std::string> journals;
+    if (DIR* stream = fdopendir(dup(folder.fd.Get()))) {
+        while (const dirent* item = readdir(stream)) {
+            if (IsJournalName(item->d_name) && name != item->d_name) {
+                journals.emplace_back(item->d_name);
+            }
+        }
+        closedir(stream);
+    }
+    std::sort(journals.begin(), journals.end());
+    for (std::size_t k = 0; k + kKeptJournals < journals.size() + 1; ++k) {
+        unlinkat(folder.fd.Get(), journals[k].c_str(), 0);
     }
     return writer;
 }
 
 std::unique_ptr<JournalWriter> JournalWriter::Append(const std::string& path) {
-    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
+    std::string problem;
+    UniqueFd fd = OpenJournalFile(path, O_RDWR | O_APPEND, problem);
+    if (!fd.Valid()) {
         return nullptr;
     }
     // A line cut short by a crash would swallow the next record: end it first.
     struct stat st {};
-    if (fstat(fd, &st) == 0 && st.st_size > 0) {
-        char last = '\n';
-        const UniqueFd reader(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-        if (reader.Valid() && pread(reader.Get(), &last, 1, st.st_size - 1) == 1 && last != '\n') {
-            static_cast<void>(WriteAll(fd, "\n"));
-        }
+    char last = '\n';
+    if (fstat(fd.Get(), &st) == 0 && st.st_size > 0 &&
+        pread(fd.Get(), &last, 1, st.st_size - 1) == 1 && last != '\n') {
+        static_cast<void>(WriteAll(fd.Get(), "\n"));
     }
-    return std::unique_ptr<JournalWriter>(new JournalWriter(fd, path));
+    return std::unique_ptr<JournalWriter>(new JournalWriter(fd.Release(), path));
+}
+
+void JournalWriter::Discard() {
+    m_buffer.clear();
+    m_pending = 0;
+    unlink(m_path.c_str());
 }
 
 JournalWriter::JournalWriter(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {
@@ -404,7 +471,8 @@ JournalWriter::JournalWriter(int fd, std::string path) : m_fd(fd), m_path(std::m
 }
 
 bool JournalInUse(const std::string& path) {
-    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    std::string problem;
+    const UniqueFd fd = OpenJournalFile(path, O_RDONLY, problem);
     return fd.Valid() && flock(fd.Get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 

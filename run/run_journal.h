@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "journal_folder.h"
+
 namespace tessaly {
 
 // What identifies a file's content as the run left it.
@@ -63,20 +65,28 @@ struct Journal {
     bool ended = false;    // the run came to its end (or was recovered)
     bool stopped = false;  // the user stopped it
     std::int32_t damaged = 0;
+    std::string problem;  // why the file could not be read at all, for the user
 
     // Done records not yet undone.
     [[nodiscard]] std::int32_t LeftToUndo() const;
+
+    // Whether path lies below the source folder, the destination or the new
+    // folder of the header: compared part by part, and never when either
+    // holds a "." or ".." part or is not absolute. A journal is a file that
+    // could have been changed: nothing outside its run's folders is touched
+    // on its word.
+    [[nodiscard]] bool Inside(const std::string& path) const;
 };
 
-// The folder that keeps the journals: $XDG_STATE_HOME/tessaly/runs, or
-// ~/.local/state/tessaly/runs.
-[[nodiscard]] std::string JournalFolder();
+// Whether path lies below folder (see Journal::Inside).
+[[nodiscard]] bool PathInside(std::string_view path, std::string_view folder);
 
-// The journals there, oldest first.
-[[nodiscard]] std::vector<std::string> ListJournals();
-
-// Reads a journal; never fails, see Journal.
+// Reads a journal; never fails, see Journal. Only a regular file of the
+// user's own, of at most kMaxJournalBytes, is read (OpenJournalFile).
 [[nodiscard]] Journal ReadJournal(const std::string& path);
+
+// The journal in text, as ReadJournal reads it from the file at path.
+[[nodiscard]] Journal ParseJournal(std::string_view text, const std::string& path = {});
 
 // Whether a running program is writing the journal at path now (its run
 // or undo holds the journal's lock).
@@ -89,17 +99,23 @@ public:
     static constexpr int kFlushRecords = 1000;
     static constexpr int kKeptJournals = 20;
 
-    // A new journal for a run (older journals beyond the newest twenty are
-    // removed), or nullptr when the folder cannot be written.
-    static std::unique_ptr<JournalWriter> Create(const JournalHeader& header);
+    // A new journal for a run in the folder of journals (older journals
+    // beyond the newest twenty are removed), or nullptr and the reason in
+    // problem, a text for the user: without a journal a run must not start,
+    // since it could be neither undone nor recovered.
+    [[nodiscard]] static std::unique_ptr<JournalWriter> Create(const JournalHeader& header,
+                                                               std::string& problem);
     // Appends to an existing journal (for undo and recovery), or nullptr.
-    static std::unique_ptr<JournalWriter> Append(const std::string& path);
+    [[nodiscard]] static std::unique_ptr<JournalWriter> Append(const std::string& path);
 
     ~JournalWriter();
     JournalWriter(const JournalWriter&) = delete;
     JournalWriter& operator=(const JournalWriter&) = delete;
 
     [[nodiscard]] const std::string& Path() const { return m_path; }
+
+    // Removes the journal of a run that did not start after all.
+    void Discard();
 
     void Hold(const HoldRecord& record);
     void Done(const DoneRecord& record);

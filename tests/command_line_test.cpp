@@ -1,9 +1,13 @@
 // The command line as a user runs it: the real program in a child process
 // without a display, on temporary folders.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +34,8 @@ public:
     [[nodiscard]] std::string Src() const { return m_root.At("src"); }
     [[nodiscard]] std::string Dst() const { return m_root.At("dst"); }
     [[nodiscard]] const TempFolder& Root() const { return m_root; }
+    // Where the journals of the runs go: State()/tessaly/runs.
+    [[nodiscard]] std::string State() const { return m_state.Path(); }
 
     void Files(const std::vector<FileSpec>& files, std::string_view folder = "src") const {
         for (const FileSpec& file : files) {
@@ -61,10 +67,15 @@ public:
         }
         return tree;
     }
+    // Both folders and every journal; the empty folders that keep journals
+    // do not count, as a run that was refused at its start may have made them.
     [[nodiscard]] std::vector<std::string> Everything() const {
         std::vector<std::string> all = FolderTree(m_root.Path());
-        const std::vector<std::string> state = FolderTree(m_state.Path());
-        all.insert(all.end(), state.begin(), state.end());
+        for (const std::string& item : FolderTree(m_state.Path())) {
+            if (item != "tessaly/" && item != "tessaly/runs/") {
+                all.push_back(item);
+            }
+        }
         return all;
     }
 
@@ -575,6 +586,54 @@ TEST(CommandLine, UndoRemovesTheCopiesTheListAndTheNewFolder) {
     EXPECT_EQ(undone.status, 0) << undone.err;
     EXPECT_TRUE(Workspace::Tree(space.Dst()).empty());
     EXPECT_EQ(Workspace::Tree(space.Src()), (std::vector<std::string>{"a.jpg=a"}));
+}
+
+// Without a journal a run could be neither undone nor recovered: it does not
+// start, says why, and nothing is written.
+TEST(CommandLine, ARunWithoutASafePlaceForItsJournalIsRefused) {
+    const Workspace space;
+    space.Files({{"a.jpg", "a"}});
+    const std::string runs = space.State() + "/tessaly/runs";
+    std::filesystem::create_directories(runs);
+    ASSERT_EQ(chmod(runs.c_str(), 0777), 0);
+    const std::vector<std::string> before = space.Everything();
+
+    const ProcessResult result = space.Run(
+        {"run", "--move", "--prefix", "P", "--list-file", "--json", "--apply", "SRC", "DST"});
+    EXPECT_EQ(result.status, 4) << result.err;
+    EXPECT_TRUE(Contains(result.err, "実行の記録を作成できないため")) << result.err;
+    EXPECT_TRUE(Contains(result.err, runs)) << result.err;
+    EXPECT_FALSE(Contains(result.err, "処理が完了しました")) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(space.Everything(), before);
+}
+
+// A FIFO or a device where a journal is expected is refused at once: no
+// start of the program waits for it, nor reads it without end.
+TEST(CommandLine, WhatIsNoJournalIsRefusedWithoutWaiting) {
+    const Workspace space;
+    space.Files({{"a.jpg", "a"}});
+    const std::string runs = space.State() + "/tessaly/runs";
+    std::filesystem::create_directories(runs);
+    ASSERT_EQ(chmod(runs.c_str(), 0700), 0);
+    const std::string fifo = runs + "/run-99999999999999999999-1.journal";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    EXPECT_EQ(space.Run({"run", "--help"}).status, 0);
+    EXPECT_EQ(space.Run({"run", "--copy", "SRC", "DST"}).status, 0);
+    const ProcessResult newest = space.Run({"undo"});
+    EXPECT_EQ(newest.status, 4) << newest.err;
+    EXPECT_TRUE(Contains(newest.err, "通常のファイルではありません")) << newest.err;
+    const ProcessResult named = space.Run({"undo", "--apply", fifo});
+    EXPECT_EQ(named.status, 4) << named.err;
+    for (const char* device : {"/dev/zero", "/dev/full"}) {
+        if (access(device, R_OK) != 0) {
+            continue;
+        }
+        const ProcessResult endless = space.Run({"undo", "--apply", device});
+        EXPECT_EQ(endless.status, 4) << endless.err;
+        EXPECT_TRUE(Contains(endless.err, "通常のファイルではありません")) << endless.err;
+    }
 }
 
 }  // namespace

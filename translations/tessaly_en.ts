@@ -538,6 +538,63 @@ See man tessaly for more.
     </message>
 </context>
 <context>
+    <name>RunJournal</name>
+    <message>
+        <source>ホームフォルダがわからないため、実行の記録を置くフォルダがありません。HOME か XDG_STATE_HOME に絶対パスを指定してください</source>
+        <translation>There is no folder to keep the journals of runs in: the home folder is unknown. Set HOME or XDG_STATE_HOME to an absolute path</translation>
+    </message>
+    <message>
+        <source>実行の記録のフォルダ %1 はシンボリックリンクです。リンクを削除してください</source>
+        <translation>The journal folder %1 is a symbolic link. Remove the link</translation>
+    </message>
+    <message>
+        <source>実行の記録のフォルダ %1 はフォルダではありません。削除してください</source>
+        <translation>The journal folder %1 is not a folder. Remove it</translation>
+    </message>
+    <message>
+        <source>実行の記録のフォルダ %1 の所有者が別のユーザーです。中の記録を確かめてから、フォルダを削除してください</source>
+        <translation>The journal folder %1 belongs to another user. Check the journals in it, then remove the folder</translation>
+    </message>
+    <message>
+        <source>実行の記録のフォルダ %1 には別のユーザーも書き込めます。中の記録を確かめてから、書き込みを禁止してください（chmod 700）</source>
+        <translation>Other users can write into the journal folder %1. Check the journals in it, then forbid that (chmod 700)</translation>
+    </message>
+    <message>
+        <source>実行の記録のフォルダ %1 を使えません: %2</source>
+        <translation>The journal folder %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>実行の記録がシンボリックリンクです</source>
+        <translation>The journal is a symbolic link</translation>
+    </message>
+    <message>
+        <source>実行の記録が通常のファイルではありません</source>
+        <translation>The journal is not a regular file</translation>
+    </message>
+    <message>
+        <source>実行の記録の所有者が別のユーザーです</source>
+        <translation>The journal belongs to another user</translation>
+    </message>
+    <message>
+        <source>実行の記録が大きすぎます（上限 %1 MiB）</source>
+        <translation>The journal is too large (at most %1 MiB)</translation>
+    </message>
+    <message>
+        <source>実行の記録を作成できないため、実行しませんでした（記録がないと元に戻せません）。
+%1</source>
+        <translation>Nothing was done: the journal of the run cannot be created, and without it the run could not be undone.
+%1</translation>
+    </message>
+    <message>
+        <source>絶対パスではありません: %1</source>
+        <translation>Not an absolute path: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>RunPlan</name>
     <message>
         <source>先フォルダの同名ファイルを置き換えます</source>
