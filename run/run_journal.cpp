@@ -421,7 +421,7 @@ std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header
                     header.sourceFolder, header.destFolder, header.createdFolder});
     // Written, not synced: waiting for the disk here would make every run
     // wait for the writes of the runs before it.
-    if (const int error = writer->Flush(); error != 0) {
+    if (const int error = writer->Error(); error != 0) {
         writer->Discard();
         return refuse(FillText(Translate("RunJournal", "%1: %2"), {path, ErrorText(error)}));
     }
@@ -459,8 +459,6 @@ std::unique_ptr<JournalWriter> JournalWriter::Append(const std::string& path) {
 }
 
 void JournalWriter::Discard() {
-    m_buffer.clear();
-    m_pending = 0;
     unlink(m_path.c_str());
 }
 
@@ -477,39 +475,33 @@ bool JournalInUse(const std::string& path) {
 }
 
 JournalWriter::~JournalWriter() {
-    static_cast<void>(Flush());
     close(m_fd);
 }
 
 void JournalWriter::Record(std::initializer_list<std::string_view> fields) {
-    const std::size_t start = m_buffer.size();
+    m_line.clear();
     bool firstField = true;
     for (const std::string_view field : fields) {
         if (!firstField) {
-            m_buffer += '\t';
+            m_line += '\t';
         }
         firstField = false;
-        m_buffer += EscapeField(field);
+        m_line += EscapeField(field);
     }
-    const std::uint32_t check = LineCheck(std::string_view(m_buffer).substr(start));
-    m_buffer += '\t';
-    m_buffer += CheckText(check);
-    m_buffer += '\n';
-    if (++m_pending >= kFlushRecords) {
-        static_cast<void>(Flush());
+    const std::uint32_t check = LineCheck(m_line);
+    m_line += '\t';
+    m_line += CheckText(check);
+    m_line += '\n';
+    // One write per record: once it returns, the record survives the
+    // process being killed, whatever comes next.
+    if (const int error = WriteAll(m_fd, m_line); error != 0 && m_error == 0) {
+        m_error = error;
     }
-}
-
-int JournalWriter::Flush() {
-    const int error = WriteAll(m_fd, m_buffer);
-    m_buffer.clear();
-    m_pending = 0;
-    return error;
 }
 
 int JournalWriter::Sync() {
-    if (const int error = Flush(); error != 0) {
-        return error;
+    if (m_error != 0) {
+        return m_error;
     }
     return fdatasync(m_fd) == 0 ? 0 : errno;
 }
@@ -532,17 +524,14 @@ void JournalWriter::List(const std::string& path, const FileIdentity& id) {
 
 void JournalWriter::End(bool stopped) {
     Record({"end", stopped ? "stopped" : "finished"});
-    static_cast<void>(Flush());
 }
 
 void JournalWriter::Recovered() {
     Record({"recovered"});
-    static_cast<void>(Flush());
 }
 
 void JournalWriter::UndoEnd() {
     Record({"undo-end"});
-    static_cast<void>(Flush());
 }
 
 void JournalWriter::Undone(std::uint64_t number) {

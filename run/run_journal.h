@@ -92,11 +92,11 @@ struct Journal {
 // or undo holds the journal's lock).
 [[nodiscard]] bool JournalInUse(const std::string& path);
 
-// Writes one run's journal as it goes. Records are buffered and written at
-// least every kFlushRecords records, and at the end.
+// Writes one run's journal as it goes. Each record is handed to the kernel
+// (one write, no sync) before the call returns, so that a process killed at
+// any point leaves a journal of every step before that point.
 class JournalWriter {
 public:
-    static constexpr int kFlushRecords = 1000;
     static constexpr int kKeptJournals = 20;
 
     // A new journal for a run in the folder of journals (older journals
@@ -128,10 +128,11 @@ public:
     void ListUndone();
     void FolderUndone();
 
-    // Writes what is buffered and waits until it is on disk: records written
-    // before a step that depends on them (a file put under a temporary name).
+    // Waits until the records are on disk: before a step whose undoing
+    // depends on them after a power cut (a file put under a held name).
     int Sync();
-    int Flush();
+    // The first error of a write of a record, or 0.
+    [[nodiscard]] int Error() const { return m_error; }
 
 private:
     JournalWriter(int fd, std::string path);
@@ -139,8 +140,8 @@ private:
 
     int m_fd;
     std::string m_path;
-    std::string m_buffer;
-    int m_pending = 0;
+    std::string m_line;
+    int m_error = 0;
     std::uint64_t m_doneCount = 0;
 };
 

@@ -351,21 +351,6 @@ void ExpectEveryContentUnderARealName(const std::string& folder,
     }
 }
 
-// Kills the process as the run reaches the given file of its naming phase.
-class KillAt : public ProgressSink {
-public:
-    explicit KillAt(std::int32_t position) : m_position(position) {}
-    void SetRange(std::int32_t) override {}
-    void SetPosition(std::int32_t position) override {
-        if (position == m_position) {
-            raise(SIGKILL);
-        }
-    }
-
-private:
-    std::int32_t m_position;
-};
-
 TEST(RunClashes, AKilledChainIsPutBackAtTheNextStart) {
     for (const bool move : {false, true}) {
         SCOPED_TRACE(move ? "move" : "copy");
@@ -389,7 +374,7 @@ TEST(RunClashes, AKilledChainIsPutBackAtTheNextStart) {
             FileCatalog catalog;
             test::RecordingSink messages;
             const std::int32_t count = ScanForRun(catalog, options, messages);
-            KillAt progress(3);
+            test::KillAt progress(3);
             static_cast<void>(RunBatch(catalog, count, options, progress));
             _exit(0);
         }

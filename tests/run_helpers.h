@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ctime>
 
 #include "batch_run.h"
@@ -19,6 +20,22 @@ class NoProgress : public ProgressSink {
 public:
     void SetRange(std::int32_t) override {}
     void SetPosition(std::int32_t) override {}
+};
+
+// Kills the process as the run reaches the given file of its naming phase,
+// as a crash or `kill -9` would.
+class KillAt : public ProgressSink {
+public:
+    explicit KillAt(std::int32_t position) : m_position(position) {}
+    void SetRange(std::int32_t) override {}
+    void SetPosition(std::int32_t position) override {
+        if (position == m_position) {
+            raise(SIGKILL);
+        }
+    }
+
+private:
+    std::int32_t m_position;
 };
 
 // Scans, plans and runs as 実行 does once every question was answered Yes;

@@ -3,6 +3,7 @@
 #include "run_undo.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -184,6 +185,42 @@ TEST(UndoRun, AskWhatWillHappenAndRetryWhatWasLeft) {
     EXPECT_TRUE(UndoNewest().failures.empty());
     EXPECT_EQ(test::ReadFile(dir.At("s/a.jpg")), "a");
     EXPECT_FALSE(CanUndo(ReadJournal(NewestJournal().value_or(""))));
+}
+
+// Each record reaches the kernel before the next file is touched: a run
+// killed in its middle leaves a journal of every file it had done.
+TEST(UndoRun, AKilledRunLeavesAJournalThatUndoes) {
+    for (const bool move : {false, true}) {
+        SCOPED_TRACE(move ? "move" : "copy");
+        const test::StateHome state;
+        TempFolder dir;
+        const std::vector<std::string> names = {"a", "b", "c", "d", "e", "f"};
+        for (const std::string& name : names) {
+            dir.MakeFile("s/" + name + ".jpg", name);
+        }
+        dir.MakeFolder("d");
+        const std::vector<std::string> before = FolderTree(dir.Path());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const RunOptions options = Options(dir, "s", "d", move);
+            FileCatalog catalog;
+            test::RecordingSink messages;
+            const std::int32_t count = ScanForRun(catalog, options, messages);
+            test::KillAt progress(4);  // as the fourth file is reached
+            static_cast<void>(RunBatch(catalog, count, options, progress));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const Journal journal = ReadJournal(NewestJournal().value_or(""));
+        EXPECT_FALSE(journal.ended);
+        EXPECT_EQ(journal.LeftToUndo(), 3);
+        EXPECT_TRUE(UndoNewest().failures.empty());
+        EXPECT_EQ(FolderTree(dir.Path()), before);
+    }
 }
 
 TEST(UndoRun, AMoveAcrossFileSystemsGoesBack) {
