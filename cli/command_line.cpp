@@ -123,7 +123,8 @@ int RunCommandLine(int argc, char** argv) {
     if (verb == QLatin1String("run") || verb == QLatin1String("undo")) {
         // Files that an interrupted run left under held names go back first,
         // as at the start of the dialog.
-        if (const std::string recovered = RecoverInterruptedRuns(); !recovered.empty()) {
+        const TerminalMessages terminal;
+        if (const std::string recovered = RecoverInterruptedRuns(&terminal); !recovered.empty()) {
             WriteErr(recovered + "\n");
         }
     }

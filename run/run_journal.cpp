@@ -144,9 +144,26 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
         if (!IsAbsolute(fields[1]) || !IsAbsolute(fields[2]) || !IsAbsolute(fields[3])) {
             return false;
         }
-        journal.holds.push_back({fields[1], fields[2], fields[3]});
+        // A hold after the run's end mark was made by an undo of it.
+        journal.holds.push_back(
+            {{fields[1], fields[2], fields[3]}, std::nullopt, journal.runEnded});
         journal.ended = false;
         return true;
+    }
+    if (kind == "held" && fields.size() == 11 && (fields[2] == "copy" || fields[2] == "move")) {
+        HeldState state;
+        state.copy = fields[2] == "copy";
+        if (!ParseIdentity(raw, 3, state.identity) ||
+            !ParseIdentity(raw, 7, state.sourceIdentity)) {
+            return false;
+        }
+        for (std::size_t k = journal.holds.size(); k-- > 0;) {
+            if (journal.holds[k].temporary == fields[1]) {
+                journal.holds[k].held = state;
+                return true;
+            }
+        }
+        return false;
     }
     if (kind == "done" && fields.size() == 9 && (fields[2] == "copy" || fields[2] == "move")) {
         DoneRecord record{0, fields[2] == "move", fields[3], fields[4], {}};
@@ -167,11 +184,13 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
     }
     if (kind == "end" && fields.size() == 2) {
         journal.ended = true;
+        journal.runEnded = true;
         journal.stopped = fields[1] == "stopped";
         return true;
     }
     if ((kind == "recovered" || kind == "undo-end") && fields.size() == 1) {
         journal.ended = true;
+        journal.runEnded = true;
         return true;
     }
     if (kind == "undo" && fields.size() == 2) {
@@ -215,6 +234,12 @@ bool PathInside(std::string_view path, std::string_view folder) {
     const std::optional<std::vector<std::string_view>> base = PathParts(folder);
     return parts && base && parts->size() > base->size() &&
            std::equal(base->begin(), base->end(), parts->begin());
+}
+
+bool SamePath(std::string_view a, std::string_view b) {
+    const std::optional<std::vector<std::string_view>> first = PathParts(a);
+    const std::optional<std::vector<std::string_view>> second = PathParts(b);
+    return first && second && *first == *second;
 }
 
 bool Journal::Inside(const std::string& path) const {
@@ -442,7 +467,8 @@ std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header
     return writer;
 }
 
-std::unique_ptr<JournalWriter> JournalWriter::Append(const std::string& path) {
+std::unique_ptr<JournalWriter> JournalWriter::Append(const std::string& path,
+                                                     std::uint64_t nextDone) {
     std::string problem;
     UniqueFd fd = OpenJournalFile(path, O_RDWR | O_APPEND, problem);
     if (!fd.Valid()) {
@@ -455,7 +481,9 @@ std::unique_ptr<JournalWriter> JournalWriter::Append(const std::string& path) {
         pread(fd.Get(), &last, 1, st.st_size - 1) == 1 && last != '\n') {
         static_cast<void>(WriteAll(fd.Get(), "\n"));
     }
-    return std::unique_ptr<JournalWriter>(new JournalWriter(fd.Release(), path));
+    std::unique_ptr<JournalWriter> writer(new JournalWriter(fd.Release(), path));
+    writer->m_doneCount = nextDone;
+    return writer;
 }
 
 void JournalWriter::Discard() {
@@ -508,6 +536,14 @@ int JournalWriter::Sync() {
 
 void JournalWriter::Hold(const HoldRecord& record) {
     Record({"hold", record.source, record.temporary, record.planned});
+}
+
+void JournalWriter::Held(const std::string& temporary, const HeldState& state) {
+    const FileIdentity& id = state.identity;
+    const FileIdentity& source = state.sourceIdentity;
+    Record({"held", temporary, state.copy ? "copy" : "move", Number(id.device), Number(id.inode),
+            std::to_string(id.size), std::to_string(id.mtimeNs), Number(source.device),
+            Number(source.inode), std::to_string(source.size), std::to_string(source.mtimeNs)});
 }
 
 void JournalWriter::Done(const DoneRecord& record) {

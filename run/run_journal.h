@@ -33,11 +33,25 @@ struct JournalHeader {
     std::string createdFolder;  // the subfolder the run made, or empty
 };
 
+// What a file held under a temporary name was once it was held: the record
+// that lets the recovery at a later start tell it from any other file.
+struct HeldState {
+    bool copy = false;            // a copy of a source that stayed (a copying run)
+    FileIdentity identity;        // of the held file
+    FileIdentity sourceIdentity;  // of its source when it was held
+};
+
 // A file put under a temporary name while other files take their names.
 struct HoldRecord {
     std::string source;     // where it was
     std::string temporary;  // where it waits
     std::string planned;    // where it goes
+};
+
+// A hold as read back from a journal.
+struct JournalHold : HoldRecord {
+    std::optional<HeldState> held;  // once it was held; never in older journals
+    bool byUndo = false;            // held by an undo of the run, not by the run
 };
 
 // A file the run copied or moved.
@@ -55,15 +69,16 @@ struct Journal {
     std::string path;
     bool headerOk = false;
     JournalHeader header;
-    std::vector<HoldRecord> holds;
+    std::vector<JournalHold> holds;
     std::vector<DoneRecord> done;
     std::vector<bool> undone;  // one per done record
     std::optional<std::string> listPath;
     FileIdentity listIdentity;
     bool listUndone = false;
     bool folderUndone = false;
-    bool ended = false;    // the run came to its end (or was recovered)
-    bool stopped = false;  // the user stopped it
+    bool ended = false;     // the run, or the last undo of it, came to its end (or was recovered)
+    bool runEnded = false;  // the run itself came to its end once (or was recovered)
+    bool stopped = false;   // the user stopped it
     std::int32_t damaged = 0;
     std::string problem;  // why the file could not be read at all, for the user
 
@@ -80,6 +95,9 @@ struct Journal {
 
 // Whether path lies below folder (see Journal::Inside).
 [[nodiscard]] bool PathInside(std::string_view path, std::string_view folder);
+// Whether two absolute paths without "." or ".." parts name the same place,
+// compared part by part ("/a//b/" is "/a/b"); false for any other path.
+[[nodiscard]] bool SamePath(std::string_view a, std::string_view b);
 
 // Reads a journal; never fails, see Journal. Only a regular file of the
 // user's own, of at most kMaxJournalBytes, is read (OpenJournalFile).
@@ -105,8 +123,10 @@ public:
     // since it could be neither undone nor recovered.
     [[nodiscard]] static std::unique_ptr<JournalWriter> Create(const JournalHeader& header,
                                                                std::string& problem);
-    // Appends to an existing journal (for undo and recovery), or nullptr.
-    [[nodiscard]] static std::unique_ptr<JournalWriter> Append(const std::string& path);
+    // Appends to an existing journal (for undo and recovery), or nullptr;
+    // done records written through it are numbered from nextDone on.
+    [[nodiscard]] static std::unique_ptr<JournalWriter> Append(const std::string& path,
+                                                               std::uint64_t nextDone = 0);
 
     ~JournalWriter();
     JournalWriter(const JournalWriter&) = delete;
@@ -118,6 +138,8 @@ public:
     void Discard();
 
     void Hold(const HoldRecord& record);
+    // The file of a hold record is now at its temporary name, as it is.
+    void Held(const std::string& temporary, const HeldState& state);
     void Done(const DoneRecord& record);
     void List(const std::string& path, const FileIdentity& identity);
     void End(bool stopped);

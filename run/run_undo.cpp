@@ -122,6 +122,11 @@ void Undo::Hold() {
         const DoneRecord& record = m_journal.done[action->record];
         if (RenameWithoutReplacing(AT_FDCWD, record.dest, AT_FDCWD, action->heldPath) != 0) {
             action->heldPath.clear();
+            continue;
+        }
+        struct stat st {};
+        if (m_writer && lstat(action->heldPath.c_str(), &st) == 0) {
+            m_writer->Held(action->heldPath, {false, FileIdentity::Of(st), FileIdentity::Of(st)});
         }
     }
 }

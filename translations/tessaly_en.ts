@@ -523,6 +523,37 @@ See man tessaly for more.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>元ファイルが残っているコピーのため、削除しました</source>
+        <translation>deleted: a copy whose source file is still there</translation>
+    </message>
+    <message>
+        <source>途中まで書き込まれたファイルのため、削除しました</source>
+        <translation>deleted: an unfinished file</translation>
+    </message>
+    <message>
+        <source>実行の記録にあるフォルダの外のため、何もしていません</source>
+        <translation>left alone: outside the folders the journal of the run names</translation>
+    </message>
+    <message>
+        <source>記録と同じファイルか確かめられないため、何もしていません（元の名前: %1）</source>
+        <translation>left alone: the journal cannot confirm it is the file it recorded (its name before the run: %1)</translation>
+    </message>
+    <message>
+        <source>記録と違うファイルのため、何もしていません</source>
+        <translation>left alone: not the file the journal recorded</translation>
+    </message>
+    <message>
+        <source>フォルダが見つからないため、次回の起動時にもう一度確かめます</source>
+        <translation>folder not found: checked again at the next start</translation>
+    </message>
+    <message>
+        <source>前回の実行が途中で終わっていました。</source>
+        <translation>The last run was interrupted.</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>（ファイルは次の名前で残っています: %1）</source>
