@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli_commands.h"
+#include "escape.h"
 #include "interrupt_flag.h"
 #include "plan_output.h"
 #include "run_undo.h"
@@ -15,7 +16,7 @@ namespace tessaly {
 namespace {
 
 std::string RemoveLine(std::string_view status, const std::string& path) {
-    return std::string(status) + "\t" + PlainName(path) + "\n";
+    return std::string(status) + "\t" + TerminalText(path) + "\n";
 }
 
 // One line per step the undo would take: the
@@ -63,7 +64,7 @@ ExitStatus UndoCommand(const UndoRequest& request) {
                           (journal.problem.empty() ? "" : "\n" + journal.problem));
         return ExitStatus::CouldNotStart;
     }
-    WriteErr(FillText(Translate("CommandLine", "記録: %1"), {PlainName(path)}) + "\n");
+    WriteErr(FillText(Translate("CommandLine", "記録: %1"), {TerminalText(path)}) + "\n");
     if (!CanUndo(journal)) {
         messages.Show(MessageIcon::Error, Translate("CommandLine", "元に戻せるものがありません"));
         return ExitStatus::Refused;
@@ -87,7 +88,8 @@ ExitStatus UndoCommand(const UndoRequest& request) {
         report = UndoRun(path, progress, interrupt.Flag());
     }
     const bool whole = report.failures.empty() && !report.stopped;
-    messages.Show(whole ? MessageIcon::Information : MessageIcon::Warning, DescribeUndo(report));
+    messages.Show(whole ? MessageIcon::Information : MessageIcon::Warning,
+                  DescribeUndo(report, &messages));
     return whole ? ExitStatus::Success : ExitStatus::SomeFailed;
 }
 

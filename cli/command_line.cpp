@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli_commands.h"
+#include "escape.h"
 #include "recovery.h"
 #include "run_undo.h"
 #include "text_routines.h"
@@ -61,7 +62,8 @@ undo のオプション:
 constexpr std::string_view kVersion = "tessaly " TESSALY_VERSION "\n";
 
 int UsageError(const std::string& error) {
-    WriteErr("tessaly: " + error + "\n" +
+    // The error may echo an argument, which may hold anything.
+    WriteErr("tessaly: " + TerminalText(error) + "\n" +
              Translate("CommandLine", "詳しくは tessaly --help を見てください。") + "\n");
     return static_cast<int>(ExitStatus::Usage);
 }
@@ -125,7 +127,7 @@ int RunCommandLine(int argc, char** argv) {
         // as at the start of the dialog.
         const TerminalMessages terminal;
         if (const std::string recovered = RecoverInterruptedRuns(&terminal); !recovered.empty()) {
-            WriteErr(recovered + "\n");
+            WriteErr(TerminalBlock(recovered) + "\n");
         }
     }
     if (verb == QLatin1String("run")) {

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "error_text.h"
-#include "text_routines.h"
+#include "escape.h"
 #include "texts.h"
 #include "unique_fd.h"
 #include "write_all.h"
@@ -41,19 +41,6 @@ std::string CheckText(std::uint32_t value) {
         value >>= 4;
     }
     return text;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {
@@ -256,88 +243,11 @@ bool Journal::Inside(const std::string& path) const {
 }
 
 std::string EscapeField(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        const auto c = static_cast<unsigned char>(bytes[pos]);
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c < 0x20 || c == 0x7F) {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        } else if (c >= 0x80) {
-            const std::size_t length = ValidUtf8Length(bytes, pos);
-            if (length == 0) {
-                out += "\\x";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xF];
-                ++pos;
-                continue;
-            }
-            out.append(bytes.substr(pos, length));
-            pos += length;
-            continue;
-        } else {
-            out += static_cast<char>(c);
-        }
-        ++pos;
-    }
-    return out;
+    return Escaped(bytes, kJournalFieldRule);
 }
 
 bool UnescapeField(std::string_view text, std::string& bytes) {
-    bytes.clear();
-    bytes.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        const char c = text[pos];
-        if (c != '\\') {
-            if (c == '\t' || c == '\n') {
-                return false;
-            }
-            bytes += c;
-            continue;
-        }
-        if (++pos >= text.size()) {
-            return false;
-        }
-        switch (text[pos]) {
-            case '\\':
-                bytes += '\\';
-                break;
-            case 't':
-                bytes += '\t';
-                break;
-            case 'n':
-                bytes += '\n';
-                break;
-            case 'r':
-                bytes += '\r';
-                break;
-            case 'x': {
-                if (pos + 2 >= text.size()) {
-                    return false;
-                }
-                const int high = HexValue(text[pos + 1]);
-                const int low = HexValue(text[pos + 2]);
-                if (high < 0 || low < 0) {
-                    return false;
-                }
-                bytes += static_cast<char>(high * 16 + low);
-                pos += 2;
-                break;
-            }
-            default:
-                return false;
-        }
-    }
-    return true;
+    return Unescape(text, kJournalFieldRule, bytes);
 }
 
 Journal ReadJournal(const std::string& path) {
@@ -514,7 +424,7 @@ void JournalWriter::Record(std::initializer_list<std::string_view> fields) {
             m_line += '\t';
         }
         firstField = false;
-        m_line += EscapeField(field);
+        AppendEscaped(m_line, field, kJournalFieldRule);
     }
     const std::uint32_t check = LineCheck(m_line);
     m_line += '\t';
