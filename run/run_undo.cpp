@@ -62,6 +62,8 @@ private:
     std::unique_ptr<JournalWriter> m_writer;
     std::vector<Action> m_actions;
     UndoReport m_report;
+    std::string m_folderPath;  // the folder m_folder is open on
+    UniqueFd m_folder;
 };
 
 void Undo::Plan() {
@@ -161,15 +163,21 @@ void Undo::MoveBack(const Action& action) {
             return;
         }
     }
-    // A source folder removed since is made again.
-    const std::optional<std::string> folder = ParentFolder(record.source);
-    static_cast<void>(CreateFolders(folder.value_or("/")));
-    const UniqueFd dir(open(folder.value_or("/").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A source folder removed since is made again. One descriptor serves the
+    // files that go back into the same folder, one after another.
+    const std::string folder = ParentFolder(record.source).value_or("/");
+    if (!m_folder.Valid() || folder != m_folderPath) {
+        m_folderPath = folder;
+        m_folder.Reset(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!m_folder.Valid() && errno == ENOENT && CreateFolders(folder) == 0) {
+            m_folder.Reset(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        }
+    }
     MoveResult result;
-    if (!dir.Valid()) {
+    if (!m_folder.Valid()) {
         result.error = errno;
     } else {
-        result = MoveFile(from, dir.Get(), NameOf(record.source));
+        result = MoveFile(from, m_folder.Get(), NameOf(record.source));
     }
     if (result.error == 0) {
         if (m_writer) {
