@@ -48,6 +48,11 @@ ExitStatus UndoCommand(const UndoRequest& request) {
     TerminalMessages messages;
     std::string path = request.journal;
     if (path.empty()) {
+        // A folder of journals that cannot be trusted is named, not passed over.
+        if (std::string problem; ListJournals(&problem).empty() && !problem.empty()) {
+            messages.Show(MessageIcon::Error, problem);
+            return ExitStatus::CouldNotStart;
+        }
         const std::optional<std::string> newest = NewestJournal();
         if (!newest) {
             messages.Show(MessageIcon::Error,

@@ -607,6 +607,10 @@ TEST(CommandLine, ARunWithoutASafePlaceForItsJournalIsRefused) {
     EXPECT_FALSE(Contains(result.err, "処理が完了しました")) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(space.Everything(), before);
+
+    const ProcessResult undo = space.Run({"undo"});
+    EXPECT_EQ(undo.status, 4) << undo.err;
+    EXPECT_TRUE(Contains(undo.err, "別のユーザーも書き込めます")) << undo.err;
 }
 
 // A FIFO or a device where a journal is expected is refused at once: no
