@@ -115,6 +115,49 @@ TEST(Recovery, AKilledRenumberingRecoversAndUndoesToTheStartingFolder) {
     }
 }
 
+// An undo of a renumbering killed as it reaches each file: its own held
+// files go back to where the run had put them, and the undo can be done again.
+TEST(Recovery, AKilledUndoRecoversAndCanBeDoneAgain) {
+    for (std::int32_t killAt = 1; killAt <= 3; ++killAt) {
+        SCOPED_TRACE("killed at file " + std::to_string(killAt));
+        const test::StateHome state;
+        TempFolder dir;
+        for (int k = 1; k <= 3; ++k) {
+            dir.MakeFile("x/p" + std::to_string(k) + ".jpg", std::string(3, char('0' + k)));
+        }
+        const std::vector<std::string> before = FolderTree(dir.Path());
+        RunOptions options;
+        options.sourceFolder = dir.At("x");
+        options.destFolder = dir.At("x");
+        options.pattern = "*";
+        options.prefix = "p";
+        options.digits = 1;
+        options.start = 2;
+        options.deleteSource = true;
+        ASSERT_TRUE(test::RunConfirmed(options).transfer.failures.empty());
+        const std::string journal = NewestJournal().value_or("");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            test::KillAt progress(killAt);
+            static_cast<void>(UndoRun(journal, progress));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const std::string told = RecoverInterruptedRuns();
+        for (const std::string& item : FolderTree(dir.Path())) {
+            EXPECT_FALSE(Contains(item, ".tessaly-")) << item << "\n" << told;
+        }
+        test::NoProgress progress;
+        const UndoReport undone = UndoRun(journal, progress);
+        EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone) << "\n" << told;
+        EXPECT_EQ(FolderTree(dir.Path()), before) << told;
+    }
+}
+
 TEST(Recovery, TouchesNothingAJournalCannotVouchFor) {
     struct Case {
         const char* what;
