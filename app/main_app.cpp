@@ -8,6 +8,7 @@
 #include "app_icon.h"
 #include "app_language.h"
 #include "main_dlg.h"
+#include "message_box_sink.h"
 #include "recovery.h"
 #include "run_undo.h"
 #include "text_routines.h"
@@ -43,7 +44,9 @@ bool CMainApp::LoadQtTranslations(QTranslator& translator, const QLocale& locale
 
 int CMainApp::Run() {
     // Files that an interrupted run left under held names go back first.
-    const std::string recovered = RecoverInterruptedRuns();
+    // Its report writes paths as the dialog's messages do.
+    const CMessageBoxSink paths(nullptr);
+    const std::string recovered = RecoverInterruptedRuns(&paths);
     CMainDlg dialog;
     dialog.show();
     if (!recovered.empty()) {

@@ -230,6 +230,40 @@ compare_undo() {
     printf 'undo_move_100k_ratio %s\n' "$(ratio "$(median "${undos[@]}")" "$(median "${moves[@]}")")"
 }
 
+# What the journal costs: the move of 100,000 files with its journal (one
+# write per file done) against the same move without one, alternating; and
+# the time to write 100,000 records of files done on their own.
+compare_journal() {
+    local here=$WORK/journal-0 next step=0 with=() without=() records=() i out with_out
+    "$BENCH_TRANSFER" make "$here" "$FILE_COUNT" 0
+    for ((i = 0; i < REPEATS; ++i)); do
+        next=$WORK/journal-$((++step))
+        mkdir "$next"
+        settle
+        with+=("$(our_transfer move "$here" "$next")")
+        rmdir "$here"
+        here=$next
+        next=$WORK/journal-$((++step))
+        mkdir "$next"
+        settle
+        with_out=$("$BENCH_TRANSFER" bare-move "$here" "$next") || {
+            log "error: the move without a journal failed: $with_out"
+            exit 1
+        }
+        without+=("$(field run_ms "$with_out")")
+        rmdir "$here"
+        here=$next
+        out=$("$BENCH_TRANSFER" journal "$FILE_COUNT")
+        records+=("$(field run_ms "$out")")
+    done
+    rm -rf "$here"
+    log "move with its journal (ms): ${with[*]}"
+    log "move without a journal (ms): ${without[*]}"
+    log "100,000 records alone (ms): ${records[*]}"
+    printf 'journal_records_100k_ms %s\n' "$(median "${records[@]}")"
+    printf 'journal_move_100k_ratio %s\n' "$(ratio "$(median "${with[@]}")" "$(median "${without[@]}")")"
+}
+
 # One move of 10,000 files of 4 KB from a tmpfs into the work folder: each
 # source goes only once its copy is on disk. No yardstick: a plain figure.
 measure_move_across() {
@@ -263,6 +297,7 @@ compare_scan_sort_plan "$WORK/photos"
 compare_copy copy_1000x1mb_ratio 1000 1048576
 compare_copy copy_10000x4kb_ratio 10000 4096
 compare_move
+compare_journal
 compare_undo
 measure_move_across
 

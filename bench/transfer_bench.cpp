@@ -4,7 +4,9 @@
 //
 //   tessaly_bench_transfer copy SRC DST    prints "run_ms X" and "failed N"
 //   tessaly_bench_transfer move SRC DST
+//   tessaly_bench_transfer bare-move SRC DST   the same move without a journal
 //   tessaly_bench_transfer undo            undoes the newest run
+//   tessaly_bench_transfer journal COUNT   writes COUNT records of files done
 //   tessaly_bench_transfer make FOLDER COUNT BYTES   fills a new FOLDER
 //
 // The journals go where the program keeps them: set XDG_STATE_HOME.
@@ -19,11 +21,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "batch_run.h"
+#include "run_journal.h"
 #include "run_undo.h"
 #include "text_routines.h"
 
@@ -37,7 +41,9 @@ public:
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: tessaly_bench_transfer copy|move SRC DST\n"
+                 "usage: tessaly_bench_transfer copy|move|bare-move SRC DST\n"
+                 "       tessaly_bench_transfer undo\n"
+                 "       tessaly_bench_transfer journal COUNT\n"
                  "       tessaly_bench_transfer make FOLDER COUNT BYTES\n");
     return 2;
 }
@@ -64,7 +70,8 @@ int MakeFolder(const char* folder, long count, long bytes) {
     return 0;
 }
 
-int TimeRun(bool move, const char* source, const char* dest) {
+// journaled false: the transfer alone, as a run without its journal would be.
+int TimeRun(bool move, const char* source, const char* dest, bool journaled = true) {
     tessaly::FileCatalog catalog;
     NoProgress progress;
     tessaly::RunOptions options;
@@ -81,12 +88,51 @@ int TimeRun(bool move, const char* source, const char* dest) {
         std::fprintf(stderr, "refused: %s\n", prepared.refusal.c_str());
         return 1;
     }
-    const tessaly::BatchReport report = tessaly::RunBatch(catalog, prepared, progress);
+    tessaly::BatchReport report;
+    if (journaled) {
+        report = tessaly::RunBatch(catalog, prepared, progress);
+    } else {
+        report.transfer = tessaly::RunTransfer(catalog, prepared.plan, dest, progress);
+    }
     const auto stop = std::chrono::steady_clock::now();
+    if (!report.refusal.empty()) {
+        std::fprintf(stderr, "%s\n", report.refusal.c_str());
+        return 1;
+    }
     std::printf("run_ms %.3f\n", std::chrono::duration<double, std::milli>(stop - start).count());
     std::printf("entries %d\n", static_cast<int>(report.transfer.count));
     std::printf("failed %zu\n", report.transfer.failures.size());
     return report.transfer.failures.empty() ? 0 : 1;
+}
+
+// The journal alone: COUNT records of moved files, as a run writes them.
+int TimeJournal(long count) {
+    tessaly::JournalHeader header;
+    header.move = true;
+    header.sourceFolder = "/bench/source/folder";
+    header.destFolder = "/bench/destination/folder";
+    const auto start = std::chrono::steady_clock::now();
+    std::string problem;
+    std::unique_ptr<tessaly::JournalWriter> writer =
+        tessaly::JournalWriter::Create(header, problem);
+    if (!writer) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
+    }
+    char name[64];
+    for (long i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof name, "file_%06ld.dat", i);
+        writer->Done({0,
+                      true,
+                      header.sourceFolder + "/" + name,
+                      header.destFolder + "/IMG" + std::string(name + 5),
+                      {2049, static_cast<std::uint64_t>(1000000 + i), 0, 1700000000123456789}});
+    }
+    writer->End(false);
+    writer.reset();
+    const auto stop = std::chrono::steady_clock::now();
+    std::printf("run_ms %.3f\n", std::chrono::duration<double, std::milli>(stop - start).count());
+    return 0;
 }
 
 int TimeUndo() {
@@ -115,6 +161,12 @@ int main(int argc, char** argv) {
     }
     if (argc == 2 && std::strcmp(argv[1], "undo") == 0) {
         return TimeUndo();
+    }
+    if (argc == 3 && std::strcmp(argv[1], "journal") == 0) {
+        return TimeJournal(std::atol(argv[2]));
+    }
+    if (argc == 4 && std::strcmp(argv[1], "bare-move") == 0) {
+        return TimeRun(true, argv[2], argv[3], false);
     }
     if (argc == 4 && (std::strcmp(argv[1], "copy") == 0 || std::strcmp(argv[1], "move") == 0)) {
         return TimeRun(std::strcmp(argv[1], "move") == 0, argv[2], argv[3]);

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli_commands.h"
+#include "escape.h"
 #include "interrupt_flag.h"
 #include "plan_output.h"
 #include "run_undo.h"
@@ -37,8 +39,8 @@ void WriteStep(const OutputRow& row, bool json) {
         WriteOut(JsonRowLine(row));
     } else if (row.dest.empty()) {
         // A removal names one path only.
-        WriteOut(std::string(row.status) + "\t" + PlainName(row.source) +
-                 (row.reason.empty() ? "" : "\t" + PlainName(row.reason)) + "\n");
+        WriteOut(std::string(row.status) + "\t" + TerminalText(row.source) +
+                 (row.reason.empty() ? "" : "\t" + TerminalText(row.reason)) + "\n");
     } else {
         WriteOut(PlainLine(row));
     }
@@ -102,21 +104,34 @@ ExitStatus UndoCommand(const UndoRequest& request) {
     TerminalMessages messages;
     std::string path = request.journal;
     if (path.empty()) {
+        // A folder of journals that cannot be trusted is named, not passed over.
+        if (std::string problem; ListJournals(&problem).empty() && !problem.empty()) {
+            messages.Show(MessageIcon::Error, problem);
+            return ExitStatus::CouldNotStart;
+        }
         const std::optional<std::string> newest = NewestUndoableJournal();
-        if (!newest) {
+        if (newest) {
+            path = *newest;
+        } else if (const std::vector<std::string> journals = ListJournals();
+                   journals.empty() || ReadJournal(journals.back()).problem.empty()) {
             messages.Show(MessageIcon::Error,
                           Translate("CommandLine", "元に戻せる実行がありません"));
             return ExitStatus::Refused;
+        } else {
+            // The newest journal could not be read: say why rather than
+            // that there is nothing to undo.
+            path = journals.back();
         }
-        path = *newest;
     }
     UndoPlan plan = PlanUndo(path);
     if (!plan.unreadable) {
-        WriteErr(FillText(Translate("CommandLine", "記録: %1"), {PlainName(path)}) + "\n");
+        WriteErr(FillText(Translate("CommandLine", "記録: %1"), {TerminalText(path)}) + "\n");
     }
     if (plan.unreadable) {
         messages.Show(MessageIcon::Error,
-                      FillText(Translate("CommandLine", "実行の記録を読み込めません: %1"), {path}));
+                      FillText(Translate("CommandLine", "実行の記録を読み込めません: %1"),
+                               {messages.PathText(path)}) +
+                          (plan.problem.empty() ? "" : "\n" + plan.problem));
         return ExitStatus::CouldNotStart;
     }
     if (!plan.refusal.empty()) {

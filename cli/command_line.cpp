@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli_commands.h"
+#include "escape.h"
 #include "recovery.h"
 #include "run_undo.h"
 #include "text_routines.h"
@@ -62,7 +63,8 @@ undo のオプション:
 constexpr std::string_view kVersion = "tessaly " TESSALY_VERSION "\n";
 
 int UsageError(const std::string& error) {
-    WriteErr("tessaly: " + error + "\n" +
+    // The error may echo an argument, which may hold anything.
+    WriteErr("tessaly: " + TerminalText(error) + "\n" +
              Translate("CommandLine", "詳しくは tessaly --help を見てください。") + "\n");
     return static_cast<int>(ExitStatus::Usage);
 }
@@ -124,8 +126,9 @@ int RunCommandLine(int argc, char** argv) {
     if (verb == QLatin1String("run") || verb == QLatin1String("undo")) {
         // Files that an interrupted run left under held names go back first,
         // as at the start of the dialog.
-        if (const std::string recovered = RecoverInterruptedRuns(); !recovered.empty()) {
-            WriteErr(recovered + "\n");
+        const TerminalMessages terminal;
+        if (const std::string recovered = RecoverInterruptedRuns(&terminal); !recovered.empty()) {
+            WriteErr(TerminalBlock(recovered) + "\n");
         }
     }
     if (verb == QLatin1String("run")) {

@@ -2,19 +2,13 @@
 
 #include <array>
 
-#include "text_routines.h"
+#include "escape.h"
 
 namespace tessaly {
 namespace {
 
 constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
                                        '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
-
-void AppendHexByte(std::string& out, unsigned char byte) {
-    out.append("\\x");
-    out.push_back(kHex[byte >> 4]);
-    out.push_back(kHex[byte & 0x0F]);
-}
 
 // The JSON string literal of UTF-8 text.
 void AppendJsonString(std::string& out, std::string_view text) {
@@ -52,50 +46,6 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view bytes) {
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        const std::size_t length = ValidUtf8Length(bytes, pos);
-        if (length == 0) {
-            return false;
-        }
-        pos += length;
-    }
-    return true;
-}
-
-std::string PlainName(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            AppendHexByte(out, byte);
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
-std::string EscapeBytes(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        const std::size_t length = ValidUtf8Length(bytes, pos);
-        if (length == 0) {
-            AppendHexByte(out, static_cast<unsigned char>(bytes[pos]));
-            ++pos;
-        } else if (bytes[pos] == '\\') {
-            out.append("\\\\");
-            ++pos;
-        } else {
-            out.append(bytes.substr(pos, length));
-            pos += length;
-        }
-    }
-    return out;
-}
-
 JsonLine& JsonLine::Text(std::string_view key, std::string_view value) {
     m_fields.push_back({std::string(key), std::string(value), Field::Kind::Text});
     return *this;
@@ -123,7 +73,7 @@ std::string JsonLine::Line() const {
         if (field.kind == Field::Kind::Raw) {
             out.append(field.value);
         } else {
-            AppendJsonString(out, escaped ? EscapeBytes(field.value) : field.value);
+            AppendJsonString(out, escaped ? Escaped(field.value, kJsonBytesRule) : field.value);
         }
         out.push_back(',');
     }
@@ -133,9 +83,12 @@ std::string JsonLine::Line() const {
 
 std::string PlainLine(const OutputRow& row) {
     std::string line(row.status);
-    line.append("\t").append(PlainName(row.source)).append(" -> ").append(PlainName(row.dest));
+    line.append("\t")
+        .append(TerminalText(row.source))
+        .append(" -> ")
+        .append(TerminalText(row.dest));
     if (!row.reason.empty()) {
-        line.append("\t").append(PlainName(row.reason));
+        line.append("\t").append(TerminalText(row.reason));
     }
     return line + "\n";
 }

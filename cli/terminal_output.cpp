@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "escape.h"
 #include "texts.h"
 
 namespace tessaly {
@@ -32,7 +33,7 @@ void WriteErr(std::string_view bytes) {
 
 void TerminalMessages::Show(MessageIcon icon, std::string_view text) {
     std::string block = icon == MessageIcon::Information ? std::string() : "tessaly: ";
-    block.append(text).append("\n");
+    block.append(TerminalBlock(text)).append("\n");
     std::fflush(stdout);
     WriteErr(block);
 }
@@ -40,6 +41,10 @@ void TerminalMessages::Show(MessageIcon icon, std::string_view text) {
 bool TerminalMessages::Ask(std::string_view text) {
     Show(MessageIcon::Information, text);
     return false;
+}
+
+std::string TerminalMessages::PathText(std::string_view path) const {
+    return TerminalText(path);
 }
 
 TerminalProgress::TerminalProgress() : m_shown(isatty(STDERR_FILENO) == 1) {}
@@ -63,9 +68,10 @@ void TerminalProgress::SetPosition(std::int32_t position) {
     m_lastDraw = now;
     m_drawn = true;
     const std::int64_t percent = static_cast<std::int64_t>(position) * 100 / m_maximum;
-    WriteErr("\r\x1b[K" + FillText(Translate("CommandLine", "処理中 %1/%2 (%3%)"),
-                                   {std::to_string(position), std::to_string(m_maximum),
-                                    std::to_string(percent)}));
+    WriteErr("\r\x1b[K" +
+             TerminalBlock(FillText(
+                 Translate("CommandLine", "処理中 %1/%2 (%3%)"),
+                 {std::to_string(position), std::to_string(m_maximum), std::to_string(percent)})));
 }
 
 void TerminalProgress::Finish() {

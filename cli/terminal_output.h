@@ -25,10 +25,13 @@ void WriteErr(std::string_view bytes);
 // The engine's messages in a terminal: one block of text on standard error
 // per message. Questions are never asked here (the command line answers them
 // with its flags), so an unexpected one is answered No, which writes nothing.
+// Nothing in a message can steer the terminal: paths are written by
+// TerminalText, and the block itself by TerminalBlock.
 class TerminalMessages : public MessageSink {
 public:
     void Show(MessageIcon icon, std::string_view text) override;
     [[nodiscard]] bool Ask(std::string_view text) override;
+    [[nodiscard]] std::string PathText(std::string_view path) const override;
 };
 
 // The progress of a run as one line on standard error that is drawn again as

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
 
 namespace tessaly {
 namespace {
@@ -39,6 +42,23 @@ int CreateFolders(const std::string& path, unsigned mode) {
             return 0;
         }
     }
+}
+
+std::string AbsoluteFolder(const std::string& path) {
+    bool plain = !path.empty() && path.front() == '/';
+    for (std::size_t start = 0; plain && start < path.size();) {
+        std::size_t end = path.find('/', start);
+        end = end == std::string::npos ? path.size() : end;
+        const std::string_view part = std::string_view(path).substr(start, end - start);
+        plain = part != "." && part != "..";
+        start = end + 1;
+    }
+    if (plain || path.empty()) {
+        return path;
+    }
+    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
+                                                               &std::free);
+    return resolved ? std::string(resolved.get()) : path;
 }
 
 int RemoveFolder(const std::string& path) {

@@ -21,6 +21,13 @@ namespace tessaly {
 // mode (less the umask); a folder that exists already is no failure.
 [[nodiscard]] int CreateFolders(const std::string& path, unsigned mode = 0777);
 
+// The path of a folder as an absolute path without "." or ".." parts, so
+// that what is written down about a run means the same from any current
+// folder: an absolute path without such parts stays as the user wrote it,
+// any other is resolved (links too). A path that cannot be resolved stays
+// as it is, for the checks of the run to refuse.
+[[nodiscard]] std::string AbsoluteFolder(const std::string& path);
+
 // Removes a folder; fails unless it is empty.
 [[nodiscard]] int RemoveFolder(const std::string& path);
 

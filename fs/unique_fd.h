@@ -31,6 +31,8 @@ public:
         }
         m_fd = fd;
     }
+    // Gives the descriptor up without closing it.
+    [[nodiscard]] int Release() { return std::exchange(m_fd, -1); }
     // Closes now and tells whether the close succeeded (0) or its errno.
     [[nodiscard]] int Close() {
         const int fd = std::exchange(m_fd, -1);

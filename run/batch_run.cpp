@@ -28,21 +28,6 @@ bool IsUnusableFolderName(const std::string& name) {
     return name.find(kSeparator) != std::string::npos || name == "." || name == "..";
 }
 
-// A folder as the run uses it: absolute, so the journal means the same
-// files from wherever undo is started.
-std::string Absolute(const std::string& folder) {
-    if (folder.empty() || folder.front() == kSeparator) {
-        return folder;
-    }
-    char* here = getcwd(nullptr, 0);
-    if (here == nullptr) {
-        return folder;
-    }
-    std::string path = JoinPath(here, folder);
-    std::free(here);
-    return path;
-}
-
 bool IntoSameFolder(const RunOptions& options) {
     return !options.newFolder && SameFolder(options.sourceFolder, options.destFolder);
 }
@@ -176,8 +161,9 @@ std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t co
 
 PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose) {
     PreparedRun prepared;
-    options.sourceFolder = Absolute(options.sourceFolder);
-    options.destFolder = Absolute(options.destFolder);
+    // Absolute, so that the journal means the same files from anywhere.
+    options.sourceFolder = AbsoluteFolder(options.sourceFolder);
+    options.destFolder = AbsoluteFolder(options.destFolder);
     prepared.options = options;
     const RunOptions& o = prepared.options;
     if (purpose == Purpose::Run) {
@@ -240,18 +226,17 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
     header.sourceFolder = options.sourceFolder;
     header.destFolder = report.destFolder;
     header.createdFolder = options.newFolder ? report.destFolder : std::string();
-    std::unique_ptr<JournalWriter> journal = JournalWriter::Create(header);
-    if (journal) {
-        report.journal = journal->Path();
+    // A run that could be neither undone nor recovered does not start.
+    const std::unique_ptr<JournalWriter> journal = JournalWriter::Create(header, report.refusal);
+    if (!journal) {
+        return report;
     }
+    report.journal = journal->Path();
     if (options.newFolder && CreateFolder(report.destFolder) != 0) {
-        report.refusal = Translate("BatchRun", "新規フォルダを作成できません");
         // A run that wrote nothing keeps no journal.
-        if (journal) {
-            journal.reset();
-            static_cast<void>(DeleteFile(report.journal));
-            report.journal.clear();
-        }
+        journal->Discard();
+        report.journal.clear();
+        report.refusal = Translate("BatchRun", "新規フォルダを作成できません");
         return report;
     }
 
@@ -267,13 +252,11 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
                                                         report.destFolder, &written)
                                         : ListFileRefusal(errno);
         report.listWritten = report.listError.empty();
-        if (report.listWritten && journal) {
+        if (report.listWritten) {
             journal->List(JoinPath(report.destFolder, kListFileName), FileIdentity::Of(written));
         }
     }
-    if (journal) {
-        journal->End(report.transfer.stopped);
-    }
+    journal->End(report.transfer.stopped);
     return report;
 }
 

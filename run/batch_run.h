@@ -91,7 +91,7 @@ using CancelFlag = std::atomic<bool>;
 // What a whole batch run did. The rows of the prepared plan hold each file's
 // outcome.
 struct BatchReport {
-    std::string refusal;     // set when the run could not start (the new folder)
+    std::string refusal;     // set when the run could not start (the journal, the new folder)
     std::string destFolder;  // the folder that received the batch
     std::string journal;     // the journal of the run, where undo finds it
     TransferReport transfer;
@@ -99,10 +99,11 @@ struct BatchReport {
     std::string listError;  // why "file.txt" was not written, when it was asked for
 };
 
-// Carries a prepared and confirmed run out: makes the new subfolder if one is
-// wanted, copies or moves exactly as the prepared plan says, in phases,
-// keeping a journal of what was done, and writes the list file when asked.
-// Shows nothing.
+// Carries a prepared and confirmed run out: starts the journal (without one
+// the run is refused before anything is written), makes the new subfolder if
+// one is wanted, copies or moves exactly as the prepared plan says, in
+// phases, keeping a journal of what was done, and writes the list file when
+// asked. Shows nothing.
 [[nodiscard]] BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared,
                                    ProgressSink& progress, const CancelFlag* cancel = nullptr);
 

@@ -1,48 +1,326 @@
 #include "recovery.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "error_text.h"
+#include "file_copy.h"
 #include "held_file.h"
+#include "no_replace_rename.h"
 #include "run_journal.h"
 #include "run_report.h"
-#include "text_routines.h"
 #include "texts.h"
+#include "unique_fd.h"
 
 namespace tessaly {
+namespace {
 
-std::string RecoverInterruptedRuns() {
-    std::vector<std::string> lines;
-    for (const std::string& path : ListJournals()) {
-        const Journal journal = ReadJournal(path);
-        if (!journal.headerOk || journal.ended || journal.holds.empty() || JournalInUse(path)) {
+constexpr const char* kRemovedCopy =
+    TESSALY_TEXT("Recovery", "元ファイルが残っているコピーのため、削除しました");
+constexpr const char* kRemovedTemporary =
+    TESSALY_TEXT("Recovery", "途中まで書き込まれたファイルのため、削除しました");
+constexpr const char* kOutside =
+    TESSALY_TEXT("Recovery", "実行の記録にあるフォルダの外のため、何もしていません");
+constexpr const char* kUnconfirmed = TESSALY_TEXT(
+    "Recovery", "記録と同じファイルか確かめられないため、何もしていません（元の名前: %1）");
+constexpr const char* kNotTheFile =
+    TESSALY_TEXT("Recovery", "記録と違うファイルのため、何もしていません");
+constexpr const char* kMissingFolder =
+    TESSALY_TEXT("Recovery", "フォルダが見つからないため、次回の起動時にもう一度確かめます");
+
+// A path as its folder and its last part. Split by bytes: a '/' byte is a
+// separator in every character set a name may be written in, whatever the
+// locale of this start says.
+struct PathParts {
+    std::string folder;
+    std::string name;
+};
+
+std::optional<PathParts> Split(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash + 1 == path.size()) {
+        return std::nullopt;
+    }
+    return PathParts{slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether a name is one of the program's own temporary names
+// ".tessaly-<process>-<number><suffix>", of that process when one is given.
+bool IsOwnName(std::string_view name, std::string_view suffix, std::optional<pid_t> process) {
+    const std::string_view prefix = kTemporaryPrefix;
+    if (!name.starts_with(prefix) || !name.ends_with(suffix)) {
+        return false;
+    }
+    name.remove_prefix(prefix.size());
+    name.remove_suffix(suffix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || !AllDigits(name.substr(0, dash)) ||
+        !AllDigits(name.substr(dash + 1))) {
+        return false;
+    }
+    return !process || name.substr(0, dash) == std::to_string(*process);
+}
+
+UniqueFd OpenFolder(const std::string& folder) {
+    return UniqueFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// A folder that is not there: a card taken out, a disk not mounted.
+bool IsMissing(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+class Recovery {
+public:
+    Recovery(const Journal& journal, const MessageSink* shownBy, std::vector<std::string>& lines)
+        : m_journal(journal), m_shownBy(shownBy), m_lines(lines) {}
+
+    // Recovers what the journal names; true when nothing is left for a
+    // later start.
+    bool Run();
+    [[nodiscard]] std::size_t PutBack() const { return m_putBack; }
+    // Marks the run recovered in its journal.
+    void MarkRecovered();
+
+private:
+    void Hold(const JournalHold& hold);
+    void Temporaries();
+    [[nodiscard]] bool InRunFolder(const std::string& folder) const;
+    JournalWriter* Writer();
+
+    [[nodiscard]] std::string Shown(const std::string& path) const {
+        return m_shownBy != nullptr ? m_shownBy->PathText(path) : path;
+    }
+    void Tell(const std::string& path, const std::string& what) {
+        m_lines.push_back(Shown(path) + ": " + what);
+    }
+    void Tell(const std::string& path, const char* what) {
+        Tell(path, Translate("Recovery", what));
+    }
+    void Missing(const std::string& folder) {
+        if (std::find(m_missing.begin(), m_missing.end(), folder) == m_missing.end()) {
+            m_missing.push_back(folder);
+            Tell(folder, kMissingFolder);
+        }
+    }
+    // A folder that could not be opened: kept for later when it is missing.
+    void FolderFailed(const std::string& folder, const std::string& path) {
+        if (IsMissing(errno)) {
+            Missing(folder);
+        } else {
+            Tell(path, ErrorText(errno));
+        }
+    }
+
+    const Journal& m_journal;
+    const MessageSink* m_shownBy;
+    std::vector<std::string>& m_lines;
+    std::vector<std::string> m_missing;
+    std::unique_ptr<JournalWriter> m_writer;
+    std::size_t m_putBack = 0;
+};
+
+bool Recovery::InRunFolder(const std::string& folder) const {
+    const JournalHeader& header = m_journal.header;
+    for (const std::string* runFolder :
+         {&header.sourceFolder, &header.destFolder, &header.createdFolder}) {
+        if (!runFolder->empty() && SamePath(folder, *runFolder)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+JournalWriter* Recovery::Writer() {
+    if (!m_writer) {
+        std::uint64_t next = 0;
+        for (const DoneRecord& record : m_journal.done) {
+            next = std::max(next, record.number + 1);
+        }
+        m_writer = JournalWriter::Append(m_journal.path, next);
+    }
+    return m_writer.get();
+}
+
+void Recovery::MarkRecovered() {
+    if (JournalWriter* writer = Writer()) {
+        writer->Recovered();
+    }
+}
+
+void Recovery::Hold(const JournalHold& hold) {
+    const std::optional<PathParts> held = Split(hold.temporary);
+    const std::optional<PathParts> source = Split(hold.source);
+    // Held files wait under the program's own names in a folder of the run,
+    // and go back into the run's folders; a journal that says otherwise was
+    // not written by a run of this program.
+    if (!held || !source || !IsOwnName(held->name, kHeldSuffix, std::nullopt) ||
+        !InRunFolder(held->folder) || !m_journal.Inside(hold.source)) {
+        Tell(hold.temporary, kOutside);
+        return;
+    }
+    const UniqueFd dir = OpenFolder(held->folder);
+    if (!dir.Valid()) {
+        FolderFailed(held->folder, hold.temporary);
+        return;
+    }
+    struct stat st {};
+    if (fstatat(dir.Get(), held->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) {
+            Tell(hold.temporary, ErrorText(errno));
+        }
+        return;  // never held, or taken to its place by the run
+    }
+    if (!hold.held) {
+        Tell(hold.temporary, FillText(Translate("Recovery", kUnconfirmed), {Shown(hold.source)}));
+        return;
+    }
+    if (!S_ISREG(st.st_mode) || FileIdentity::Of(st) != hold.held->identity) {
+        Tell(hold.temporary, kNotTheFile);
+        return;
+    }
+    const UniqueFd sourceDir = OpenFolder(source->folder);
+    if (!sourceDir.Valid()) {
+        FolderFailed(source->folder, hold.temporary);
+        return;
+    }
+    if (hold.held->copy && !hold.byUndo) {
+        // A copying run held a copy; while its source is whole, the copy is
+        // not needed.
+        struct stat now {};
+        if (fstatat(sourceDir.Get(), source->name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            FileIdentity::Of(now) == hold.held->sourceIdentity) {
+            if (unlinkat(dir.Get(), held->name.c_str(), 0) == 0) {
+                Tell(hold.temporary, kRemovedCopy);
+            } else {
+                Tell(hold.temporary, ErrorText(errno));
+            }
+            return;
+        }
+    }
+    // Back under the name it had before the run, or beside it.
+    std::string now = hold.source;
+    std::string nowName = source->name;
+    int error = RenameWithoutReplacing(dir.Get(), held->name, sourceDir.Get(), nowName);
+    for (int n = 1; error == EEXIST && n <= kTemporaryNameAttempts; ++n) {
+        now = RecoveryPath(hold.source, n);
+        nowName = now.substr(now.rfind('/') + 1);
+        error = RenameWithoutReplacing(dir.Get(), held->name, sourceDir.Get(), nowName);
+    }
+    if (error != 0) {
+        Tell(hold.temporary, ErrorText(error));
+        return;
+    }
+    m_lines.push_back(Shown(hold.temporary) + " → " + Shown(now));
+    ++m_putBack;
+    struct stat placed {};
+    if (now != hold.source && !hold.byUndo && Writer() != nullptr &&
+        fstatat(sourceDir.Get(), nowName.c_str(), &placed, AT_SYMLINK_NOFOLLOW) == 0) {
+        // Its source name is taken, most often by a file of the same run:
+        // an undo of the run takes this one back to that name afterwards.
+        Writer()->Done({0, true, hold.source, now, FileIdentity::Of(placed)});
+    }
+}
+
+void Recovery::Temporaries() {
+    // Named for the process that wrote the journal: the temporary files of
+    // another program's run at work now are never touched.
+    const std::optional<pid_t> process = JournalProcess(m_journal.path);
+    if (!process) {
+        return;
+    }
+    const JournalHeader& header = m_journal.header;
+    std::vector<const std::string*> folders;
+    for (const std::string* folder :
+         {&header.sourceFolder, &header.destFolder, &header.createdFolder}) {
+        if (folder->empty() || !SamePath(*folder, *folder) ||
+            std::any_of(folders.begin(), folders.end(),
+                        [&](const std::string* seen) { return SamePath(*seen, *folder); })) {
             continue;
         }
-        for (const HoldRecord& hold : journal.holds) {
-            struct stat st {};
-            if (lstat(hold.temporary.c_str(), &st) != 0) {
-                continue;  // never held, or already in place
-            }
-            const std::string now = PutUnderRealName(hold.temporary, {hold.planned, hold.source});
-            lines.push_back(now == hold.temporary ? hold.temporary + ": " + ErrorText(errno)
-                                                  : hold.temporary + " → " + now);
+        folders.push_back(folder);
+    }
+    for (const std::string* folder : folders) {
+        const UniqueFd dir = OpenFolder(*folder);
+        if (!dir.Valid()) {
+            FolderFailed(*folder, *folder);
+            continue;
         }
-        if (const std::unique_ptr<JournalWriter> writer = JournalWriter::Append(path)) {
-            writer->Recovered();
+        std::vector<std::string> names;
+        if (DIR* stream = fdopendir(dup(dir.Get()))) {
+            while (const dirent* item = readdir(stream)) {
+                if (IsOwnName(item->d_name, kTemporarySuffix, process)) {
+                    names.emplace_back(item->d_name);
+                }
+            }
+            closedir(stream);
+        }
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) {
+            struct stat st {};
+            if (fstatat(dir.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+                continue;
+            }
+            const std::string path = *folder + (folder->ends_with('/') ? "" : "/") + name;
+            if (unlinkat(dir.Get(), name.c_str(), 0) == 0) {
+                Tell(path, kRemovedTemporary);
+            } else {
+                Tell(path, ErrorText(errno));
+            }
+        }
+    }
+}
+
+bool Recovery::Run() {
+    for (const JournalHold& hold : m_journal.holds) {
+        Hold(hold);
+    }
+    Temporaries();
+    return m_missing.empty();
+}
+
+}  // namespace
+
+std::string RecoverInterruptedRuns(const MessageSink* shownBy) {
+    std::vector<std::string> lines;
+    std::size_t putBack = 0;
+    for (const std::string& path : ListJournals()) {
+        const Journal journal = ReadJournal(path);
+        if (!journal.headerOk || journal.ended || JournalInUse(path)) {
+            continue;
+        }
+        Recovery recovery(journal, shownBy, lines);
+        const bool complete = recovery.Run();
+        putBack += recovery.PutBack();
+        if (complete) {
+            recovery.MarkRecovered();
         }
     }
     if (lines.empty()) {
         return {};
     }
-    std::string text = FillText(
-        Translate("RunUndo",
-                  "前回の実行が途中で終わっていたため、%1個のファイルを本来の名前に戻しました。"),
-        {std::to_string(lines.size())});
+    std::string text =
+        putBack > 0 ? FillText(Translate("RunUndo",
+                                         "前回の実行が途中で終わっていたため、%1個のファイルを"
+                                         "本来の名前に戻しました。"),
+                               {std::to_string(putBack)})
+                    : Translate("Recovery", "前回の実行が途中で終わっていました。");
     AppendListedLines(text, lines, lines.size());
     return text;
 }

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 
-#include "fs_services.h"
-#include "text_routines.h"
+#include "error_text.h"
+#include "escape.h"
+#include "texts.h"
 #include "unique_fd.h"
 #include "write_all.h"
 
@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::string_view kMagic = "tessaly-journal";
 constexpr std::string_view kVersion = "1";
-constexpr std::string_view kSuffix = ".journal";
 constexpr char kHex[] = "0123456789abcdef";
 
 // FNV-1a: a line whose check does not match was cut or changed.
@@ -42,19 +41,6 @@ std::string CheckText(std::uint32_t value) {
         value >>= 4;
     }
     return text;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {
@@ -83,6 +69,33 @@ bool ParseIdentity(const std::vector<std::string_view>& fields, std::size_t firs
            ParseNumber(fields[first + 3], identity.mtimeNs);
 }
 
+bool IsAbsolute(std::string_view path) {
+    return !path.empty() && path.front() == '/';
+}
+
+// The parts of an absolute path without "." or ".." parts, or nothing.
+std::optional<std::vector<std::string_view>> PathParts(std::string_view path) {
+    if (!IsAbsolute(path)) {
+        return std::nullopt;
+    }
+    std::vector<std::string_view> parts;
+    for (std::string_view rest = path; !rest.empty();) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part == "." || part == "..") {
+            return std::nullopt;
+        }
+        if (!part.empty()) {
+            parts.push_back(part);
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(slash + 1);
+    }
+    return parts;
+}
+
 std::string Number(std::uint64_t value) {
     return std::to_string(value);
 }
@@ -100,6 +113,10 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
         if (!ParseNumber(raw[1], header.time) || (fields[2] != "copy" && fields[2] != "move")) {
             return false;
         }
+        if (!IsAbsolute(fields[3]) || !IsAbsolute(fields[4]) ||
+            (!fields[5].empty() && !IsAbsolute(fields[5]))) {
+            return false;
+        }
         header.move = fields[2] == "move";
         header.sourceFolder = fields[3];
         header.destFolder = fields[4];
@@ -111,13 +128,34 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
         return false;
     }
     if (kind == "hold" && fields.size() == 4) {
-        journal.holds.push_back({fields[1], fields[2], fields[3]});
+        if (!IsAbsolute(fields[1]) || !IsAbsolute(fields[2]) || !IsAbsolute(fields[3])) {
+            return false;
+        }
+        // A hold after the run's end mark was made by an undo of it.
+        journal.holds.push_back(
+            {{fields[1], fields[2], fields[3]}, std::nullopt, journal.runEnded});
         journal.ended = false;
         return true;
     }
+    if (kind == "held" && fields.size() == 11 && (fields[2] == "copy" || fields[2] == "move")) {
+        HeldState state;
+        state.copy = fields[2] == "copy";
+        if (!ParseIdentity(raw, 3, state.identity) ||
+            !ParseIdentity(raw, 7, state.sourceIdentity)) {
+            return false;
+        }
+        for (std::size_t k = journal.holds.size(); k-- > 0;) {
+            if (journal.holds[k].temporary == fields[1]) {
+                journal.holds[k].held = state;
+                return true;
+            }
+        }
+        return false;
+    }
     if (kind == "done" && fields.size() == 9 && (fields[2] == "copy" || fields[2] == "move")) {
         DoneRecord record{0, fields[2] == "move", fields[3], fields[4], {}};
-        if (!ParseNumber(raw[1], record.number) || !ParseIdentity(raw, 5, record.identity)) {
+        if (!ParseNumber(raw[1], record.number) || !ParseIdentity(raw, 5, record.identity) ||
+            !IsAbsolute(record.source) || !IsAbsolute(record.dest)) {
             return false;
         }
         journal.done.push_back(std::move(record));
@@ -125,7 +163,7 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
         return true;
     }
     if (kind == "list" && fields.size() == 6) {
-        if (!ParseIdentity(raw, 2, journal.listIdentity)) {
+        if (!IsAbsolute(fields[1]) || !ParseIdentity(raw, 2, journal.listIdentity)) {
             return false;
         }
         journal.listPath = fields[1];
@@ -133,11 +171,13 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
     }
     if (kind == "end" && fields.size() == 2) {
         journal.ended = true;
+        journal.runEnded = true;
         journal.stopped = fields[1] == "stopped";
         return true;
     }
     if ((kind == "recovered" || kind == "undo-end") && fields.size() == 1) {
         journal.ended = true;
+        journal.runEnded = true;
         return true;
     }
     if (kind == "undo" && fields.size() == 2) {
@@ -176,144 +216,80 @@ std::int32_t Journal::LeftToUndo() const {
     return static_cast<std::int32_t>(std::count(undone.begin(), undone.end(), false));
 }
 
-std::string EscapeField(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        const auto c = static_cast<unsigned char>(bytes[pos]);
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c < 0x20 || c == 0x7F) {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        } else if (c >= 0x80) {
-            const std::size_t length = ValidUtf8Length(bytes, pos);
-            if (length == 0) {
-                out += "\\x";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xF];
-                ++pos;
-                continue;
-            }
-            out.append(bytes.substr(pos, length));
-            pos += length;
-            continue;
-        } else {
-            out += static_cast<char>(c);
-        }
-        ++pos;
+bool PathInside(std::string_view path, std::string_view folder) {
+    const std::optional<std::vector<std::string_view>> parts = PathParts(path);
+    const std::optional<std::vector<std::string_view>> base = PathParts(folder);
+    return parts && base && parts->size() > base->size() &&
+           std::equal(base->begin(), base->end(), parts->begin());
+}
+
+bool SamePath(std::string_view a, std::string_view b) {
+    const std::optional<std::vector<std::string_view>> first = PathParts(a);
+    const std::optional<std::vector<std::string_view>> second = PathParts(b);
+    return first && second && *first == *second;
+}
+
+bool Journal::Inside(const std::string& path) const {
+    if (!headerOk) {
+        return false;
     }
-    return out;
+    for (const std::string* folder :
+         {&header.sourceFolder, &header.destFolder, &header.createdFolder}) {
+        if (!folder->empty() && PathInside(path, *folder)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string EscapeField(std::string_view bytes) {
+    return Escaped(bytes, kJournalFieldRule);
 }
 
 bool UnescapeField(std::string_view text, std::string& bytes) {
-    bytes.clear();
-    bytes.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        const char c = text[pos];
-        if (c != '\\') {
-            if (c == '\t' || c == '\n') {
-                return false;
-            }
-            bytes += c;
-            continue;
-        }
-        if (++pos >= text.size()) {
-            return false;
-        }
-        switch (text[pos]) {
-            case '\\':
-                bytes += '\\';
-                break;
-            case 't':
-                bytes += '\t';
-                break;
-            case 'n':
-                bytes += '\n';
-                break;
-            case 'r':
-                bytes += '\r';
-                break;
-            case 'x': {
-                if (pos + 2 >= text.size()) {
-                    return false;
-                }
-                const int high = HexValue(text[pos + 1]);
-                const int low = HexValue(text[pos + 2]);
-                if (high < 0 || low < 0) {
-                    return false;
-                }
-                bytes += static_cast<char>(high * 16 + low);
-                pos += 2;
-                break;
-            }
-            default:
-                return false;
-        }
-    }
-    return true;
-}
-
-std::string JournalFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    std::string base;
-    if (state != nullptr && state[0] == '/') {
-        base = state;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = JoinPath(home != nullptr && home[0] == '/' ? home : "/tmp", ".local/state");
-    }
-    return JoinPath(JoinPath(base, "tessaly"), "runs");
-}
-
-std::vector<std::string> ListJournals() {
-    std::vector<std::string> names;
-    const std::string folder = JournalFolder();
-    DIR* stream = opendir(folder.c_str());
-    if (stream == nullptr) {
-        return names;
-    }
-    while (const dirent* item = readdir(stream)) {
-        const std::string_view name = item->d_name;
-        if (name.size() > kSuffix.size() && name.ends_with(kSuffix) && name[0] != '.') {
-            names.emplace_back(name);
-        }
-    }
-    closedir(stream);
-    std::sort(names.begin(), names.end());
-    for (std::string& name : names) {
-        name = JoinPath(folder, name);
-    }
-    return names;
+    return Unescape(text, kJournalFieldRule, bytes);
 }
 
 Journal ReadJournal(const std::string& path) {
     Journal journal;
     journal.path = path;
-    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!fd.Valid()) {
+    std::string problem;
+    const UniqueFd fd = OpenJournalFile(path, O_RDONLY, problem);
+    std::string text;
+    if (fd.Valid()) {
+        char chunk[1 << 16];
+        while (true) {
+            const ssize_t got = read(fd.Get(), chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                problem = ErrorText(errno);
+                break;
+            }
+            if (got == 0) {
+                break;
+            }
+            text.append(chunk, static_cast<std::size_t>(got));
+            if (static_cast<std::int64_t>(text.size()) > kMaxJournalBytes) {
+                problem =
+                    FillText(Translate("RunJournal", "実行の記録が大きすぎます（上限 %1 MiB）"),
+                             {std::to_string(kMaxJournalBytes >> 20)});
+                break;
+            }
+        }
+    }
+    if (!problem.empty()) {
         journal.damaged = 1;
+        journal.problem = std::move(problem);
         return journal;
     }
-    std::string text;
-    char chunk[1 << 16];
-    while (true) {
-        const ssize_t got = read(fd.Get(), chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            break;
-        }
-        text.append(chunk, static_cast<std::size_t>(got));
-    }
+    return ParseJournal(text, path);
+}
+
+Journal ParseJournal(std::string_view text, const std::string& path) {
+    Journal journal;
+    journal.path = path;
     std::string_view rest = text;
     bool first = true;
     while (!rest.empty()) {
@@ -347,22 +323,32 @@ Journal ReadJournal(const std::string& path) {
     return journal;
 }
 
-std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header) {
-    const std::string folder = JournalFolder();
-    // Private to the user, also when an older program made it otherwise.
-    if (CreateFolders(folder, 0700) != 0 || chmod(folder.c_str(), 0700) != 0) {
+std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header,
+                                                     std::string& problem) {
+    problem.clear();
+    const auto refuse = [&problem](const std::string& why) {
+        problem = FillText(Translate("RunJournal",
+                                     "実行の記録を作成できないため、実行しませんでした"
+                                     "（記録がないと元に戻せません）。\n%1"),
+                           {why});
         return nullptr;
+    };
+    for (const std::string* folder : {&header.sourceFolder, &header.destFolder}) {
+        if (!IsAbsolute(*folder)) {
+            return refuse(
+                FillText(Translate("RunJournal", "絶対パスではありません: %1"), {*folder}));
+        }
     }
-    // Names in time order: the newest journal sorts last.
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::string stamp =
-        std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-    stamp.insert(0, stamp.size() < 20 ? 20 - stamp.size() : 0, '0');
-    const std::string path =
-        JoinPath(folder, "run-" + stamp + "-" + std::to_string(getpid()) + std::string(kSuffix));
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    JournalFolderHandle folder = OpenJournalFolder(true);
+    if (!folder.fd.Valid()) {
+        return refuse(folder.problem);
+    }
+    const std::string name = NewJournalName();
+    const std::string path = folder.path + "/" + name;
+    const int fd = openat(folder.fd.Get(), name.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        return nullptr;
+        return refuse(FillText(Translate("RunJournal", "%1: %2"), {path, ErrorText(errno)}));
     }
     std::unique_ptr<JournalWriter> writer(new JournalWriter(fd, path));
     writer->Record({kMagic, kVersion});
@@ -370,31 +356,48 @@ std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header
                     header.sourceFolder, header.destFolder, header.createdFolder});
     // Written, not synced: waiting for the disk here would make every run
     // wait for the writes of the runs before it.
-    if (writer->Flush() != 0) {
-        return nullptr;
+    if (const int error = writer->Error(); error != 0) {
+        writer->Discard();
+        return refuse(FillText(Translate("RunJournal", "%1: %2"), {path, ErrorText(error)}));
     }
-    std::vector<std::string> journals = ListJournals();
-    for (std::size_t k = 0; k + kKeptJournals < journals.size(); ++k) {
-        unlink(journals[k].c_str());
+    // Only the program's own names are ever removed.
+    std::vector<std::string> journals;
+    if (DIR* stream = fdopendir(dup(folder.fd.Get()))) {
+        while (const dirent* item = readdir(stream)) {
+            if (IsJournalName(item->d_name) && name != item->d_name) {
+                journals.emplace_back(item->d_name);
+            }
+        }
+        closedir(stream);
+    }
+    std::sort(journals.begin(), journals.end());
+    for (std::size_t k = 0; k + kKeptJournals < journals.size() + 1; ++k) {
+        unlinkat(folder.fd.Get(), journals[k].c_str(), 0);
     }
     return writer;
 }
 
-std::unique_ptr<JournalWriter> JournalWriter::Append(const std::string& path) {
-    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
+std::unique_ptr<JournalWriter> JournalWriter::Append(const std::string& path,
+                                                     std::uint64_t nextDone) {
+    std::string problem;
+    UniqueFd fd = OpenJournalFile(path, O_RDWR | O_APPEND, problem);
+    if (!fd.Valid()) {
         return nullptr;
     }
     // A line cut short by a crash would swallow the next record: end it first.
     struct stat st {};
-    if (fstat(fd, &st) == 0 && st.st_size > 0) {
-        char last = '\n';
-        const UniqueFd reader(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-        if (reader.Valid() && pread(reader.Get(), &last, 1, st.st_size - 1) == 1 && last != '\n') {
-            static_cast<void>(WriteAll(fd, "\n"));
-        }
+    char last = '\n';
+    if (fstat(fd.Get(), &st) == 0 && st.st_size > 0 &&
+        pread(fd.Get(), &last, 1, st.st_size - 1) == 1 && last != '\n') {
+        static_cast<void>(WriteAll(fd.Get(), "\n"));
     }
-    return std::unique_ptr<JournalWriter>(new JournalWriter(fd, path));
+    std::unique_ptr<JournalWriter> writer(new JournalWriter(fd.Release(), path));
+    writer->m_doneCount = nextDone;
+    return writer;
+}
+
+void JournalWriter::Discard() {
+    unlink(m_path.c_str());
 }
 
 JournalWriter::JournalWriter(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {
@@ -404,50 +407,53 @@ JournalWriter::JournalWriter(int fd, std::string path) : m_fd(fd), m_path(std::m
 }
 
 bool JournalInUse(const std::string& path) {
-    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    std::string problem;
+    const UniqueFd fd = OpenJournalFile(path, O_RDONLY, problem);
     return fd.Valid() && flock(fd.Get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 JournalWriter::~JournalWriter() {
-    static_cast<void>(Flush());
     close(m_fd);
 }
 
 void JournalWriter::Record(std::initializer_list<std::string_view> fields) {
-    const std::size_t start = m_buffer.size();
+    m_line.clear();
     bool firstField = true;
     for (const std::string_view field : fields) {
         if (!firstField) {
-            m_buffer += '\t';
+            m_line += '\t';
         }
         firstField = false;
-        m_buffer += EscapeField(field);
+        AppendEscaped(m_line, field, kJournalFieldRule);
     }
-    const std::uint32_t check = LineCheck(std::string_view(m_buffer).substr(start));
-    m_buffer += '\t';
-    m_buffer += CheckText(check);
-    m_buffer += '\n';
-    if (++m_pending >= kFlushRecords) {
-        static_cast<void>(Flush());
+    const std::uint32_t check = LineCheck(m_line);
+    m_line += '\t';
+    m_line += CheckText(check);
+    m_line += '\n';
+    // One write per record: once it returns, the record survives the
+    // process being killed, whatever comes next.
+    if (const int error = WriteAll(m_fd, m_line); error != 0 && m_error == 0) {
+        m_error = error;
     }
-}
-
-int JournalWriter::Flush() {
-    const int error = WriteAll(m_fd, m_buffer);
-    m_buffer.clear();
-    m_pending = 0;
-    return error;
 }
 
 int JournalWriter::Sync() {
-    if (const int error = Flush(); error != 0) {
-        return error;
+    if (m_error != 0) {
+        return m_error;
     }
     return fdatasync(m_fd) == 0 ? 0 : errno;
 }
 
 void JournalWriter::Hold(const HoldRecord& record) {
     Record({"hold", record.source, record.temporary, record.planned});
+}
+
+void JournalWriter::Held(const std::string& temporary, const HeldState& state) {
+    const FileIdentity& id = state.identity;
+    const FileIdentity& source = state.sourceIdentity;
+    Record({"held", temporary, state.copy ? "copy" : "move", Number(id.device), Number(id.inode),
+            std::to_string(id.size), std::to_string(id.mtimeNs), Number(source.device),
+            Number(source.inode), std::to_string(source.size), std::to_string(source.mtimeNs)});
 }
 
 void JournalWriter::Done(const DoneRecord& record) {
@@ -464,17 +470,14 @@ void JournalWriter::List(const std::string& path, const FileIdentity& id) {
 
 void JournalWriter::End(bool stopped) {
     Record({"end", stopped ? "stopped" : "finished"});
-    static_cast<void>(Flush());
 }
 
 void JournalWriter::Recovered() {
     Record({"recovered"});
-    static_cast<void>(Flush());
 }
 
 void JournalWriter::UndoEnd() {
     Record({"undo-end"});
-    static_cast<void>(Flush());
 }
 
 void JournalWriter::Undone(std::uint64_t number) {

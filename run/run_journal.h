@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "journal_folder.h"
+
 namespace tessaly {
 
 // What identifies a file's content as the run left it.
@@ -31,11 +33,25 @@ struct JournalHeader {
     std::string createdFolder;  // the subfolder the run made, or empty
 };
 
+// What a file held under a temporary name was once it was held: the record
+// that lets the recovery at a later start tell it from any other file.
+struct HeldState {
+    bool copy = false;            // a copy of a source that stayed (a copying run)
+    FileIdentity identity;        // of the held file
+    FileIdentity sourceIdentity;  // of its source when it was held
+};
+
 // A file put under a temporary name while other files take their names.
 struct HoldRecord {
     std::string source;     // where it was
     std::string temporary;  // where it waits
     std::string planned;    // where it goes
+};
+
+// A hold as read back from a journal.
+struct JournalHold : HoldRecord {
+    std::optional<HeldState> held;  // once it was held; never in older journals
+    bool byUndo = false;            // held by an undo of the run, not by the run
 };
 
 // A file the run copied or moved.
@@ -53,47 +69,64 @@ struct Journal {
     std::string path;
     bool headerOk = false;
     JournalHeader header;
-    std::vector<HoldRecord> holds;
+    std::vector<JournalHold> holds;
     std::vector<DoneRecord> done;
     std::vector<bool> undone;  // one per done record
     std::optional<std::string> listPath;
     FileIdentity listIdentity;
     bool listUndone = false;
     bool folderUndone = false;
-    bool ended = false;    // the run came to its end (or was recovered)
-    bool stopped = false;  // the user stopped it
+    bool ended = false;     // the run, or the last undo of it, came to its end (or was recovered)
+    bool runEnded = false;  // the run itself came to its end once (or was recovered)
+    bool stopped = false;   // the user stopped it
     std::int32_t damaged = 0;
+    std::string problem;  // why the file could not be read at all, for the user
 
     // Done records not yet undone.
     [[nodiscard]] std::int32_t LeftToUndo() const;
+
+    // Whether path lies below the source folder, the destination or the new
+    // folder of the header: compared part by part, and never when either
+    // holds a "." or ".." part or is not absolute. A journal is a file that
+    // could have been changed: nothing outside its run's folders is touched
+    // on its word.
+    [[nodiscard]] bool Inside(const std::string& path) const;
 };
 
-// The folder that keeps the journals: $XDG_STATE_HOME/tessaly/runs, or
-// ~/.local/state/tessaly/runs.
-[[nodiscard]] std::string JournalFolder();
+// Whether path lies below folder (see Journal::Inside).
+[[nodiscard]] bool PathInside(std::string_view path, std::string_view folder);
+// Whether two absolute paths without "." or ".." parts name the same place,
+// compared part by part ("/a//b/" is "/a/b"); false for any other path.
+[[nodiscard]] bool SamePath(std::string_view a, std::string_view b);
 
-// The journals there, oldest first.
-[[nodiscard]] std::vector<std::string> ListJournals();
-
-// Reads a journal; never fails, see Journal.
+// Reads a journal; never fails, see Journal. Only a regular file of the
+// user's own, of at most kMaxJournalBytes, is read (OpenJournalFile).
 [[nodiscard]] Journal ReadJournal(const std::string& path);
+
+// The journal in text, as ReadJournal reads it from the file at path.
+[[nodiscard]] Journal ParseJournal(std::string_view text, const std::string& path = {});
 
 // Whether a running program is writing the journal at path now (its run
 // or undo holds the journal's lock).
 [[nodiscard]] bool JournalInUse(const std::string& path);
 
-// Writes one run's journal as it goes. Records are buffered and written at
-// least every kFlushRecords records, and at the end.
+// Writes one run's journal as it goes. Each record is handed to the kernel
+// (one write, no sync) before the call returns, so that a process killed at
+// any point leaves a journal of every step before that point.
 class JournalWriter {
 public:
-    static constexpr int kFlushRecords = 1000;
     static constexpr int kKeptJournals = 20;
 
-    // A new journal for a run (older journals beyond the newest twenty are
-    // removed), or nullptr when the folder cannot be written.
-    static std::unique_ptr<JournalWriter> Create(const JournalHeader& header);
-    // Appends to an existing journal (for undo and recovery), or nullptr.
-    static std::unique_ptr<JournalWriter> Append(const std::string& path);
+    // A new journal for a run in the folder of journals (older journals
+    // beyond the newest twenty are removed), or nullptr and the reason in
+    // problem, a text for the user: without a journal a run must not start,
+    // since it could be neither undone nor recovered.
+    [[nodiscard]] static std::unique_ptr<JournalWriter> Create(const JournalHeader& header,
+                                                               std::string& problem);
+    // Appends to an existing journal (for undo and recovery), or nullptr;
+    // done records written through it are numbered from nextDone on.
+    [[nodiscard]] static std::unique_ptr<JournalWriter> Append(const std::string& path,
+                                                               std::uint64_t nextDone = 0);
 
     ~JournalWriter();
     JournalWriter(const JournalWriter&) = delete;
@@ -101,7 +134,12 @@ public:
 
     [[nodiscard]] const std::string& Path() const { return m_path; }
 
+    // Removes the journal of a run that did not start after all.
+    void Discard();
+
     void Hold(const HoldRecord& record);
+    // The file of a hold record is now at its temporary name, as it is.
+    void Held(const std::string& temporary, const HeldState& state);
     void Done(const DoneRecord& record);
     void List(const std::string& path, const FileIdentity& identity);
     void End(bool stopped);
@@ -112,10 +150,11 @@ public:
     void ListUndone();
     void FolderUndone();
 
-    // Writes what is buffered and waits until it is on disk: records written
-    // before a step that depends on them (a file put under a temporary name).
+    // Waits until the records are on disk: before a step whose undoing
+    // depends on them after a power cut (a file put under a held name).
     int Sync();
-    int Flush();
+    // The first error of a write of a record, or 0.
+    [[nodiscard]] int Error() const { return m_error; }
 
 private:
     JournalWriter(int fd, std::string path);
@@ -123,8 +162,8 @@ private:
 
     int m_fd;
     std::string m_path;
-    std::string m_buffer;
-    int m_pending = 0;
+    std::string m_line;
+    int m_error = 0;
     std::uint64_t m_doneCount = 0;
 };
 

@@ -76,6 +76,8 @@ private:
     std::unique_ptr<JournalWriter> m_writer;
     std::vector<std::string> m_heldPath;  // set while a file waits under a held name
     UndoReport m_report;
+    std::string m_folderPath;  // the folder m_folder is open on
+    UniqueFd m_folder;
 };
 
 void Undo::Hold() {
@@ -112,6 +114,11 @@ void Undo::Hold() {
     for (const std::size_t k : held) {
         if (RenameWithoutReplacing(AT_FDCWD, m_plan.steps[k].path, AT_FDCWD, m_heldPath[k]) != 0) {
             m_heldPath[k].clear();
+            continue;
+        }
+        struct stat st {};
+        if (m_writer && lstat(m_heldPath[k].c_str(), &st) == 0) {
+            m_writer->Held(m_heldPath[k], {false, FileIdentity::Of(st), FileIdentity::Of(st)});
         }
     }
 }
@@ -151,15 +158,21 @@ void Undo::MoveBack(std::size_t k) {
             return;
         }
     }
-    // A source folder removed since is made again.
-    const std::optional<std::string> folder = ParentFolder(step.back);
-    static_cast<void>(CreateFolders(folder.value_or("/")));
-    const UniqueFd dir(open(folder.value_or("/").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A source folder removed since is made again. One descriptor serves the
+    // files that go back into the same folder, one after another.
+    const std::string folder = ParentFolder(step.back).value_or("/");
+    if (!m_folder.Valid() || folder != m_folderPath) {
+        m_folderPath = folder;
+        m_folder.Reset(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!m_folder.Valid() && errno == ENOENT && CreateFolders(folder) == 0) {
+            m_folder.Reset(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        }
+    }
     MoveResult result;
-    if (!dir.Valid()) {
+    if (!m_folder.Valid()) {
         result.error = errno;
     } else {
-        result = MoveFile(from, dir.Get(), NameOf(step.back));
+        result = MoveFile(from, m_folder.Get(), NameOf(step.back));
     }
     if (result.error == 0) {
         if (m_writer) {
@@ -292,6 +305,7 @@ UndoPlan PlanUndo(const std::string& path) {
     if (!journal.headerOk) {
         plan.refusal = Translate("RunUndo", "実行の記録を読めません");
         plan.unreadable = true;
+        plan.problem = journal.problem;
         return plan;
     }
     if (!journal.ended && JournalInUse(path)) {
@@ -311,6 +325,12 @@ UndoPlan PlanUndo(const std::string& path) {
     std::vector<UndoStep> moves;
     for (std::size_t k = 0; k < done.size(); ++k) {
         if (journal.undone[k]) {
+            continue;
+        }
+        if (!journal.Inside(done[k].source) || !journal.Inside(done[k].dest)) {
+            // A record that points outside the run's folders is damaged: it
+            // is never acted on.
+            ++plan.damaged;
             continue;
         }
         const bool moveBack = done[k].move || destinations.contains(done[k].source);
@@ -335,7 +355,7 @@ UndoPlan PlanUndo(const std::string& path) {
         plan.refusal = Translate("CommandLine", "元に戻せるものがありません");
         return plan;
     }
-    if (journal.listPath && !journal.listUndone) {
+    if (journal.listPath && !journal.listUndone && journal.Inside(*journal.listPath)) {
         plan.steps.push_back({UndoAction::RemoveList, -1, *journal.listPath, {}, Outcome::Planned});
     }
     if (!journal.header.createdFolder.empty() && !journal.folderUndone) {
@@ -354,6 +374,12 @@ std::string UndoQuestion(const UndoPlan& plan) {
     if (plan.removals > 0) {
         text += "\n" + FillText(Translate("RunUndo", "%1個のコピーを削除します"),
                                 {std::to_string(plan.removals)});
+    }
+    if (plan.damaged > 0) {
+        text +=
+            "\n" + FillText(Translate("RunUndo",
+                                      "%1個の記録は実行のフォルダの外を指しているため使いません"),
+                            {std::to_string(plan.damaged)});
     }
     return text;
 }

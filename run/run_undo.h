@@ -36,11 +36,13 @@ struct UndoPlan {
     std::string journal;      // the journal's path
     std::string refusal;      // set: nothing can be undone, and this is why
     bool unreadable = false;  // ... because the journal could not be read
+    std::string problem;      // ... and why, when the journal's checks tell
     // Copies removed first (they free names that files going back need),
     // then files moved back, then the list file, then the subfolder.
     std::vector<UndoStep> steps;
     std::int32_t moveBacks = 0;
     std::int32_t removals = 0;
+    std::int32_t damaged = 0;  // records left out: they point outside the run's folders
 
     // The steps that act on files of the run (not the list file or the folder).
     [[nodiscard]] std::int32_t FileSteps() const { return moveBacks + removals; }

@@ -165,11 +165,18 @@ void Run::HoldSources() {
         const std::string source = SourceOf(i);
         const std::string& heldName = m_heldName[static_cast<std::size_t>(i)];
         int error = 0;
+        struct stat st {};
         if (m_move) {
             error = RenameWithoutReplacing(AT_FDCWD, source, m_dest.Get(), heldName);
         } else {
-            struct stat st {};
             error = CopyIntoPlace(source, m_dest.Get(), heldName, false, st, &m_progress);
+        }
+        // What is held, and its source, as the recovery at a later start checks them.
+        struct stat held {};
+        if (error == 0 && m_journal != nullptr &&
+            fstatat(m_dest.Get(), heldName.c_str(), &held, AT_SYMLINK_NOFOLLOW) == 0) {
+            m_journal->Held(HeldPath(i), {!m_move, FileIdentity::Of(held),
+                                          FileIdentity::Of(m_move ? held : st)});
         }
         m_safeElsewhere[static_cast<std::size_t>(i)] = error == 0;
         if (error != 0) {

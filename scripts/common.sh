@@ -21,6 +21,8 @@ TESSALY_PACKAGES=(
     file
     libfuse3-dev
     fuse3
+    clang
+    libclang-rt-14-dev
 )
 
 as_root() {

@@ -1,10 +1,15 @@
 // The command line as a user runs it: the real program in a child process
 // without a display, on temporary folders.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +35,8 @@ public:
     [[nodiscard]] std::string Src() const { return m_root.At("src"); }
     [[nodiscard]] std::string Dst() const { return m_root.At("dst"); }
     [[nodiscard]] const TempFolder& Root() const { return m_root; }
+    // Where the journals of the runs go: State()/tessaly/runs.
+    [[nodiscard]] std::string State() const { return m_state.Path(); }
 
     void Files(const std::vector<FileSpec>& files, std::string_view folder = "src") const {
         for (const FileSpec& file : files) {
@@ -61,10 +68,15 @@ public:
         }
         return tree;
     }
+    // Both folders and every journal; the empty folders that keep journals
+    // do not count, as a run that was refused at its start may have made them.
     [[nodiscard]] std::vector<std::string> Everything() const {
         std::vector<std::string> all = FolderTree(m_root.Path());
-        const std::vector<std::string> state = FolderTree(m_state.Path());
-        all.insert(all.end(), state.begin(), state.end());
+        for (const std::string& item : FolderTree(m_state.Path())) {
+            if (item != "tessaly/" && item != "tessaly/runs/") {
+                all.push_back(item);
+            }
+        }
         return all;
     }
 
@@ -634,6 +646,201 @@ TEST(CommandLine, UndoListsWhatItDoes) {
         EXPECT_TRUE(Contains(objects.back(), "\"failed\":0")) << objects.back();
         EXPECT_EQ(Workspace::Tree(space.Src()), before);
     }
+}
+
+// Without a journal a run could be neither undone nor recovered: it does not
+// start, says why, and nothing is written.
+TEST(CommandLine, ARunWithoutASafePlaceForItsJournalIsRefused) {
+    const Workspace space;
+    space.Files({{"a.jpg", "a"}});
+    const std::string runs = space.State() + "/tessaly/runs";
+    std::filesystem::create_directories(runs);
+    ASSERT_EQ(chmod(runs.c_str(), 0777), 0);
+    const std::vector<std::string> before = space.Everything();
+
+    const ProcessResult result = space.Run(
+        {"run", "--move", "--prefix", "P", "--list-file", "--json", "--apply", "SRC", "DST"});
+    EXPECT_EQ(result.status, 4) << result.err;
+    EXPECT_TRUE(Contains(result.err, "実行の記録を作成できないため")) << result.err;
+    EXPECT_TRUE(Contains(result.err, runs)) << result.err;
+    EXPECT_FALSE(Contains(result.err, "処理が完了しました")) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(space.Everything(), before);
+
+    const ProcessResult undo = space.Run({"undo"});
+    EXPECT_EQ(undo.status, 4) << undo.err;
+    EXPECT_TRUE(Contains(undo.err, "別のユーザーも書き込めます")) << undo.err;
+}
+
+// A FIFO or a device where a journal is expected is refused at once: no
+// start of the program waits for it, nor reads it without end.
+TEST(CommandLine, WhatIsNoJournalIsRefusedWithoutWaiting) {
+    const Workspace space;
+    space.Files({{"a.jpg", "a"}});
+    const std::string runs = space.State() + "/tessaly/runs";
+    std::filesystem::create_directories(runs);
+    ASSERT_EQ(chmod(runs.c_str(), 0700), 0);
+    const std::string fifo = runs + "/run-99999999999999999999-1.journal";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    EXPECT_EQ(space.Run({"run", "--help"}).status, 0);
+    EXPECT_EQ(space.Run({"run", "--copy", "SRC", "DST"}).status, 0);
+    const ProcessResult newest = space.Run({"undo"});
+    EXPECT_EQ(newest.status, 4) << newest.err;
+    EXPECT_TRUE(Contains(newest.err, "通常のファイルではありません")) << newest.err;
+    const ProcessResult named = space.Run({"undo", "--apply", fifo});
+    EXPECT_EQ(named.status, 4) << named.err;
+    for (const char* device : {"/dev/zero", "/dev/full"}) {
+        if (access(device, R_OK) != 0) {
+            continue;
+        }
+        const ProcessResult endless = space.Run({"undo", "--apply", device});
+        EXPECT_EQ(endless.status, 4) << endless.err;
+        EXPECT_TRUE(Contains(endless.err, "通常のファイルではありません")) << endless.err;
+    }
+}
+
+// Whether a text can be written to a terminal without steering it: no
+// control character but line feeds and TABs, no DEL, nothing but valid
+// UTF-8, no C1 control and no bidirectional override, isolate or mark.
+::testing::AssertionResult SafeForATerminal(const std::string& text) {
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const auto c = static_cast<unsigned char>(text[pos]);
+        if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F || c == 0xFF || c == 0xFE) {
+            return ::testing::AssertionFailure()
+                   << "byte " << int(c) << " at " << pos << ": " << text;
+        }
+        for (const std::string_view danger :
+             {"\xc2\x85", "\xc2\x9b", "\xe2\x80\xae", "\xe2\x81\xa6", "\xe2\x80\x8f", "\xd8\x9c"}) {
+            if (std::string_view(text).substr(pos).starts_with(danger)) {
+                return ::testing::AssertionFailure()
+                       << "a control character at " << pos << ": " << text;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A file name can hold anything; whatever the command line writes to a
+// terminal shows it escaped, so that no name can set the title, clear the
+// screen, or turn the text around.
+TEST(CommandLine, EveryNameIsEscapedOnTheTerminal) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"a title sequence", "a\x1b]0;owned\x07.jpg", "a\\x1b]0;owned\\x07.jpg"},
+        {"clearing the screen", "b\x1b[2J.jpg", "b\\x1b[2J.jpg"},
+        {"a C1 control",
+         "c\xc2\x9b"
+         "31m.jpg",
+         "c\\u{009b}31m.jpg"},
+        {"a right-to-left override",
+         "d\xe2\x80\xae"
+         "x.jpg",
+         "d\\u{202e}x.jpg"},
+        {"an isolate", "e\xe2\x81\xa6x.jpg", "e\\u{2066}x.jpg"},
+        {"a mark", "f\xe2\x80\x8fx.jpg", "f\\u{200f}x.jpg"},
+        {"an Arabic letter mark", "g\xd8\x9cx.jpg", "g\\u{061c}x.jpg"},
+        {"bytes that are not UTF-8", "h\xff\xfe.jpg", "h\\xff\\xfe.jpg"},
+        {"a backslash", "i\\x1b.jpg", "i\\\\x1b.jpg"},
+        {"DEL and CR", "j\x7f\r.jpg", "j\\x7f\\x0d.jpg"},
+    };
+    const Workspace space;
+    for (const Case& c : cases) {
+        space.Files({{c.name, c.what}});
+    }
+    // Half of them find their names taken: their moves fail and are listed.
+    for (std::size_t k = 0; k < cases.size(); k += 2) {
+        space.Files({{cases[k].name, "taken"}}, "dst");
+    }
+    const std::vector<std::string> keep = {"--keep-names", "--ext-case", "keep"};
+
+    const ProcessResult dry = space.Run(Concat(Concat({"run", "--move"}, keep), {"SRC", "DST"}));
+    EXPECT_EQ(dry.status, 1) << dry.err;  // clashes without --force
+    const ProcessResult plan =
+        space.Run(Concat(Concat({"run", "--move", "--force"}, keep), {"SRC", "DST"}));
+    const ProcessResult moved =
+        space.Run(Concat(Concat({"run", "--move", "--force", "--apply"}, keep), {"SRC", "DST"}));
+    EXPECT_EQ(moved.status, 3) << moved.err;
+    const ProcessResult undo = space.Run({"undo"});
+    EXPECT_EQ(undo.status, 0) << undo.err;
+    for (const ProcessResult* result : {&dry, &plan, &moved, &undo}) {
+        EXPECT_TRUE(SafeForATerminal(result->out));
+        EXPECT_TRUE(SafeForATerminal(result->err));
+    }
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(cases[k].what);
+        const std::string source = space.Src() + "/" + cases[k].shown;
+        const std::string dest = space.Dst() + "/" + cases[k].shown;
+        const bool taken = k % 2 == 0;
+        EXPECT_TRUE(Contains(plan.out,
+                             (taken ? "name-taken\t" : "ok\t") + source + " -> " + cases[k].shown))
+            << plan.out;
+        EXPECT_TRUE(Contains(moved.out,
+                             (taken ? "failed\t" : "moved\t") + source + " -> " + cases[k].shown))
+            << moved.out;
+        if (taken) {
+            // The failure list of the report.
+            EXPECT_TRUE(Contains(moved.err, "\n" + source + ": ")) << moved.err;
+        } else {
+            EXPECT_TRUE(Contains(undo.out, "move-back\t" + dest + " -> " + source)) << undo.out;
+        }
+    }
+}
+
+TEST(CommandLine, UsageErrorsEscapeTheArgumentTheyEcho) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {{"run", "--copy", "--bo\x1b]0;x\x07gus", "SRC", "DST"}, "--bo\\x1b]0;x\\x07gus"},
+        {{"run", "--copy", "SRC", "DST", "more\x1b[2J\xff"}, "more\\x1b[2J\\xff"},
+        {{"undo", "a", "b\xe2\x80\xae"}, "b\\u{202e}"},
+        {{"frob\x9b"
+          "nicate"},
+         "frob\\x9bnicate"},
+        {{"run", "--copy", "--sort",
+          "n\x1b"
+          "ame",
+          "SRC", "DST"},
+         "--sort"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const Workspace space;
+        const ProcessResult result = space.Run(c.arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(SafeForATerminal(result.err));
+        EXPECT_TRUE(Contains(result.err, c.shown)) << result.err;
+    }
+}
+
+// The report of the recovery at a start names paths as every other line does.
+TEST(CommandLine, TheRecoveryReportIsEscaped) {
+    const Workspace space;
+    const std::string odd = "card\x1b]0;owned\x07";
+    space.Root().MakeFolder(odd);
+    const std::string folder = space.Root().At(odd);
+    {
+        // A run of this process cut off with a temporary file of its own left.
+        setenv("XDG_STATE_HOME", space.State().c_str(), 1);
+        JournalHeader header;
+        header.sourceFolder = folder;
+        header.destFolder = folder;
+        std::string problem;
+        std::unique_ptr<JournalWriter> writer = JournalWriter::Create(header, problem);
+        unsetenv("XDG_STATE_HOME");
+        ASSERT_NE(writer, nullptr) << problem;
+    }
+    space.Root().MakeFile(odd + "/.tessaly-" + std::to_string(getpid()) + "-1.tmp", "half");
+    const ProcessResult result = space.Run({"undo"});
+    EXPECT_TRUE(SafeForATerminal(result.err));
+    EXPECT_TRUE(Contains(result.err, space.Root().Path() + "/card\\x1b]0;owned\\x07/.tessaly-"))
+        << result.err;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The "実行" command: its checks, the questions, the new subfolder, the run
 // with its progress bar and list file, and the list afterwards.
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QGuiApplication>
@@ -407,6 +409,27 @@ TEST_F(Execute, ANewFolderNameThatExistsTransfersNothing) {
     EXPECT_TRUE(Button(*dialog, IDC_NEW_FOLDER)->isChecked());
     EXPECT_EQ(Edit(*dialog, IDC_NEW_FOLDER_NAME)->text(), QStringLiteral("out"));
     EXPECT_FALSE(Edit(*dialog, IDC_NEW_FOLDER_NAME)->isReadOnly());
+}
+
+// A run that could be neither undone nor recovered does not start: the
+// folder of journals is one that others may write into.
+TEST_F(Execute, ARunWithoutASafePlaceForItsJournalWritesNothing) {
+    const std::string runs = stateHome.Path() + "/tessaly/runs";
+    std::filesystem::create_directories(runs);
+    ASSERT_EQ(chmod(runs.c_str(), 0777), 0);
+    ChooseFolders(Src(), Dst());
+    SetCheck(IDC_DELETE_SRC, true);
+    SetCheck(IDC_WRITE_LIST, true);
+    const std::vector<std::string> before = FolderTree(folder.Path());
+
+    Run({true});
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(sink.shown[0].text.starts_with("実行の記録を作成できないため、実行しませんでした"))
+        << sink.shown[0].text;
+    EXPECT_NE(sink.shown[0].text.find(runs), std::string::npos) << sink.shown[0].text;
+    EXPECT_EQ(FolderTree(folder.Path()), before);
+    EXPECT_TRUE(std::filesystem::is_empty(runs));
 }
 
 TEST_F(Execute, AfterTheRunTheListShowsWhatIsLeft) {

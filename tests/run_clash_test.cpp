@@ -350,21 +350,6 @@ void ExpectEveryContentUnderARealName(const std::string& folder,
     }
 }
 
-// Kills the process as the run reaches the given file of its naming phase.
-class KillAt : public ProgressSink {
-public:
-    explicit KillAt(std::int32_t position) : m_position(position) {}
-    void SetRange(std::int32_t) override {}
-    void SetPosition(std::int32_t position) override {
-        if (position == m_position) {
-            raise(SIGKILL);
-        }
-    }
-
-private:
-    std::int32_t m_position;
-};
-
 TEST(RunClashes, AKilledChainIsPutBackAtTheNextStart) {
     for (const bool move : {false, true}) {
         SCOPED_TRACE(move ? "move" : "copy");
@@ -387,7 +372,7 @@ TEST(RunClashes, AKilledChainIsPutBackAtTheNextStart) {
         if (child == 0) {
             FileCatalog catalog;
             PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
-            KillAt progress(3);
+            test::KillAt progress(3);
             static_cast<void>(RunBatch(catalog, prepared, progress));
             _exit(0);
         }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ctime>
 
 #include "batch_run.h"
+#include "run_journal.h"
 #include "run_plan.h"
 #include "temp_folder.h"
 
@@ -19,6 +21,29 @@ class NoProgress : public ProgressSink {
 public:
     void SetRange(std::int32_t) override {}
     void SetPosition(std::int32_t) override {}
+};
+
+// The newest journal, whether or not anything is left to undo.
+inline std::string NewestJournal() {
+    const std::vector<std::string> journals = ListJournals();
+    EXPECT_FALSE(journals.empty());
+    return journals.empty() ? std::string() : journals.back();
+}
+
+// Kills the process as the run reaches the given file of its naming phase,
+// as a crash or `kill -9` would.
+class KillAt : public ProgressSink {
+public:
+    explicit KillAt(std::int32_t position) : m_position(position) {}
+    void SetRange(std::int32_t) override {}
+    void SetPosition(std::int32_t position) override {
+        if (position == m_position) {
+            raise(SIGKILL);
+        }
+    }
+
+private:
+    std::int32_t m_position;
 };
 
 // Prepares and runs as 実行 does once every question was answered Yes; the

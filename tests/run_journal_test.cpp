@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,8 +55,9 @@ std::string WriteSample(std::vector<DoneRecord>& written) {
     header.sourceFolder = "/src/tab\tfolder";
     header.destFolder = "/dst";
     header.createdFolder = "/dst/new\nline";
-    std::unique_ptr<JournalWriter> writer = JournalWriter::Create(header);
-    EXPECT_NE(writer, nullptr);
+    std::string problem;
+    std::unique_ptr<JournalWriter> writer = JournalWriter::Create(header, problem);
+    EXPECT_NE(writer, nullptr) << problem;
     writer->Hold({"/dst/a.jpg", "/dst/.tessaly-1-1.held", "/dst/b.jpg"});
     for (int k = 0; k < 5; ++k) {
         DoneRecord record{static_cast<std::uint64_t>(k),
@@ -152,8 +154,10 @@ TEST(Journal, KeepsTheNewestTwenty) {
     for (int k = 0; k < JournalWriter::kKeptJournals + 3; ++k) {
         JournalHeader header;
         header.sourceFolder = "/s" + std::to_string(k);
-        std::unique_ptr<JournalWriter> writer = JournalWriter::Create(header);
-        ASSERT_NE(writer, nullptr);
+        header.destFolder = "/d";
+        std::string problem;
+        std::unique_ptr<JournalWriter> writer = JournalWriter::Create(header, problem);
+        ASSERT_NE(writer, nullptr) << problem;
         writer->End(false);
         last = writer->Path();
     }
@@ -161,6 +165,84 @@ TEST(Journal, KeepsTheNewestTwenty) {
     ASSERT_EQ(kept.size(), static_cast<std::size_t>(JournalWriter::kKeptJournals));
     EXPECT_EQ(kept.back(), last);
     EXPECT_EQ(ReadJournal(kept.front()).header.sourceFolder, "/s3");
+}
+
+// A line as the writer makes it: fields, a TAB and the FNV-1a check.
+std::string Line(const std::string& fields) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : fields) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    char check[9];
+    std::snprintf(check, sizeof check, "%08x", hash);
+    return fields + "\t" + check + "\n";
+}
+
+TEST(Journal, RecordsWithPathsThatAreNotAbsoluteAreDamaged) {
+    struct Case {
+        const char* what;
+        std::string line;
+        int damaged;
+    };
+    const std::string header = Line("run\t1\tmove\t/src\t/dst\t");
+    const Case cases[] = {
+        {"a whole run", Line("done\t0\tmove\t/src/a\t/dst/b\t1\t2\t3\t4"), 0},
+        {"a relative source", Line("done\t0\tmove\tsrc/a\t/dst/b\t1\t2\t3\t4"), 1},
+        {"a relative destination", Line("done\t0\tmove\t/src/a\tb\t1\t2\t3\t4"), 1},
+        {"an empty destination", Line("done\t0\tmove\t/src/a\t\t1\t2\t3\t4"), 1},
+        {"a relative held name", Line("hold\t/src/a\t.tessaly-1-1.held\t/dst/b"), 1},
+        {"a relative list file", Line("list\tfile.txt\t1\t2\t3\t4"), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Journal journal = ParseJournal(Line("tessaly-journal\t1") + header + c.line);
+        EXPECT_TRUE(journal.headerOk);
+        EXPECT_EQ(journal.damaged, c.damaged);
+        EXPECT_EQ(journal.done.size() + journal.holds.size() + journal.listPath.has_value(),
+                  c.damaged == 0 ? 1u : 0u);
+    }
+    for (const char* relative : {"run\t1\tmove\tsrc\t/dst\t", "run\t1\tcopy\t/src\tdst\t",
+                                 "run\t1\tcopy\t/src\t/dst\tnew"}) {
+        const Journal journal = ParseJournal(Line("tessaly-journal\t1") + Line(relative) +
+                                             Line("done\t0\tmove\t/src/a\t/dst/b\t1\t2\t3\t4"));
+        EXPECT_FALSE(journal.headerOk) << relative;
+        EXPECT_TRUE(journal.done.empty()) << relative;
+    }
+}
+
+TEST(Journal, InsideComparesWholePartsOfTheRunsFolders) {
+    Journal journal;
+    journal.headerOk = true;
+    journal.header.sourceFolder = "/photos/card";
+    journal.header.destFolder = "/archive//2024/";
+    journal.header.createdFolder = "/archive/2024/new";
+    struct Case {
+        const char* path;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"/photos/card/a.jpg", true},
+        {"/photos/card/sub/a.jpg", true},
+        {"/photos/card//a.jpg", true},
+        {"/archive/2024/IMG1.jpg", true},
+        {"/archive/2024/new/IMG1.jpg", true},
+        {"/photos/card", false},  // the folder itself
+        {"/photos/cardboard/a.jpg", false},
+        {"/photos/card/../../etc/passwd", false},
+        {"/photos/card/./a.jpg", false},
+        {"/photos/card/..", false},
+        {"photos/card/a.jpg", false},
+        {"", false},
+        {"/etc/passwd", false},
+        {"/archive/20245/a.jpg", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(journal.Inside(c.path), c.inside) << c.path;
+    }
+    journal.header.sourceFolder = "/photos/../etc";
+    EXPECT_FALSE(journal.Inside("/photos/../etc/passwd"));
+    journal.headerOk = false;
+    EXPECT_FALSE(journal.Inside("/archive/2024/IMG1.jpg"));
 }
 
 }  // namespace

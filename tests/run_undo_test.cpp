@@ -3,6 +3,7 @@
 #include "run_undo.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -33,13 +34,6 @@ RunOptions Options(const TempFolder& dir, const char* source, const char* dest, 
     options.digits = 2;
     options.mode = move ? RunMode::Move : RunMode::Copy;
     return options;
-}
-
-// The newest journal, whether or not anything is left to undo.
-std::string NewestJournal() {
-    const std::vector<std::string> journals = ListJournals();
-    EXPECT_FALSE(journals.empty());
-    return journals.empty() ? std::string() : journals.back();
 }
 
 UndoReport UndoNewest() {
@@ -122,6 +116,12 @@ const Case kCases[] = {
      [](const TempFolder& dir) { dir.MakeFile("s/a.jpg", "new a"); },
      {"d/", "d/IMG01.jpg=a", "s/", "s/a.jpg=new a", "s/b.jpg=b"},
      1},
+    {"a source folder removed since is made again",
+     {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}, {"d/", ""}},
+     [](const TempFolder& dir) { return Options(dir, "s", "d", true); },
+     [](const TempFolder& dir) { std::filesystem::remove(dir.At("s")); },
+     {"d/", "s/", "s/a.jpg=a", "s/b.jpg=b"},
+     0},
     {"a moved file removed since",
      {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}, {"d/", ""}},
      [](const TempFolder& dir) { return Options(dir, "s", "d", true); },
@@ -165,11 +165,11 @@ TEST(UndoRun, UndoesWhatItHonestlyCan) {
             c.since(dir);
         }
         // A new start of the program reads the journal from disk.
-        EXPECT_EQ(NewestUndoableJournal(), NewestJournal());
+        EXPECT_EQ(NewestUndoableJournal(), test::NewestJournal());
         const UndoReport report = UndoNewest();
         EXPECT_EQ(FolderTree(dir.Path()), c.tree);
         EXPECT_EQ(report.failures.size(), c.failures);
-        const Journal after = ReadJournal(NewestJournal());
+        const Journal after = ReadJournal(test::NewestJournal());
         EXPECT_EQ(after.LeftToUndo(), static_cast<std::int32_t>(c.failures));
         // What could not be undone leads the message.
         EXPECT_EQ(
@@ -188,7 +188,7 @@ TEST(UndoRun, AskWhatWillHappenAndRetryWhatWasLeft) {
     dir.MakeFile("s/b.jpg", "b");
     dir.MakeFolder("d");
     ASSERT_TRUE(test::RunConfirmed(Options(dir, "s", "d", true)).transfer.failures.empty());
-    EXPECT_EQ(UndoQuestion(PlanUndo(NewestJournal())),
+    EXPECT_EQ(UndoQuestion(PlanUndo(test::NewestJournal())),
               "直前の実行を元に戻しますか？\n2個のファイルを元の場所に戻します");
 
     dir.MakeFile("s/a.jpg", "in the way");
@@ -197,7 +197,42 @@ TEST(UndoRun, AskWhatWillHappenAndRetryWhatWasLeft) {
     EXPECT_TRUE(UndoNewest().failures.empty());
     EXPECT_EQ(test::ReadFile(dir.At("s/a.jpg")), "a");
     EXPECT_FALSE(NewestUndoableJournal().has_value());
-    EXPECT_EQ(PlanUndo(NewestJournal()).refusal, "元に戻せるものがありません");
+    EXPECT_EQ(PlanUndo(test::NewestJournal()).refusal, "元に戻せるものがありません");
+}
+
+// Each record reaches the kernel before the next file is touched: a run
+// killed in its middle leaves a journal of every file it had done.
+TEST(UndoRun, AKilledRunLeavesAJournalThatUndoes) {
+    for (const bool move : {false, true}) {
+        SCOPED_TRACE(move ? "move" : "copy");
+        const test::StateHome state;
+        TempFolder dir;
+        const std::vector<std::string> names = {"a", "b", "c", "d", "e", "f"};
+        for (const std::string& name : names) {
+            dir.MakeFile("s/" + name + ".jpg", name);
+        }
+        dir.MakeFolder("d");
+        const std::vector<std::string> before = FolderTree(dir.Path());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const RunOptions options = Options(dir, "s", "d", move);
+            FileCatalog catalog;
+            PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+            test::KillAt progress(4);  // as the fourth file is reached
+            static_cast<void>(RunBatch(catalog, prepared, progress));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const Journal journal = ReadJournal(test::NewestJournal());
+        EXPECT_FALSE(journal.ended);
+        EXPECT_EQ(journal.LeftToUndo(), 3);
+        EXPECT_TRUE(UndoNewest().failures.empty());
+        EXPECT_EQ(FolderTree(dir.Path()), before);
+    }
 }
 
 TEST(UndoRun, AMoveAcrossFileSystemsGoesBack) {

@@ -529,6 +529,37 @@ See man tessaly for more.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>元ファイルが残っているコピーのため、削除しました</source>
+        <translation>deleted: a copy whose source file is still there</translation>
+    </message>
+    <message>
+        <source>途中まで書き込まれたファイルのため、削除しました</source>
+        <translation>deleted: an unfinished file</translation>
+    </message>
+    <message>
+        <source>実行の記録にあるフォルダの外のため、何もしていません</source>
+        <translation>left alone: outside the folders the journal of the run names</translation>
+    </message>
+    <message>
+        <source>記録と同じファイルか確かめられないため、何もしていません（元の名前: %1）</source>
+        <translation>left alone: the journal cannot confirm it is the file it recorded (its name before the run: %1)</translation>
+    </message>
+    <message>
+        <source>記録と違うファイルのため、何もしていません</source>
+        <translation>left alone: not the file the journal recorded</translation>
+    </message>
+    <message>
+        <source>フォルダが見つからないため、次回の起動時にもう一度確かめます</source>
+        <translation>folder not found: checked again at the next start</translation>
+    </message>
+    <message>
+        <source>前回の実行が途中で終わっていました。</source>
+        <translation>The last run was interrupted.</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>（ファイルは次の名前で残っています: %1）</source>
@@ -541,6 +572,63 @@ See man tessaly for more.
     <message>
         <source>ほか%1個</source>
         <translation>and %1 more</translation>
+    </message>
+</context>
+<context>
+    <name>RunJournal</name>
+    <message>
+        <source>ホームフォルダがわからないため、実行の記録を置くフォルダがありません。HOME か XDG_STATE_HOME に絶対パスを指定してください</source>
+        <translation>There is no folder to keep the journals of runs in: the home folder is unknown. Set HOME or XDG_STATE_HOME to an absolute path</translation>
+    </message>
+    <message>
+        <source>実行の記録のフォルダ %1 はシンボリックリンクです。リンクを削除してください</source>
+        <translation>The journal folder %1 is a symbolic link. Remove the link</translation>
+    </message>
+    <message>
+        <source>実行の記録のフォルダ %1 はフォルダではありません。削除してください</source>
+        <translation>The journal folder %1 is not a folder. Remove it</translation>
+    </message>
+    <message>
+        <source>実行の記録のフォルダ %1 の所有者が別のユーザーです。中の記録を確かめてから、フォルダを削除してください</source>
+        <translation>The journal folder %1 belongs to another user. Check the journals in it, then remove the folder</translation>
+    </message>
+    <message>
+        <source>実行の記録のフォルダ %1 には別のユーザーも書き込めます。中の記録を確かめてから、書き込みを禁止してください（chmod 700）</source>
+        <translation>Other users can write into the journal folder %1. Check the journals in it, then forbid that (chmod 700)</translation>
+    </message>
+    <message>
+        <source>実行の記録のフォルダ %1 を使えません: %2</source>
+        <translation>The journal folder %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>実行の記録がシンボリックリンクです</source>
+        <translation>The journal is a symbolic link</translation>
+    </message>
+    <message>
+        <source>実行の記録が通常のファイルではありません</source>
+        <translation>The journal is not a regular file</translation>
+    </message>
+    <message>
+        <source>実行の記録の所有者が別のユーザーです</source>
+        <translation>The journal belongs to another user</translation>
+    </message>
+    <message>
+        <source>実行の記録が大きすぎます（上限 %1 MiB）</source>
+        <translation>The journal is too large (at most %1 MiB)</translation>
+    </message>
+    <message>
+        <source>実行の記録を作成できないため、実行しませんでした（記録がないと元に戻せません）。
+%1</source>
+        <translation>Nothing was done: the journal of the run cannot be created, and without it the run could not be undone.
+%1</translation>
+    </message>
+    <message>
+        <source>絶対パスではありません: %1</source>
+        <translation>Not an absolute path: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -619,6 +707,10 @@ See man tessaly for more.
     <message>
         <source>%1個のコピーを削除します</source>
         <translation>%1 copies will be deleted</translation>
+    </message>
+    <message>
+        <source>%1個の記録は実行のフォルダの外を指しているため使いません</source>
+        <translation>%1 records point outside the run's folders and are not used</translation>
     </message>
 </context>
 <context>

@@ -9,23 +9,12 @@
 
 #include <optional>
 
-#include "text_routines.h"
+#include "escape.h"
 
 namespace tessaly {
 namespace {
 
 constexpr char kBytesProperty[] = "tessalyBytes";
-
-bool IsValidUtf8(std::string_view bytes) {
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t length = ValidUtf8Length(bytes, at);
-        if (length == 0) {
-            return false;
-        }
-        at += length;
-    }
-    return true;
-}
 
 // The bytes decoded from code page 932 into UTF-8, or nothing when they are
 // not valid text of it.
@@ -49,25 +38,6 @@ std::optional<std::string> FromShiftJis(std::string_view bytes) {
     return out;
 }
 
-std::string EscapeInvalidBytes(std::string_view bytes) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(bytes.size() * 4);
-    for (std::size_t at = 0; at < bytes.size();) {
-        if (const std::size_t length = ValidUtf8Length(bytes, at); length != 0) {
-            out.append(bytes.substr(at, length));
-            at += length;
-            continue;
-        }
-        const auto byte = static_cast<unsigned char>(bytes[at]);
-        out += "\\x";
-        out += kHex[byte >> 4];
-        out += kHex[byte & 0x0F];
-        ++at;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string DisplayBytes(std::string_view bytes) {
@@ -77,7 +47,7 @@ std::string DisplayBytes(std::string_view bytes) {
     if (std::optional<std::string> decoded = FromShiftJis(bytes)) {
         return std::move(*decoded);
     }
-    return EscapeInvalidBytes(bytes);
+    return Escaped(bytes, kDisplayBytesRule);
 }
 
 QString DisplayText(std::string_view bytes) {

@@ -1,0 +1,338 @@
+// The recovery at a program's start: what an interrupted run left behind goes
+// back where it was, and nothing else is ever touched on a journal's word.
+
+#include "recovery.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "run_helpers.h"
+#include "run_journal.h"
+#include "run_undo.h"
+#include "state_home.h"
+#include "temp_folder.h"
+
+namespace tessaly {
+namespace {
+
+using test::FolderTree;
+using test::TempFolder;
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+FileIdentity IdentityOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+    return FileIdentity::Of(st);
+}
+
+// A journal of a run that was cut off (no end mark), written as a run does.
+class CutJournal {
+public:
+    CutJournal(const std::string& source, const std::string& dest, bool move) {
+        JournalHeader header;
+        header.move = move;
+        header.sourceFolder = source;
+        header.destFolder = dest;
+        std::string problem;
+        m_writer = JournalWriter::Create(header, problem);
+        EXPECT_NE(m_writer, nullptr) << problem;
+    }
+    JournalWriter& operator*() { return *m_writer; }
+    JournalWriter* operator->() { return m_writer.get(); }
+    // The run's process dies: its lock goes, its journal stays as it is.
+    std::string Close() {
+        const std::string path = m_writer->Path();
+        m_writer.reset();
+        return path;
+    }
+
+private:
+    std::unique_ptr<JournalWriter> m_writer;
+};
+
+// A renumbering in place, p1..p4 to p2..p5, killed as it reaches each file:
+// the recovery puts every held file back, then an undo gives back the folder
+// exactly as it was.
+TEST(Recovery, AKilledRenumberingRecoversAndUndoesToTheStartingFolder) {
+    for (const bool move : {false, true}) {
+        for (std::int32_t killAt = 1; killAt <= 4; ++killAt) {
+            SCOPED_TRACE(std::string(move ? "move" : "copy") + ", killed at file " +
+                         std::to_string(killAt));
+            const test::StateHome state;
+            TempFolder dir;
+            for (int k = 1; k <= 4; ++k) {
+                dir.MakeFile("x/p" + std::to_string(k) + ".jpg", std::string(3, char('0' + k)));
+            }
+            const std::vector<std::string> before = FolderTree(dir.Path());
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                RunOptions options;
+                options.sourceFolder = dir.At("x");
+                options.destFolder = dir.At("x");
+                options.pattern = "*";
+                options.prefix = "p";
+                options.digits = 1;
+                options.start = 2;
+                options.mode = move ? RunMode::Move : RunMode::Copy;
+                FileCatalog catalog;
+                PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+                test::KillAt progress(killAt);
+                static_cast<void>(RunBatch(catalog, prepared, progress));
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status));
+
+            const std::string told = RecoverInterruptedRuns();
+            EXPECT_FALSE(told.empty());
+            for (const std::string& item : FolderTree(dir.Path())) {
+                EXPECT_FALSE(Contains(item, ".tessaly-")) << item << "\n" << told;
+            }
+            EXPECT_TRUE(RecoverInterruptedRuns().empty()) << "once is enough";
+
+            const std::string journal = test::NewestJournal();
+            if (UndoPlan plan = PlanUndo(journal); plan.refusal.empty()) {
+                test::NoProgress progress;
+                const UndoReport undone = UndoRun(plan, progress);
+                EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
+            }
+            EXPECT_EQ(FolderTree(dir.Path()), before) << told;
+        }
+    }
+}
+
+// An undo of a renumbering killed as it reaches each file: its own held
+// files go back to where the run had put them, and the undo can be done again.
+TEST(Recovery, AKilledUndoRecoversAndCanBeDoneAgain) {
+    for (std::int32_t killAt = 1; killAt <= 3; ++killAt) {
+        SCOPED_TRACE("killed at file " + std::to_string(killAt));
+        const test::StateHome state;
+        TempFolder dir;
+        for (int k = 1; k <= 3; ++k) {
+            dir.MakeFile("x/p" + std::to_string(k) + ".jpg", std::string(3, char('0' + k)));
+        }
+        const std::vector<std::string> before = FolderTree(dir.Path());
+        RunOptions options;
+        options.sourceFolder = dir.At("x");
+        options.destFolder = dir.At("x");
+        options.pattern = "*";
+        options.prefix = "p";
+        options.digits = 1;
+        options.start = 2;
+        options.mode = RunMode::Move;
+        ASSERT_TRUE(test::RunConfirmed(options).transfer.failures.empty());
+        const std::string journal = test::NewestJournal();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            test::KillAt progress(killAt);
+            UndoPlan plan = PlanUndo(journal);
+            static_cast<void>(UndoRun(plan, progress));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const std::string told = RecoverInterruptedRuns();
+        for (const std::string& item : FolderTree(dir.Path())) {
+            EXPECT_FALSE(Contains(item, ".tessaly-")) << item << "\n" << told;
+        }
+        test::NoProgress progress;
+        UndoPlan plan = PlanUndo(journal);
+        const UndoReport undone = UndoRun(plan, progress);
+        EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone) << "\n" << told;
+        EXPECT_EQ(FolderTree(dir.Path()), before) << told;
+    }
+}
+
+TEST(Recovery, TouchesNothingAJournalCannotVouchFor) {
+    struct Case {
+        const char* what;
+        // Writes the records of the cut journal; gives the file it names.
+        std::function<std::string(const TempFolder&, JournalWriter&)> records;
+        const char* told;
+    };
+    const std::string held = ".tessaly-1-1.held";
+    const std::vector<Case> cases = {
+        {"a held name outside the run's folders",
+         [&](const TempFolder& dir, JournalWriter& writer) {
+             const std::string victim = dir.At("other/" + held);
+             writer.Hold({dir.At("s/a.jpg"), victim, dir.At("d/IMG1.jpg")});
+             writer.Held(victim, {false, IdentityOf(victim), IdentityOf(victim)});
+             return victim;
+         },
+         "フォルダの外"},
+        {"a source outside the run's folders",
+         [&](const TempFolder& dir, JournalWriter& writer) {
+             const std::string path = dir.At("d/" + held);
+             dir.MakeFile("d/" + held, "mine");
+             writer.Hold({dir.At("other/taken.jpg"), path, dir.At("d/IMG1.jpg")});
+             writer.Held(path, {false, IdentityOf(path), IdentityOf(path)});
+             return path;
+         },
+         "フォルダの外"},
+        {"a source reached through '..'",
+         [&](const TempFolder& dir, JournalWriter& writer) {
+             const std::string path = dir.At("d/" + held);
+             dir.MakeFile("d/" + held, "mine");
+             writer.Hold({dir.At("s/../other/x.jpg"), path, dir.At("d/IMG1.jpg")});
+             writer.Held(path, {false, IdentityOf(path), IdentityOf(path)});
+             return path;
+         },
+         "フォルダの外"},
+        {"a name that is not a held name",
+         [&](const TempFolder& dir, JournalWriter& writer) {
+             const std::string path = dir.At("d/photo.jpg");
+             writer.Hold({dir.At("s/a.jpg"), path, dir.At("d/IMG1.jpg")});
+             writer.Held(path, {false, IdentityOf(path), IdentityOf(path)});
+             return path;
+         },
+         "フォルダの外"},
+        {"a held file that is not the one recorded",
+         [&](const TempFolder& dir, JournalWriter& writer) {
+             const std::string path = dir.At("d/" + held);
+             dir.MakeFile("d/" + held, "recorded");
+             writer.Hold({dir.At("s/a.jpg"), path, dir.At("d/IMG1.jpg")});
+             FileIdentity identity = IdentityOf(path);
+             writer.Held(path, {false, identity, identity});
+             std::filesystem::remove(path);
+             dir.MakeFile("d/" + held, "another file");
+             return path;
+         },
+         "記録と違うファイル"},
+        {"a held file without the record of what it was",
+         [&](const TempFolder& dir, JournalWriter& writer) {
+             const std::string path = dir.At("d/" + held);
+             dir.MakeFile("d/" + held, "mine");
+             writer.Hold({dir.At("s/a.jpg"), path, dir.At("d/IMG1.jpg")});
+             return path;
+         },
+         "確かめられない"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::StateHome state;
+        TempFolder dir;
+        dir.MakeFolder("s");
+        dir.MakeFile("d/photo.jpg", "a photo");
+        dir.MakeFile("other/" + held, "someone else's");
+        dir.MakeFile("other/taken.jpg", "someone else's");
+        CutJournal journal(dir.At("s"), dir.At("d"), true);
+        const std::string named = c.records(dir, *journal);
+        const std::string path = journal.Close();
+        const std::vector<std::string> before = FolderTree(dir.Path());
+
+        const std::string told = RecoverInterruptedRuns();
+        EXPECT_EQ(FolderTree(dir.Path()), before);
+        EXPECT_TRUE(Contains(told, named + ": ")) << told;
+        EXPECT_TRUE(Contains(told, c.told)) << told;
+        // Reported with its path, so the run counts as recovered.
+        EXPECT_TRUE(ReadJournal(path).ended);
+    }
+}
+
+TEST(Recovery, AMissingFolderKeepsTheJournalForALaterStart) {
+    const test::StateHome state;
+    TempFolder dir;
+    dir.MakeFile("card/p2.jpg", "2");
+    const std::string held = dir.At("card/.tessaly-1-1.held");
+    CutJournal journal(dir.At("card"), dir.At("card"), true);
+    journal->Hold({dir.At("card/p1.jpg"), held, dir.At("card/p2.jpg")});
+    dir.MakeFile("card/.tessaly-1-1.held", "1");
+    journal->Held(held, {false, IdentityOf(held), IdentityOf(held)});
+    const std::string path = journal.Close();
+
+    // The card is taken out: nothing can be done, and the next start tries again.
+    std::filesystem::rename(dir.At("card"), dir.At("away"));
+    for (int start = 0; start < 2; ++start) {
+        const std::string told = RecoverInterruptedRuns();
+        EXPECT_TRUE(Contains(told, dir.At("card") + ": ")) << told;
+        EXPECT_TRUE(Contains(told, "次回の起動時")) << told;
+        EXPECT_FALSE(ReadJournal(path).ended);
+    }
+    std::filesystem::rename(dir.At("away"), dir.At("card"));
+    const std::string told = RecoverInterruptedRuns();
+    EXPECT_TRUE(Contains(told, held + " → " + dir.At("card/p1.jpg"))) << told;
+    EXPECT_EQ(FolderTree(dir.At("card")), (std::vector<std::string>{"p1.jpg=1", "p2.jpg=2"}));
+    EXPECT_TRUE(ReadJournal(path).ended);
+}
+
+TEST(Recovery, RemovesOnlyTheRunsOwnTemporaryFiles) {
+    const test::StateHome state;
+    TempFolder dir;
+    dir.MakeFolder("s");
+    const std::string own = ".tessaly-" + std::to_string(getpid());
+    const std::vector<std::string> removed = {"d/" + own + "-7.tmp", "s/" + own + "-1.tmp"};
+    for (const std::string& name : removed) {
+        dir.MakeFile(name, "half a copy");
+    }
+    const std::vector<std::string> kept = {
+        "d/.tessaly-999999999-1.tmp",   // another process's
+        "d/" + own + "-1.held",         // held, not temporary
+        "d/" + own + "-x.tmp",          // not a name the program makes
+        "d/tessaly-" + own + "-2.tmp",  // nor this
+        "other/" + own + "-3.tmp",      // outside the run's folders
+    };
+    for (const std::string& name : kept) {
+        dir.MakeFile(name, "keep");
+    }
+    ASSERT_EQ(symlink(dir.At("other").c_str(), dir.At("d/" + own + "-4.tmp").c_str()), 0);
+    if (geteuid() == 0) {
+        dir.MakeFile("d/" + own + "-5.tmp", "another user's");
+        ASSERT_EQ(chown(dir.At("d/" + own + "-5.tmp").c_str(), 54321, 54321), 0);
+    }
+    CutJournal journal(dir.At("s"), dir.At("d"), false);
+    const std::string path = journal.Close();
+
+    const std::string told = RecoverInterruptedRuns();
+    for (const std::string& name : removed) {
+        EXPECT_FALSE(std::filesystem::exists(dir.At(name))) << name;
+        EXPECT_TRUE(Contains(told, dir.At(name))) << told;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_EQ(test::ReadFile(dir.At(name)), "keep") << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.At("d/" + own + "-4.tmp")));
+    if (geteuid() == 0) {
+        EXPECT_TRUE(std::filesystem::exists(dir.At("d/" + own + "-5.tmp")));
+    }
+    EXPECT_TRUE(ReadJournal(path).ended);
+}
+
+// The report names paths as the caller writes them.
+class BracketPaths : public test::RecordingSink {
+public:
+    std::string PathText(std::string_view path) const override {
+        return "[" + std::string(path) + "]";
+    }
+};
+
+TEST(Recovery, TheReportWritesPathsAsTheCallerDoes) {
+    const test::StateHome state;
+    TempFolder dir;
+    dir.MakeFolder("s");
+    const std::string temporary = "d/.tessaly-" + std::to_string(getpid()) + "-1.tmp";
+    dir.MakeFile(temporary, "half");
+    CutJournal journal(dir.At("s"), dir.At("d"), false);
+    static_cast<void>(journal.Close());
+    const BracketPaths paths;
+    const std::string told = RecoverInterruptedRuns(&paths);
+    EXPECT_TRUE(Contains(told, "[" + dir.At(temporary) + "]: ")) << told;
+}
+
+}  // namespace
+}  // namespace tessaly
