@@ -24,6 +24,8 @@ std::string_view PlannedStatus(UndoAction action) {
         case UndoAction::RemoveCopy:
         case UndoAction::RemoveList:
             return "remove";
+        case UndoAction::PutBack:
+            return "put-back";
         case UndoAction::RemoveFolder:
             return "remove-folder";
     }
@@ -31,7 +33,17 @@ std::string_view PlannedStatus(UndoAction action) {
 }
 
 std::string_view DoneStatus(UndoAction action) {
-    return action == UndoAction::MoveBack ? "moved-back" : "removed";
+    switch (action) {
+        case UndoAction::MoveBack:
+            return "moved-back";
+        case UndoAction::PutBack:
+            return "restored";
+        case UndoAction::RemoveCopy:
+        case UndoAction::RemoveList:
+        case UndoAction::RemoveFolder:
+            break;
+    }
+    return "removed";
 }
 
 void WriteStep(const OutputRow& row, bool json) {
@@ -86,7 +98,8 @@ void WriteUndo(const UndoPlan& plan, const UndoReport* report, bool json) {
             .Text("journal", plan.journal)
             .Number("count", count)
             .Number("move_back", plan.moveBacks)
-            .Number("remove", count - plan.moveBacks);
+            .Number("put_back", plan.putBacks)
+            .Number("remove", count - plan.moveBacks - plan.putBacks);
         if (report != nullptr) {
             summary.Number("done", done)
                 .Number("failed", failed)

@@ -17,6 +17,7 @@
 #include "run_journal.h"
 #include "text_routines.h"
 #include "texts.h"
+#include "trash.h"
 #include "unique_fd.h"
 
 namespace tessaly {
@@ -157,6 +158,28 @@ std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t co
     return questions;
 }
 
+// An older "file.txt" that the list replaces goes to the trash first, as
+// every file a run replaces does. Returns the message when it cannot.
+std::string KeepOlderList(const FileCatalog& catalog, const RunPlan& plan, int dest,
+                          const std::string& destFolder, JournalWriter& journal,
+                          BatchReport& report) {
+    struct stat older {};
+    if (ListNameTakenByRun(catalog, plan) ||
+        fstatat(dest, kListFileName, &older, AT_SYMLINK_NOFOLLOW) != 0) {
+        return {};  // nothing to keep, or no list is written
+    }
+    KeptFile kept;
+    if (const int error = KeepReplacedFile(dest, destFolder, kListFileName, kept); error != 0) {
+        return ListFileRefusal(error);
+    }
+    journal.Replaced(
+        {JoinPath(destFolder, kListFileName), kept.path, kept.info, FileIdentity::Of(older)});
+    if (kept.info.empty()) {
+        report.transfer.keptBeside.push_back(kept.path);
+    }
+    return {};
+}
+
 }  // namespace
 
 PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose) {
@@ -248,9 +271,13 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
     if (options.writeList) {
         const UniqueFd dest(open(report.destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         struct stat written {};
-        report.listError = dest.Valid() ? WriteListFile(catalog, prepared.plan, dest.Get(),
-                                                        report.destFolder, &written)
+        report.listError = dest.Valid() ? KeepOlderList(catalog, prepared.plan, dest.Get(),
+                                                        report.destFolder, *journal, report)
                                         : ListFileRefusal(errno);
+        if (report.listError.empty()) {
+            report.listError =
+                WriteListFile(catalog, prepared.plan, dest.Get(), report.destFolder, &written);
+        }
         report.listWritten = report.listError.empty();
         if (report.listWritten) {
             journal->List(JoinPath(report.destFolder, kListFileName), FileIdentity::Of(written));

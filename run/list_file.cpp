@@ -77,15 +77,22 @@ std::string ListFileRefusal(int error) {
     return Refusal(ErrorText(error));
 }
 
-std::string WriteListFile(const FileCatalog& catalog, const RunPlan& plan, int dir,
-                          const std::string& folder, struct stat* written) {
+bool ListNameTakenByRun(const FileCatalog& catalog, const RunPlan& plan) {
     const std::string listKey = NameKey(kListFileName, plan.foldsCase);
     for (std::int32_t i = 0; i < plan.Count(); ++i) {
         if (Listed(plan, i) && NameKey(catalog.At(i).destName, plan.foldsCase) == listKey) {
-            return Refusal(Translate(
-                "ListFile",
-                "この実行で転送したファイルに file.txt があるため、一覧を書き込みませんでした"));
+            return true;
         }
+    }
+    return false;
+}
+
+std::string WriteListFile(const FileCatalog& catalog, const RunPlan& plan, int dir,
+                          const std::string& folder, struct stat* written) {
+    if (ListNameTakenByRun(catalog, plan)) {
+        return Refusal(Translate(
+            "ListFile",
+            "この実行で転送したファイルに file.txt があるため、一覧を書き込みませんでした"));
     }
     std::string tempName;
     int error = WriteLines(catalog, plan, dir, folder, tempName);

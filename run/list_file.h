@@ -23,6 +23,11 @@ inline constexpr const char* kListFileName = "file.txt";
 // file's status in written. A file of this run named "file.txt" (or, where
 // the folder compares names without letter case, "FILE.TXT") is never
 // replaced by the list.
+// Whether a file the run put in place is named "file.txt" (or, where the
+// folder compares names without letter case, "FILE.TXT"): the list is then
+// not written, so as not to replace it.
+[[nodiscard]] bool ListNameTakenByRun(const FileCatalog& catalog, const RunPlan& plan);
+
 // The message for the user when no list could be written for the reason error.
 [[nodiscard]] std::string ListFileRefusal(int error);
 

@@ -169,6 +169,26 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
         journal.listPath = fields[1];
         return true;
     }
+    if (kind == "replaced" && fields.size() == 8) {
+        ReplacedRecord record{fields[1], fields[2], fields[3], {}};
+        if (!IsAbsolute(record.path) || !IsAbsolute(record.kept) ||
+            (!record.info.empty() && !IsAbsolute(record.info)) ||
+            !ParseIdentity(raw, 4, record.identity)) {
+            return false;
+        }
+        journal.replaced.push_back(std::move(record));
+        journal.replacedUndone.push_back(false);
+        return true;
+    }
+    if (kind == "undo-replaced" && fields.size() == 2) {
+        for (std::size_t k = journal.replaced.size(); k-- > 0;) {
+            if (journal.replaced[k].kept == fields[1]) {
+                journal.replacedUndone[k] = true;
+                return true;
+            }
+        }
+        return false;
+    }
     if (kind == "end" && fields.size() == 2) {
         journal.ended = true;
         journal.runEnded = true;
@@ -213,7 +233,9 @@ FileIdentity FileIdentity::Of(const struct stat& st) {
 }
 
 std::int32_t Journal::LeftToUndo() const {
-    return static_cast<std::int32_t>(std::count(undone.begin(), undone.end(), false));
+    return static_cast<std::int32_t>(
+        std::count(undone.begin(), undone.end(), false) +
+        std::count(replacedUndone.begin(), replacedUndone.end(), false));
 }
 
 bool PathInside(std::string_view path, std::string_view folder) {
@@ -466,6 +488,16 @@ void JournalWriter::Done(const DoneRecord& record) {
 void JournalWriter::List(const std::string& path, const FileIdentity& id) {
     Record({"list", path, Number(id.device), Number(id.inode), std::to_string(id.size),
             std::to_string(id.mtimeNs)});
+}
+
+void JournalWriter::Replaced(const ReplacedRecord& record) {
+    const FileIdentity& id = record.identity;
+    Record({"replaced", record.path, record.kept, record.info, Number(id.device), Number(id.inode),
+            std::to_string(id.size), std::to_string(id.mtimeNs)});
+}
+
+void JournalWriter::ReplacedUndone(const std::string& kept) {
+    Record({"undo-replaced", kept});
 }
 
 void JournalWriter::End(bool stopped) {

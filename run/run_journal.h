@@ -63,6 +63,15 @@ struct DoneRecord {
     FileIdentity identity;
 };
 
+// A file outside the run that the run replaced, and where it is kept since
+// (the desktop's trash, or beside its old place).
+struct ReplacedRecord {
+    std::string path;       // where it was: the name a file of the run took
+    std::string kept;       // where it is now
+    std::string info;       // its .trashinfo, or empty when it is kept beside
+    FileIdentity identity;  // as it was put there
+};
+
 // A journal as read back. Whatever could be read is here; damaged or cut
 // lines are counted, never guessed at.
 struct Journal {
@@ -72,6 +81,8 @@ struct Journal {
     std::vector<JournalHold> holds;
     std::vector<DoneRecord> done;
     std::vector<bool> undone;  // one per done record
+    std::vector<ReplacedRecord> replaced;
+    std::vector<bool> replacedUndone;  // one per replaced record
     std::optional<std::string> listPath;
     FileIdentity listIdentity;
     bool listUndone = false;
@@ -82,7 +93,7 @@ struct Journal {
     std::int32_t damaged = 0;
     std::string problem;  // why the file could not be read at all, for the user
 
-    // Done records not yet undone.
+    // Done and replaced records not yet undone.
     [[nodiscard]] std::int32_t LeftToUndo() const;
 
     // Whether path lies below the source folder, the destination or the new
@@ -142,6 +153,10 @@ public:
     void Held(const std::string& temporary, const HeldState& state);
     void Done(const DoneRecord& record);
     void List(const std::string& path, const FileIdentity& identity);
+    // A file outside the run was moved out of the way of a file of the run.
+    void Replaced(const ReplacedRecord& record);
+    // The replaced file kept at that path is back (or was never replaced).
+    void ReplacedUndone(const std::string& kept);
     void End(bool stopped);
     void Recovered();
     void UndoEnd();

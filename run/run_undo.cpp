@@ -19,6 +19,7 @@
 #include "run_report.h"
 #include "text_routines.h"
 #include "texts.h"
+#include "trash.h"
 #include "unique_fd.h"
 
 namespace tessaly {
@@ -58,6 +59,7 @@ private:
     void RemoveCopy(std::size_t k);
     void MoveBack(std::size_t k);
     void RemoveList(std::size_t k);
+    void PutBack(std::size_t k);
     void RemoveFolder(std::size_t k);
     void Done(std::size_t k) {
         m_plan.steps[k].outcome = Outcome::Done;
@@ -215,6 +217,25 @@ void Undo::RemoveList(std::size_t k) {
     Done(k);
 }
 
+void Undo::PutBack(std::size_t k) {
+    const UndoStep& step = m_plan.steps[k];
+    const ReplacedRecord& record = m_journal.replaced[static_cast<std::size_t>(step.record)];
+    struct stat st {};
+    if (lstat(record.kept.c_str(), &st) != 0 || FileIdentity::Of(st) != record.identity) {
+        Fail(k, Translate("RunUndo", kRenamedSince));
+        return;
+    }
+    if (const int error = PutKeptFileBack({record.kept, record.info}, record.path); error != 0) {
+        Fail(k, error == EEXIST ? Translate("RunUndo", "元の場所に同じ名前のファイルがあります")
+                                : ErrorText(error));
+        return;
+    }
+    if (m_writer) {
+        m_writer->ReplacedUndone(record.kept);
+    }
+    Done(k);
+}
+
 void Undo::RemoveFolder(std::size_t k) {
     if (rmdir(m_plan.steps[k].path.c_str()) != 0) {
         Fail(k, ErrorText(errno));
@@ -228,6 +249,15 @@ void Undo::RemoveFolder(std::size_t k) {
 
 void Undo::Do(std::size_t k) {
     const UndoStep& step = m_plan.steps[k];
+    if (step.action == UndoAction::PutBack) {
+        const auto r = static_cast<std::size_t>(step.record);
+        if (r >= m_journal.replaced.size() || m_journal.replacedUndone[r]) {
+            Done(k);  // another undo has done it since the plan was made
+        } else {
+            PutBack(k);
+        }
+        return;
+    }
     if (step.record >= 0 && (static_cast<std::size_t>(step.record) >= m_journal.done.size() ||
                              m_journal.undone[static_cast<std::size_t>(step.record)])) {
         Done(k);  // another undo has done it since the plan was made
@@ -243,6 +273,8 @@ void Undo::Do(std::size_t k) {
         case UndoAction::RemoveList:
             RemoveList(k);
             break;
+        case UndoAction::PutBack:
+            break;  // above
         case UndoAction::RemoveFolder:
             RemoveFolder(k);
             break;
@@ -283,6 +315,32 @@ UndoReport Undo::Execute() {
         m_writer->UndoEnd();
     }
     return std::move(m_report);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a replaced file is kept where a run keeps one: beside its old
+// place inside the run's folders, or in a trash of the user's own.
+bool IsKeptPlace(const Journal& journal, const std::string& kept) {
+    if (journal.Inside(kept)) {
+        return true;
+    }
+    const std::string home = HomeTrash();
+    if (!home.empty() && PathInside(kept, JoinPath(home, "files"))) {
+        return true;
+    }
+    // ".../.Trash-UID/files/NAME" or ".../.Trash/UID/files/NAME"
+    const std::string uid = std::to_string(getuid());
+    const std::optional<std::string> files = ParentFolder(kept);
+    const std::optional<std::string> trash = files ? ParentFolder(*files) : std::nullopt;
+    if (!files || !trash || NameOf(*files) != "files") {
+        return false;
+    }
+    const std::optional<std::string> above = ParentFolder(*trash);
+    return NameOf(*trash) == ".Trash-" + uid ||
+           (NameOf(*trash) == uid && above && NameOf(*above) == ".Trash");
 }
 
 }  // namespace
@@ -350,7 +408,21 @@ UndoPlan PlanUndo(const std::string& path) {
     // Removals first: they free names that files going back need.
     plan.steps.insert(plan.steps.end(), std::make_move_iterator(moves.begin()),
                       std::make_move_iterator(moves.end()));
-    if (plan.FileSteps() == 0) {
+    std::vector<UndoStep> putBacks;
+    for (std::size_t k = 0; k < journal.replaced.size(); ++k) {
+        const ReplacedRecord& record = journal.replaced[k];
+        if (journal.replacedUndone[k]) {
+            continue;
+        }
+        if (!journal.Inside(record.path) || !IsKeptPlace(journal, record.kept)) {
+            ++plan.damaged;
+            continue;
+        }
+        putBacks.push_back({UndoAction::PutBack, static_cast<std::int32_t>(k), record.kept,
+                            record.path, Outcome::Planned});
+        ++plan.putBacks;
+    }
+    if (plan.FileSteps() + plan.putBacks == 0) {
         plan.steps.clear();
         plan.refusal = Translate("CommandLine", "元に戻せるものがありません");
         return plan;
@@ -358,6 +430,8 @@ UndoPlan PlanUndo(const std::string& path) {
     if (journal.listPath && !journal.listUndone && journal.Inside(*journal.listPath)) {
         plan.steps.push_back({UndoAction::RemoveList, -1, *journal.listPath, {}, Outcome::Planned});
     }
+    plan.steps.insert(plan.steps.end(), std::make_move_iterator(putBacks.begin()),
+                      std::make_move_iterator(putBacks.end()));
     if (!journal.header.createdFolder.empty() && !journal.folderUndone) {
         plan.steps.push_back(
             {UndoAction::RemoveFolder, -1, journal.header.createdFolder, {}, Outcome::Planned});
@@ -374,6 +448,10 @@ std::string UndoQuestion(const UndoPlan& plan) {
     if (plan.removals > 0) {
         text += "\n" + FillText(Translate("RunUndo", "%1個のコピーを削除します"),
                                 {std::to_string(plan.removals)});
+    }
+    if (plan.putBacks > 0) {
+        text += "\n" + FillText(Translate("RunUndo", "%1個の置き換えたファイルを元に戻します"),
+                                {std::to_string(plan.putBacks)});
     }
     if (plan.damaged > 0) {
         text +=

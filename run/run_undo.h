@@ -18,15 +18,17 @@ enum class UndoAction : std::uint8_t {
     MoveBack,      // a moved file (or a copy that replaced its own source) goes back
     RemoveCopy,    // a copy is removed, if it is unchanged
     RemoveList,    // the list file the run wrote is removed, if it is unchanged
+    PutBack,       // a file the run replaced comes back from the trash
     RemoveFolder,  // the subfolder the run made is removed, if it is empty
 };
 
 // One step of an undo, from the plan to the report.
 struct UndoStep {
     UndoAction action = UndoAction::RemoveCopy;
-    std::int32_t record = -1;  // the journal's done record (MoveBack, RemoveCopy)
-    std::string path;          // the file or folder the step acts on
-    std::string back;          // where a file goes back to (MoveBack)
+    // The journal's done record (MoveBack, RemoveCopy) or replaced record (PutBack).
+    std::int32_t record = -1;
+    std::string path;  // the file or folder the step acts on
+    std::string back;  // where a file goes back to (MoveBack, PutBack)
     Outcome outcome = Outcome::Planned;
 };
 
@@ -38,10 +40,12 @@ struct UndoPlan {
     bool unreadable = false;  // ... because the journal could not be read
     std::string problem;      // ... and why, when the journal's checks tell
     // Copies removed first (they free names that files going back need),
-    // then files moved back, then the list file, then the subfolder.
+    // then files moved back, then the list file, then the files the run
+    // replaced, then the subfolder.
     std::vector<UndoStep> steps;
     std::int32_t moveBacks = 0;
     std::int32_t removals = 0;
+    std::int32_t putBacks = 0;
     std::int32_t damaged = 0;  // records left out: they point outside the run's folders
 
     // The steps that act on files of the run (not the list file or the folder).

@@ -17,6 +17,7 @@
 #include "run_report.h"
 #include "text_routines.h"
 #include "texts.h"
+#include "trash.h"
 #include "unique_fd.h"
 
 namespace tessaly {
@@ -86,6 +87,7 @@ private:
     void Place(std::int32_t i);
     void PlaceHeld(std::int32_t i);
     void CopyDirect(std::int32_t i);
+    void ReplaceKeeping(std::int32_t i);
     void MoveDirect(std::int32_t i);
     void Succeeded(std::int32_t i);
     void FinishAcross();
@@ -194,7 +196,8 @@ bool Run::MayReplace(std::int32_t i) const {
         // safe under another name (held, or already in its place).
         return m_safeElsewhere[static_cast<std::size_t>(holder)];
     }
-    return m_plan.Row(i).clash == Clash::Replaces;
+    // A file outside the run is moved to the trash first, never replaced.
+    return false;
 }
 
 bool Run::StillAsPlanned(std::int32_t i) const {
@@ -243,6 +246,10 @@ void Run::Place(std::int32_t i) {
         Fail(i, Reason(kAppearedSince));
         return;
     }
+    if (clash == Clash::Replaces && Row(i).holder < 0) {
+        ReplaceKeeping(i);
+        return;
+    }
     if (Row(i).step == Step::Held) {
         PlaceHeld(i);
     } else if (m_move) {
@@ -284,6 +291,43 @@ void Run::PlaceHeld(std::int32_t i) {
         }
     }
     Fail(i, std::move(reason));
+}
+
+void Run::ReplaceKeeping(std::int32_t i) {
+    // The file the copy replaces goes to the trash first, so that nothing a
+    // run replaces is lost, and undo can put it back.
+    const std::string& name = m_catalog.At(i).destName;
+    KeptFile kept;
+    struct stat st {};
+    if (fstatat(m_dest.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (const int error = KeepReplacedFile(m_dest.Get(), m_destFolder, name, kept);
+            error != 0) {
+            Fail(i, FillText(Translate("Transfer", "置き換えるファイルをごみ箱に移せません: %1"),
+                             {ErrorText(error)}));
+            return;
+        }
+        if (m_journal != nullptr) {
+            m_journal->Replaced({DestOf(i), kept.path, kept.info, FileIdentity::Of(st)});
+        }
+    }
+    CopyDirect(i);
+    if (kept.path.empty()) {
+        return;
+    }
+    if (Row(i).outcome == Outcome::Done) {
+        if (kept.info.empty()) {
+            m_report.keptBeside.push_back(kept.path);
+        }
+        return;
+    }
+    // The copy did not take the name: the old file comes back.
+    if (PutKeptFileBack(kept, DestOf(i)) == 0) {
+        if (m_journal != nullptr) {
+            m_journal->ReplacedUndone(kept.path);
+        }
+    } else if (kept.info.empty()) {
+        m_report.keptBeside.push_back(kept.path);
+    }
 }
 
 void Run::CopyDirect(std::int32_t i) {
@@ -399,6 +443,16 @@ std::string DescribeTransfer(const TransferReport& report, const MessageSink* sh
         text.append("\n").append(
             FillText(Translate("Transfer", "%1個のファイルは処理していません。"),
                      {std::to_string(report.notReached)}));
+    }
+    if (!report.keptBeside.empty()) {
+        text.append("\n").append(Translate(
+            "Transfer", "ごみ箱を使えないため、置き換えたファイルを次の名前で残しました:"));
+        std::vector<std::string> lines;
+        for (std::size_t k = 0; k < report.keptBeside.size() && k < kListedFailures; ++k) {
+            const std::string& path = report.keptBeside[k];
+            lines.push_back(shownBy != nullptr ? shownBy->PathText(path) : path);
+        }
+        AppendListedLines(text, lines, report.keptBeside.size());
     }
     if (failed == 0) {
         return text;

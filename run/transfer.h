@@ -27,6 +27,9 @@ struct TransferReport {
     std::int32_t count = 0;
     std::int32_t done = 0;
     std::vector<TransferFailure> failures;
+    // Files the run replaced that are kept beside their old place, where
+    // the file system has no usable trash.
+    std::vector<std::string> keptBeside;
     bool stopped = false;         // the user stopped it
     std::int32_t notReached = 0;  // files a stopped run did not come to
 };

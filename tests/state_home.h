@@ -7,8 +7,9 @@
 
 namespace tessaly::test {
 
-// Points $XDG_STATE_HOME at a fresh temporary folder for as long as it
-// lives, so that the journals of runs made by a test stay in it.
+// Points $XDG_STATE_HOME and $XDG_DATA_HOME at a fresh temporary folder for
+// as long as it lives, so that the journals of runs made by a test, and the
+// trash that takes the files they replace, stay in it.
 class StateHome {
 public:
     StateHome();
@@ -21,6 +22,7 @@ public:
 private:
     TempFolder m_folder;
     std::optional<std::string> m_previous;
+    std::optional<std::string> m_previousData;
 };
 
 }  // namespace tessaly::test

@@ -1,0 +1,241 @@
+#include "trash.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+#include "fs_services.h"
+#include "no_replace_rename.h"
+#include "text_routines.h"
+#include "unique_fd.h"
+#include "write_all.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kMaxTries = 1000;
+
+bool IsAbsolute(const char* value) {
+    return value != nullptr && value[0] == '/';
+}
+
+// The device of path, or of the nearest folder above it that exists.
+std::optional<dev_t> DeviceOf(std::string path) {
+    while (true) {
+        struct stat st {};
+        if (stat(path.c_str(), &st) == 0) {
+            return st.st_dev;
+        }
+        const std::optional<std::string> parent = ParentFolder(path);
+        if (!parent || *parent == path) {
+            return std::nullopt;
+        }
+        path = *parent;
+    }
+}
+
+// The top of the file system that folder is on: the last folder upwards
+// that is still on the same device.
+std::string TopOf(const std::string& folder, dev_t device) {
+    std::string top = folder;
+    while (true) {
+        const std::optional<std::string> parent = ParentFolder(top);
+        struct stat st {};
+        if (!parent || *parent == top || stat(parent->c_str(), &st) != 0 || st.st_dev != device) {
+            return top;
+        }
+        top = *parent;
+    }
+}
+
+// A folder of the user's own that nobody else can write into, made when
+// missing; links are never followed.
+bool IsOwnFolder(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 && errno == ENOENT) {
+        if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+           (st.st_mode & 022) == 0;
+}
+
+// The trash that takes files of folder: the home trash on the same file
+// system, else the one at the top of the folder's file system (top is then
+// set: that trash keeps paths relative to it); empty when there is none.
+std::string TrashFor(const std::string& folder, dev_t device, std::string& top) {
+    top.clear();
+    const std::string home = HomeTrash();
+    if (!home.empty() && DeviceOf(home) == device) {
+        if (CreateFolders(home, 0700) == 0 && IsOwnFolder(home)) {
+            return home;
+        }
+    }
+    top = TopOf(folder, device);
+    const std::string uid = std::to_string(getuid());
+    const std::string shared = JoinPath(top, ".Trash");
+    struct stat st {};
+    if (lstat(shared.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX) != 0) {
+        const std::string own = JoinPath(shared, uid);
+        if (IsOwnFolder(own)) {
+            return own;
+        }
+    }
+    const std::string own = JoinPath(top, ".Trash-" + uid);
+    return IsOwnFolder(own) ? own : std::string();
+}
+
+// The path as a .trashinfo writes it: every byte outside the unreserved
+// characters and "/" as %XX.
+std::string Escaped(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+            (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' || c == '~' ||
+            c == '/') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
+    }
+    return out;
+}
+
+std::string Now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
+
+// The n-th name for name: itself first, then "stem.2.ext", "stem.3.ext", ...
+std::string NumberedName(const std::string& name, int n, const char* word) {
+    if (n == 1 && word == nullptr) {
+        return name;
+    }
+    const std::size_t dot = name.rfind('.');
+    const bool hasExt = dot != std::string::npos && dot > 0;
+    const std::string stem = hasExt ? name.substr(0, dot) : name;
+    const std::string ext = hasExt ? name.substr(dot) : std::string();
+    return stem + "." + (word != nullptr ? std::string(word) + "-" : std::string()) +
+           std::to_string(n) + ext;
+}
+
+// Moves the file into trash, with its .trashinfo; false when this trash
+// cannot take it.
+bool IntoTrash(int dir, const std::string& folder, const std::string& name,
+               const std::string& trash, const std::string& top, KeptFile& kept) {
+    const std::string filesPath = JoinPath(trash, "files");
+    const std::string infoPath = JoinPath(trash, "info");
+    if (!IsOwnFolder(filesPath) || !IsOwnFolder(infoPath)) {
+        return false;
+    }
+    const UniqueFd files(open(filesPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd info(open(infoPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!files.Valid() || !info.Valid()) {
+        return false;
+    }
+    std::string original = JoinPath(folder, name);
+    if (!top.empty() && top != "/") {
+        original = original.substr(top.size() + 1);
+    } else if (top == "/") {
+        original = original.substr(1);
+    }
+    const std::string text =
+        "[Trash Info]\nPath=" + Escaped(original) + "\nDeletionDate=" + Now() + "\n";
+    for (int n = 1; n <= kMaxTries; ++n) {
+        const std::string trashName = NumberedName(name, n, nullptr);
+        const std::string infoName = trashName + ".trashinfo";
+        UniqueFd out(openat(info.Get(), infoName.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!out.Valid()) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return false;
+        }
+        if (WriteAll(out.Get(), text) != 0 || out.Close() != 0) {
+            unlinkat(info.Get(), infoName.c_str(), 0);
+            return false;
+        }
+        const int error = RenameWithoutReplacing(dir, name, files.Get(), trashName);
+        if (error == 0) {
+            kept = {JoinPath(filesPath, trashName), JoinPath(infoPath, infoName)};
+            return true;
+        }
+        unlinkat(info.Get(), infoName.c_str(), 0);
+        if (error != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string HomeTrash() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); IsAbsolute(data)) {
+        return JoinPath(data, "Trash");
+    }
+    if (const char* home = std::getenv("HOME"); IsAbsolute(home)) {
+        return JoinPath(home, ".local/share/Trash");
+    }
+    return {};
+}
+
+int KeepReplacedFile(int dir, const std::string& folder, const std::string& name, KeptFile& kept) {
+    struct stat st {};
+    if (fstat(dir, &st) != 0) {
+        return errno;
+    }
+    std::string top;
+    const std::string trash = TrashFor(folder, st.st_dev, top);
+    if (!trash.empty() && IntoTrash(dir, folder, name, trash, top, kept)) {
+        return 0;
+    }
+    // No usable trash: beside its old place, under a name that says why.
+    for (int n = 1; n <= kMaxTries; ++n) {
+        const std::string beside = NumberedName(name, n, "replaced");
+        const int error = RenameWithoutReplacing(dir, name, dir, beside);
+        if (error == 0) {
+            kept = {JoinPath(folder, beside), {}};
+            return 0;
+        }
+        if (error != EEXIST) {
+            return error;
+        }
+    }
+    return EEXIST;
+}
+
+int PutKeptFileBack(const KeptFile& kept, const std::string& path) {
+    const std::optional<std::string> folder = ParentFolder(path);
+    const UniqueFd dir(open(folder.value_or("/").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.Valid()) {
+        return errno;
+    }
+    const std::string name = path.substr(path.rfind('/') + 1);
+    if (const int error = RenameWithoutReplacing(AT_FDCWD, kept.path, dir.Get(), name);
+        error != 0) {
+        return error;
+    }
+    if (!kept.info.empty()) {
+        unlink(kept.info.c_str());
+    }
+    return 0;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace tessaly {
+
+// Where a file that a run replaced is kept: in the desktop's trash, as file
+// managers put files there (the freedesktop.org trash: "files/NAME" with its
+// "info/NAME.trashinfo"), or, where the file system has no usable trash,
+// beside its old place under a name of its own.
+struct KeptFile {
+    std::string path;  // where the file is now
+    std::string info;  // its .trashinfo; empty when it is kept beside its old place
+};
+
+// Moves the file name in the folder dir refers to (whose absolute path is
+// folder) out of the way into the trash: the home trash when it is on the same
+// file system, else the trash at the top of the file system the file is on
+// (".Trash/UID" where an administrator made ".Trash", else ".Trash-UID").
+// Without a usable trash the file is renamed beside itself to
+// "NAME.replaced-N.EXT". Never replaces a file. Returns 0 or the errno.
+[[nodiscard]] int KeepReplacedFile(int dir, const std::string& folder, const std::string& name,
+                                   KeptFile& kept);
+
+// Puts a kept file back at path, never replacing a file there, and removes
+// its .trashinfo. Returns 0 or the errno.
+[[nodiscard]] int PutKeptFileBack(const KeptFile& kept, const std::string& path);
+
+// The home trash: $XDG_DATA_HOME/Trash, or ~/.local/share/Trash; empty when
+// neither variable gives an absolute folder.
+[[nodiscard]] std::string HomeTrash();
+
+}  // namespace tessaly
