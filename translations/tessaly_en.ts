@@ -710,7 +710,11 @@ See man tessaly for more.
     </message>
     <message>
         <source>%1個の記録は実行のフォルダの外を指しているため使いません</source>
-        <translation>%1 records point outside the run's folders and are not used</translation>
+        <translation>%1 records point outside the run&apos;s folders and are not used</translation>
+    </message>
+    <message>
+        <source>%1個の置き換えたファイルを元に戻します</source>
+        <translation>%1 replaced files will come back</translation>
     </message>
 </context>
 <context>
@@ -750,6 +754,14 @@ See man tessaly for more.
     <message>
         <source>実行の確認後に先フォルダに同名のファイルが作られたため処理しません</source>
         <translation>Not processed because a file of the same name was created in the destination folder after the run was confirmed</translation>
+    </message>
+    <message>
+        <source>置き換えるファイルをごみ箱に移せません: %1</source>
+        <translation>The file to be replaced cannot be moved to the trash: %1</translation>
+    </message>
+    <message>
+        <source>ごみ箱を使えないため、置き換えたファイルを次の名前で残しました:</source>
+        <translation>There is no usable trash; the replaced files were kept under these names:</translation>
     </message>
 </context>
 </TS>
