@@ -478,11 +478,13 @@ void JournalWriter::Held(const std::string& temporary, const HeldState& state) {
             Number(source.inode), std::to_string(source.size), std::to_string(source.mtimeNs)});
 }
 
-void JournalWriter::Done(const DoneRecord& record) {
+std::uint64_t JournalWriter::Done(const DoneRecord& record) {
     const FileIdentity& id = record.identity;
-    Record({"done", Number(m_doneCount++), record.move ? "move" : "copy", record.source,
-            record.dest, Number(id.device), Number(id.inode), std::to_string(id.size),
+    const std::uint64_t number = m_doneCount++;
+    Record({"done", Number(number), record.move ? "move" : "copy", record.source, record.dest,
+            Number(id.device), Number(id.inode), std::to_string(id.size),
             std::to_string(id.mtimeNs)});
+    return number;
 }
 
 void JournalWriter::List(const std::string& path, const FileIdentity& id) {

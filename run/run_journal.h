@@ -151,7 +151,8 @@ public:
     void Hold(const HoldRecord& record);
     // The file of a hold record is now at its temporary name, as it is.
     void Held(const std::string& temporary, const HeldState& state);
-    void Done(const DoneRecord& record);
+    // Returns the number the record was given.
+    std::uint64_t Done(const DoneRecord& record);
     void List(const std::string& path, const FileIdentity& identity);
     // A file outside the run was moved out of the way of a file of the run.
     void Replaced(const ReplacedRecord& record);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <utility>
 
 #include "error_text.h"
 #include "file_copy.h"
@@ -90,6 +92,9 @@ private:
     void ReplaceKeeping(std::int32_t i);
     void MoveDirect(std::int32_t i);
     void Succeeded(std::int32_t i);
+    void MarkDone(std::int32_t i);
+    // Writes the done record of entry i; its number, when it was written.
+    std::optional<std::uint64_t> RecordDone(std::int32_t i, bool move);
     void FinishAcross();
     void ReleaseHeld(std::int32_t from);
     // Whether a copy may replace what stands at entry i's planned name.
@@ -119,7 +124,8 @@ private:
     std::vector<bool> m_nameTaken;        // a held source's own name was taken by another entry
     std::vector<bool> m_holdFailed;       // a source that could not be put aside
     std::vector<bool> m_safeElsewhere;    // a source's content also exists under another name
-    std::vector<std::int32_t> m_across;   // copied across file systems, sources still there
+    // Copied across file systems, sources still there, with their copy records.
+    std::vector<std::pair<std::int32_t, std::optional<std::uint64_t>>> m_across;
     TransferReport m_report;
 };
 
@@ -357,7 +363,8 @@ void Run::MoveDirect(std::int32_t i) {
     const MoveResult result = MoveFile(source, m_dest.Get(), m_catalog.At(i).destName,
                                        AcrossFileSystems::LeaveSource, &m_progress);
     if (result.copiedAcross) {
-        m_across.push_back(i);
+        // Until its source is gone, the file is a copy.
+        m_across.emplace_back(i, m_journal != nullptr ? RecordDone(i, false) : std::nullopt);
         if (m_across.size() >= kAcrossBatch) {
             FinishAcross();
         }
@@ -376,34 +383,52 @@ void Run::FinishAcross() {
     if (m_across.empty()) {
         return;
     }
-    // The copies reach the disk before any of their sources is removed.
+    // The copies reach the disk before any of their sources is removed, and
+    // the journal says "moved" before a source goes: a run killed in between
+    // leaves a move that undo takes back, or a copy that undo removes, never
+    // a source removed under a record that says "copied".
     const int syncError = SyncFileSystem(m_dest.Get());
-    for (const std::int32_t i : m_across) {
+    for (const auto& [i, copyRecord] : m_across) {
         if (syncError != 0) {
             Fail(i, SourceLeft(syncError));
-        } else if (unlink(SourceOf(i).c_str()) != 0) {
+            continue;
+        }
+        if (m_journal != nullptr) {
+            RecordDone(i, true);
+            if (copyRecord) {
+                m_journal->Undone(*copyRecord);  // the move stands in its place
+            }
+        }
+        if (unlink(SourceOf(i).c_str()) != 0) {
             Fail(i, SourceLeft(errno));
         } else {
-            Succeeded(i);
+            MarkDone(i);
         }
     }
     m_across.clear();
 }
 
 void Run::Succeeded(std::int32_t i) {
+    MarkDone(i);
+    if (m_journal != nullptr) {
+        RecordDone(i, m_move);
+    }
+}
+
+void Run::MarkDone(std::int32_t i) {
     Row(i).outcome = Outcome::Done;
     ++m_report.done;
     if (const std::int32_t holder = Row(i).holder; holder >= 0) {
         m_nameTaken[static_cast<std::size_t>(holder)] = true;
     }
-    if (m_journal != nullptr) {
-        struct stat st {};
-        const std::string dest = DestOf(i);
-        if (fstatat(m_dest.Get(), m_catalog.At(i).destName.c_str(), &st, AT_SYMLINK_NOFOLLOW) ==
-            0) {
-            m_journal->Done({0, m_move, SourceOf(i), dest, FileIdentity::Of(st)});
-        }
+}
+
+std::optional<std::uint64_t> Run::RecordDone(std::int32_t i, bool move) {
+    struct stat st {};
+    if (fstatat(m_dest.Get(), m_catalog.At(i).destName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return std::nullopt;
     }
+    return m_journal->Done({0, move, SourceOf(i), DestOf(i), FileIdentity::Of(st)});
 }
 
 void Run::ReleaseHeld(std::int32_t from) {

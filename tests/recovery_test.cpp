@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -110,6 +111,76 @@ TEST(Recovery, AKilledRenumberingRecoversAndUndoesToTheStartingFolder) {
                 EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
             }
             EXPECT_EQ(FolderTree(dir.Path()), before) << told;
+        }
+    }
+}
+
+// A copy that replaces files outside the run, and a move across file
+// systems, killed as they reach each file: what the next start and an undo
+// leave is the folder as it was, the replaced files back from the trash.
+TEST(Recovery, AKilledReplacingOrCrossingRunUndoesToTheStart) {
+    struct stat here {};
+    struct stat shm {};
+    const bool across =
+        stat("/dev/shm", &shm) == 0 && stat("/tmp", &here) == 0 && here.st_dev != shm.st_dev;
+    for (const bool crossing : {false, true}) {
+        if (crossing && !across) {
+            continue;  // no second file system here
+        }
+        for (std::int32_t killAt = 1; killAt <= 3; ++killAt) {
+            SCOPED_TRACE(
+                std::string(crossing ? "a move across file systems" : "a copy that replaces") +
+                ", killed at file " + std::to_string(killAt));
+            const test::StateHome state;
+            TempFolder dir;
+            std::string source = dir.At("s");
+            if (crossing) {
+                char pattern[] = "/dev/shm/tessaly-test-XXXXXX";
+                ASSERT_NE(mkdtemp(pattern), nullptr);
+                source = pattern;
+            }
+            for (int k = 1; k <= 3; ++k) {
+                const std::string name = "f" + std::to_string(k) + ".jpg";
+                std::filesystem::create_directories(source);
+                std::ofstream(source + "/" + name) << std::string(3, char('0' + k));
+                if (!crossing) {
+                    dir.MakeFile("d/IMG" + std::to_string(k) + ".jpg", "old " + std::to_string(k));
+                }
+            }
+            dir.MakeFolder("d");
+            const std::vector<std::string> before = FolderTree(dir.Path());
+            const std::vector<std::string> sourceBefore = FolderTree(source);
+            RunOptions options;
+            options.sourceFolder = source;
+            options.destFolder = dir.At("d");
+            options.pattern = "*";
+            options.prefix = "IMG";
+            options.digits = 1;
+            options.mode = crossing ? RunMode::Move : RunMode::Copy;
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                FileCatalog catalog;
+                PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+                test::KillAt progress(killAt);
+                static_cast<void>(RunBatch(catalog, prepared, progress));
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status));
+
+            const std::string told = RecoverInterruptedRuns();
+            if (UndoPlan plan = PlanUndo(test::NewestJournal()); plan.refusal.empty()) {
+                test::NoProgress progress;
+                const UndoReport undone = UndoRun(plan, progress);
+                EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
+            }
+            EXPECT_EQ(FolderTree(dir.Path()), before) << told;
+            EXPECT_EQ(FolderTree(source), sourceBefore) << told;
+            if (crossing) {
+                std::filesystem::remove_all(source);
+            }
         }
     }
 }
