@@ -174,6 +174,31 @@ compare_copy() {
     printf '%s %s\n' "$name" "$(ratio "$(median "${ours[@]}")" "$(median "${tools[@]}")")"
 }
 
+# compare_copy_replace NAME COUNT BYTES: COUNT files of BYTES bytes copied
+# over the same names copied there before (untimed): ours moves each replaced
+# file to the trash first, cp writes over it.
+compare_copy_replace() {
+    local name=$1 count=$2 bytes=$3
+    local src=$WORK/copy-src ours=() tools=() i
+    "$BENCH_TRANSFER" make "$src" "$count" "$bytes"
+    for ((i = 0; i < REPEATS; ++i)); do
+        mkdir "$WORK/copy-ours"
+        our_transfer copy "$src" "$WORK/copy-ours" >/dev/null
+        settle
+        ours+=("$(our_transfer copy "$src" "$WORK/copy-ours")")
+        rm -rf "$WORK/copy-ours" "$XDG_DATA_HOME/Trash"
+        mkdir "$WORK/copy-cp"
+        cp_copy "$src" "$WORK/copy-cp"
+        settle
+        tools+=("$(time_ms cp_copy "$src" "$WORK/copy-cp")")
+        rm -rf "$WORK/copy-cp"
+    done
+    rm -rf "$src"
+    log "$name ours (ms): ${ours[*]}"
+    log "$name cp (ms): ${tools[*]}"
+    printf '%s %s\n' "$name" "$(ratio "$(median "${ours[@]}")" "$(median "${tools[@]}")")"
+}
+
 # 100,000 empty files moved within one file system. Each run moves the files
 # on from where the run before left them, into a fresh folder.
 compare_move() {
@@ -287,8 +312,10 @@ build_bench
 WORK=$(mktemp -d)
 readonly WORK
 trap 'rm -rf -- "$WORK"' EXIT
-# The runs' journals stay in the work folder.
+# The runs' journals, and the trash that takes the files a run replaces,
+# stay in the work folder.
 export XDG_STATE_HOME=$WORK/state
+export XDG_DATA_HOME=$WORK/data
 
 log "creating $FILE_COUNT files in $WORK/photos"
 "$BENCH_SCAN" --make "$WORK/photos" "$FILE_COUNT"
@@ -296,6 +323,7 @@ log "creating $FILE_COUNT files in $WORK/photos"
 compare_scan_sort_plan "$WORK/photos"
 compare_copy copy_1000x1mb_ratio 1000 1048576
 compare_copy copy_10000x4kb_ratio 10000 4096
+compare_copy_replace copy_1000x1mb_replace_ratio 1000 1048576
 compare_move
 compare_journal
 compare_undo

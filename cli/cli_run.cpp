@@ -65,6 +65,7 @@ void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const Ru
                      .Number("name_taken", plan.nameTaken)
                      .Number("duplicate", plan.duplicates)
                      .Number("too_long", plan.tooLong)
+                     .Flag("list_replaces", prepared.listReplaces)
                      .Line());
     }
 }
@@ -169,6 +170,9 @@ ExitStatus RunCommand(const RunRequest& request) {
     }
     if (!request.apply) {
         WritePlan(catalog, prepared, request);
+        if (prepared.listReplaces) {
+            WriteErr(ListReplacedText() + "\n");
+        }
     }
     std::fflush(stdout);
     if (!AnswerQuestions(prepared.questions, request)) {

@@ -133,7 +133,7 @@ std::string CountText(std::int32_t count) {
 namespace {
 
 std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t count,
-                                      const RunPlan& plan) {
+                                      const RunPlan& plan, bool listReplaces) {
     std::vector<RunQuestion> questions;
     const bool intoSameFolder = IntoSameFolder(options);
     if (intoSameFolder) {
@@ -153,8 +153,12 @@ std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t co
     if (plan.ClashCount() > 0) {
         questions.push_back({RunQuestion::Kind::Clashes, ClashQuestion(plan)});
     }
+    // An older list goes to the trash: the final question says so, and asks
+    // nothing more.
     questions.push_back({RunQuestion::Kind::Final,
-                         Sentences(CountText(count), Translate("BatchRun", "実行しますか？"))});
+                         Sentences(listReplaces ? Sentences(CountText(count), ListReplacedText())
+                                                : CountText(count),
+                                   Translate("BatchRun", "実行しますか？"))});
     return questions;
 }
 
@@ -181,6 +185,10 @@ std::string KeepOlderList(const FileCatalog& catalog, const RunPlan& plan, int d
 }
 
 }  // namespace
+
+std::string ListReplacedText() {
+    return Translate("BatchRun", "先フォルダの file.txt はごみ箱に移し、新しい一覧にします。");
+}
 
 PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose) {
     PreparedRun prepared;
@@ -229,7 +237,8 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
         prepared.refusal = Translate("BatchRun", "新規フォルダを作成できません");
         return prepared;
     }
-    prepared.questions = QuestionsFor(o, prepared.count, prepared.plan);
+    prepared.listReplaces = o.writeList && PathExists(JoinPath(o.TargetFolder(), kListFileName));
+    prepared.questions = QuestionsFor(o, prepared.count, prepared.plan, prepared.listReplaces);
     return prepared;
 }
 

@@ -76,7 +76,12 @@ struct PreparedRun {
     std::int32_t count = 0;
     RunPlan plan;
     std::vector<RunQuestion> questions;  // in the order they are asked; for 実行 only
+    bool listReplaces =
+        false;  // the list file replaces an older "file.txt" (which goes to the trash)
 };
+
+// The sentence that tells that an older "file.txt" goes to the trash.
+[[nodiscard]] std::string ListReplacedText();
 
 // Prepares a run: the checks of the options in their fixed order, the scan,
 // the order, the count checks, the new subfolder (which must not exist yet),

@@ -845,3 +845,32 @@ TEST(CommandLine, TheRecoveryReportIsEscaped) {
 
 }  // namespace
 }  // namespace tessaly::test
+
+namespace tessaly::test {
+namespace {
+
+// An older file.txt is not lost to the list: the dry run says it goes to the
+// trash, the run puts it there, and undo brings it back.
+TEST(CommandLine, AnOlderListGoesToTheTrash) {
+    const Workspace space;
+    space.Files({{"a.jpg", "a"}});
+    space.Files({{"file.txt", "the user's notes"}}, "dst");
+    const std::vector<std::string> before = FolderTree(space.Dst());
+
+    const ProcessResult shown = space.Run({"run", "--copy", "--list-file", "SRC", "DST"});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_TRUE(Contains(shown.err, "file.txt はごみ箱に移し")) << shown.err;
+
+    const ProcessResult run = space.Run({"run", "--copy", "--list-file", "--apply", "SRC", "DST"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string trash = space.State() + "/.local/share/Trash";
+    EXPECT_EQ(FolderTree(trash + "/files"), std::vector<std::string>{"file.txt=the user's notes"});
+
+    const ProcessResult undone = space.Run({"undo", "--apply"});
+    EXPECT_EQ(undone.status, 0) << undone.err;
+    EXPECT_TRUE(Contains(undone.err, "1個の置き換えたファイルを元に戻します")) << undone.err;
+    EXPECT_EQ(FolderTree(space.Dst()), before);
+}
+
+}  // namespace
+}  // namespace tessaly::test

@@ -95,6 +95,10 @@
         <source>%1個のファイルは新ファイル名が長すぎるため処理されません。</source>
         <translation>%1 files will not be processed because their new names are too long.</translation>
     </message>
+    <message>
+        <source>先フォルダの file.txt はごみ箱に移し、新しい一覧にします。</source>
+        <translation>The file.txt in the destination folder goes to the trash and a new list takes its place.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogOrder</name>
