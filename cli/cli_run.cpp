@@ -9,10 +9,13 @@
 #include <unordered_map>
 
 #include "cli_commands.h"
+#include "import_run.h"
 #include "interrupt_flag.h"
 #include "list_file.h"
+#include "next_number.h"
 #include "plan_output.h"
 #include "run_undo.h"
+#include "scan_report.h"
 #include "text_routines.h"
 #include "texts.h"
 
@@ -27,6 +30,10 @@ std::string_view StatusOf(Clash clash) {
             return "name-taken";
         case Clash::Duplicate:
             return "duplicate";
+        case Clash::NumberTaken:
+            return "number-taken";
+        case Clash::Imported:
+            return "skipped";
         case Clash::None:
             break;
     }
@@ -58,10 +65,12 @@ void WritePlan(const FileCatalog& catalog, std::int32_t count, const RunPlan& pl
                      .Text("mode", ModeOf(request.options))
                      .Text("dest_folder", request.options.TargetFolder())
                      .Number("count", count)
-                     .Number("ok", count - plan.ClashCount())
+                     .Number("ok", count - plan.ClashCount() - plan.imported)
                      .Number("replaces", plan.replaces)
                      .Number("name_taken", plan.nameTaken)
                      .Number("duplicate", plan.duplicates)
+                     .Number("number_taken", plan.numberTaken)
+                     .Number("skipped", plan.imported)
                      .Line());
     }
 }
@@ -77,6 +86,7 @@ void WriteResults(const FileCatalog& catalog, std::int32_t count, const BatchRep
     }
     std::int32_t done = 0;
     std::int32_t failed = 0;
+    std::int32_t skipped = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         const FileEntry& entry = catalog.At(i);
         OutputRow row{JoinPath(entry.folder, entry.name), entry.destName, {}, {}};
@@ -84,6 +94,9 @@ void WriteResults(const FileCatalog& catalog, std::int32_t count, const BatchRep
         if (index < transfer.transferred.size() && transfer.transferred[index]) {
             row.status = request.options.deleteSource ? "moved" : "copied";
             ++done;
+        } else if (catalog.import.Skipped(i)) {
+            row.status = "skipped";  // its twin is in the destination already
+            ++skipped;
         } else if (const auto found = reasons.find(row.source); found != reasons.end()) {
             row.status = "failed";
             row.reason = found->second;
@@ -102,7 +115,8 @@ void WriteResults(const FileCatalog& catalog, std::int32_t count, const BatchRep
                      .Number("count", count)
                      .Number("done", done)
                      .Number("failed", failed)
-                     .Number("not_done", count - done - failed)
+                     .Number("skipped", skipped)
+                     .Number("not_done", count - done - failed - skipped)
                      .Flag("stopped", transfer.stopped)
                      .Text("list_file",
                            report.listWritten ? JoinPath(report.destFolder, kListFileName) : "")
@@ -149,19 +163,27 @@ bool AnswerQuestions(const std::vector<RunQuestion>& questions, const RunRequest
 }  // namespace
 
 ExitStatus RunCommand(const RunRequest& request) {
-    const RunOptions& options = request.options;
+    RunOptions options = request.options;
     TerminalMessages messages;
     if (const std::string refusal = RefusalOf(options); !refusal.empty()) {
         messages.Show(MessageIcon::Error, refusal);
         return ExitStatus::Refused;
+    }
+    if (options.startNext) {
+        // One more than the highest number of the prefix in the destination, else 1.
+        options.start =
+            NextNumber(options.TargetFolder(), options.prefix, options.digits).value_or(1);
     }
     FileCatalog catalog;
     const std::int32_t count = ScanForRun(catalog, options, messages);
     if (count < 0) {
         return ExitStatus::Refused;
     }
-    WriteErr(CountText(count) + "\n");
-    if (const std::string refusal = CountRefusal(options, count); !refusal.empty()) {
+    if (ScanProblemCount(catalog) > 0) {
+        messages.Show(MessageIcon::Warning, DescribeScanProblems(catalog, &messages));
+    }
+    WriteErr(ImportCountText(catalog, count) + "\n");
+    if (const std::string refusal = ImportCountRefusal(options, catalog, count); !refusal.empty()) {
         messages.Show(MessageIcon::Error, refusal);
         return ExitStatus::Refused;
     }
@@ -172,7 +194,8 @@ ExitStatus RunCommand(const RunRequest& request) {
     }
 
     PlanRunNames(catalog, options);
-    const RunPlan plan = PlanRun(catalog, count, options.TargetFolder(), options.deleteSource);
+    const RunPlan plan =
+        PlanImportRun(catalog, count, options.TargetFolder(), options.deleteSource);
     if (!request.apply) {
         WritePlan(catalog, count, plan, request);
     }
@@ -204,8 +227,9 @@ ExitStatus RunCommand(const RunRequest& request) {
                  journal && journal != journalBefore ? *journal : std::string());
     std::fflush(stdout);
     ShowBatchReport(report, messages);
-    const bool whole =
-        report.transfer.failures.empty() && !report.transfer.stopped && report.listError.empty();
+    // Files the scan could not read were left behind: the run did not do all it was asked.
+    const bool whole = report.transfer.failures.empty() && !report.transfer.stopped &&
+                       report.listError.empty() && ScanProblemCount(catalog) == 0;
     return whole ? ExitStatus::Success : ExitStatus::SomeFailed;
 }
 

@@ -6,6 +6,7 @@
 #include "catalog_order.h"
 #include "folder_scan.h"
 #include "fs_services.h"
+#include "import_run.h"
 #include "list_file.h"
 #include "name_planner.h"
 #include "run_journal.h"
@@ -51,6 +52,14 @@ std::string ClashQuestion(const RunPlan& plan) {
             text, FillText(Translate("BatchRun",
                                      "%1個のファイルは新ファイル名が重複するため処理されません。"),
                            {std::to_string(plan.duplicates)}));
+    }
+    if (plan.numberTaken > 0) {
+        text = Sentences(
+            text,
+            FillText(Translate("BatchRun",
+                               "%1個のファイルは先フォルダに同じ番号のファイルがあるため処理されま"
+                               "せん。"),
+                     {std::to_string(plan.numberTaken)}));
     }
     return Sentences(text, Translate("BatchRun", "実行しますか？"));
 }
@@ -104,6 +113,7 @@ std::int32_t ScanForRun(FileCatalog& catalog, const RunOptions& options, Message
         messages.Show(MessageIcon::Error, refusal);
         return -1;
     }
+    MarkImport(catalog, count, options.TargetFolder(), options.groupShots, options.skipImported);
     return count;
 }
 
@@ -118,6 +128,10 @@ std::string CountRefusal(const RunOptions& options, std::int32_t count) {
 }
 
 void PlanRunNames(FileCatalog& catalog, const RunOptions& options) {
+    if (options.groupShots || options.skipImported) {
+        PlanImportNames(catalog, options);
+        return;
+    }
     PlanNames(catalog, options.prefix, options.digits, options.start, options.extCase,
               options.renameEnabled);
 }
@@ -147,8 +161,9 @@ std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t co
     if (plan.ClashCount() > 0) {
         questions.push_back({RunQuestion::Kind::Clashes, ClashQuestion(plan)});
     }
-    questions.push_back({RunQuestion::Kind::Final,
-                         Sentences(CountText(count), Translate("BatchRun", "実行しますか？"))});
+    questions.push_back(
+        {RunQuestion::Kind::Final,
+         Sentences(CountText(count - plan.imported), Translate("BatchRun", "実行しますか？"))});
     return questions;
 }
 
@@ -161,7 +176,7 @@ BatchReport RunBatch(FileCatalog& catalog, std::int32_t count, const RunOptions&
         return report;
     }
     PlanRunNames(catalog, options);
-    const RunPlan plan = PlanRun(catalog, count, report.destFolder, options.deleteSource);
+    const RunPlan plan = PlanImportRun(catalog, count, report.destFolder, options.deleteSource);
 
     JournalHeader header;
     header.time = std::chrono::duration_cast<std::chrono::seconds>(

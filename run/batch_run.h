@@ -9,6 +9,7 @@
 #include "message_sink.h"
 #include "progress_sink.h"
 #include "run_plan.h"
+#include "scan_patterns.h"
 #include "transfer.h"
 
 namespace tessaly {
@@ -17,11 +18,12 @@ namespace tessaly {
 // give them.
 struct RunOptions {
     std::string sourceFolder;
-    std::string pattern;  // the file name pattern of the selection
-    int subfolders = 0;   // 1: the whole tree below the source folder
+    ScanPatterns pattern;  // the file name patterns of the selection
+    int subfolders = 0;    // 1: the whole tree below the source folder
     SortMode sortMode = SortMode::SortByName;
     std::int32_t digits = 5;
     std::int32_t start = 1;
+    bool startNext = false;  // start where the destination's numbering ends (see NextNumber)
     std::string prefix;
     ExtensionCase extCase = ExtensionCase::ExtLower;
     bool renameEnabled = true;
@@ -30,6 +32,8 @@ struct RunOptions {
     std::string newFolderName;
     bool deleteSource = false;  // move instead of copy
     bool writeList = false;     // leave "file.txt" in the folder that received the batch
+    bool groupShots = false;    // the files of one shot share one number (see PlanShotNames)
+    bool skipImported = false;  // leave out files whose content the destination holds
 
     // The folder the batch goes into once the new subfolder exists.
     [[nodiscard]] std::string TargetFolder() const;
@@ -39,8 +43,9 @@ struct RunOptions {
 // come in a fixed order, and the first that holds is the one the user sees.
 [[nodiscard]] std::string RefusalOf(const RunOptions& options);
 
-// Scans and orders the source as the options say; returns the count, or -1
-// when the ordering was refused (it has told the user why).
+// Scans and orders the source as the options say, and marks what the import
+// options leave out (see MarkImport); returns the count, or -1 when the
+// ordering was refused (it has told the user why).
 [[nodiscard]] std::int32_t ScanForRun(FileCatalog& catalog, const RunOptions& options,
                                       MessageSink& messages);
 

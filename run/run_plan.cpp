@@ -79,6 +79,10 @@ std::string ClashReason(Clash clash) {
             return Translate("RunPlan", "移動先に同名のファイルがあるため移動しません");
         case Clash::Duplicate:
             return Translate("RunPlan", "新ファイル名が重複しています");
+        case Clash::NumberTaken:
+            return Translate("RunPlan", "先フォルダに同じ番号のファイルがあります");
+        case Clash::Imported:
+            return Translate("RunPlan", "先フォルダに同じ内容のファイルがあるため除きます");
         case Clash::None:
             break;
     }

@@ -19,6 +19,10 @@ enum class Clash : std::uint8_t {
     Replaces,   // copy: an existing file outside the run is replaced
     NameTaken,  // move: an existing file outside the run keeps the name; the move is refused
     Duplicate,  // an earlier row (or a source standing at that name) keeps the name
+    // Shots numbered as one: a file of the destination has this prefix and
+    // number already; the shot is not copied or moved.
+    NumberTaken,
+    Imported,  // the destination already holds this content: left out of the run, no clash
 };
 
 // How a row is carried out.
@@ -43,8 +47,12 @@ struct RunPlan {
     std::int32_t replaces = 0;
     std::int32_t nameTaken = 0;
     std::int32_t duplicates = 0;
+    std::int32_t numberTaken = 0;
+    std::int32_t imported = 0;  // rows left out, not counted as clashes
 
-    [[nodiscard]] std::int32_t ClashCount() const { return replaces + nameTaken + duplicates; }
+    [[nodiscard]] std::int32_t ClashCount() const {
+        return replaces + nameTaken + duplicates + numberTaken;
+    }
     [[nodiscard]] Clash ClashOf(std::int32_t row) const {
         return row >= 0 && static_cast<std::size_t>(row) < clashes.size()
                    ? clashes[static_cast<std::size_t>(row)]

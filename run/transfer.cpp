@@ -199,7 +199,7 @@ void Run::Place(std::int32_t i) {
     }
     const Clash clash = m_plan.clashes[row];
     if (m_plan.steps[row] == Step::Skip) {
-        if (clash == Clash::Duplicate || clash == Clash::NameTaken) {
+        if (clash == Clash::Duplicate || clash == Clash::NameTaken || clash == Clash::NumberTaken) {
             Fail(i, ClashReason(clash));
         } else if (clash == Clash::None && !m_holdFailed[row]) {
             m_report.transferred[row] = true;  // already at its planned name

@@ -8,6 +8,7 @@
 
 #include <QProgressBar>
 #include "batch_run.h"
+#include "import_run.h"
 #include "main_dlg.h"
 
 #include "resource_ids.h"
@@ -33,6 +34,8 @@ RunOptions CMainDlg::ReadRunOptions() const {
     options.newFolderName = FieldText(IDC_NEW_FOLDER_NAME);
     options.deleteSource = IsChecked(IDC_DELETE_SRC);
     options.writeList = IsChecked(IDC_WRITE_LIST);
+    options.groupShots = list.groupShots;
+    options.skipImported = list.skipImported;
     return options;
 }
 
@@ -55,17 +58,19 @@ void CMainDlg::OnExecute() {
         if (count < 0) {
             return;
         }
-        SetLabelText(IDC_STATUS, StatusText(count));
+        SetLabelText(IDC_STATUS, QString::fromStdString(ImportCountText(g_catalog, count)));
         // A refusal from here on leaves the list showing the rows of the fill
         // before this scan.
-        if (const std::string refusal = CountRefusal(options, count); !refusal.empty()) {
+        if (const std::string refusal = ImportCountRefusal(options, g_catalog, count);
+            !refusal.empty()) {
             Messages().Show(MessageIcon::Error, refusal);
             return;
         }
     }
 
     PopulateList(count);
-    const RunPlan plan = PlanRun(g_catalog, count, options.TargetFolder(), options.deleteSource);
+    const RunPlan plan =
+        PlanImportRun(g_catalog, count, options.TargetFolder(), options.deleteSource);
     for (const RunQuestion& question : QuestionsFor(options, count, plan)) {
         if (!Messages().Ask(question.text)) {
             return;

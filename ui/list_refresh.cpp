@@ -7,6 +7,7 @@
 #include "catalog_order.h"
 #include "file_list_model.h"
 #include "folder_scan.h"
+#include "import_run.h"
 #include "main_dlg.h"
 #include "name_planner.h"
 #include "resource_ids.h"
@@ -29,7 +30,7 @@ QString StatusText(std::int32_t count) {
     return QString::fromStdString(CountText(count));
 }
 
-std::string CMainDlg::BuildScanPattern() const {
+ScanPatterns CMainDlg::BuildScanPattern() const {
     if (IsChecked(IDC_ALL_FILES)) {
         return "*";
     }
@@ -46,7 +47,7 @@ std::string CMainDlg::BuildScanPattern() const {
         return "*.txt";
     }
     if (IsChecked(IDC_EXT_OTHER)) {
-        return "*." + FieldText(IDC_OTHER_EXT);
+        return ExtensionPatterns(FieldText(IDC_OTHER_EXT));
     }
     if (IsChecked(IDC_WILDCARD)) {
         return FieldText(IDC_WILDCARD_TEXT);
@@ -69,6 +70,8 @@ CMainDlg::ListOptions CMainDlg::ReadListOptions() const {
     }
     options.renameEnabled = !IsChecked(IDC_NO_RENAME);
     options.subfolders = IsChecked(IDC_SUBFOLDERS) ? 1 : 0;
+    options.groupShots = IsChecked(IDC_GROUP_SHOTS);
+    options.skipImported = IsChecked(IDC_SKIP_IMPORTED);
     return options;
 }
 
@@ -82,15 +85,24 @@ void CMainDlg::RefreshList() {
     }
     const WaitCursor wait;
     std::int32_t count = 0;
+    // The import options mark entries row by row, so their scan is ordered first.
+    const bool importing = options.groupShots || options.skipImported;
+    const std::string target = importing ? ListTargetFolder() : std::string();
+    std::string sortRefusal;
     // A large tree takes a while: the window keeps repainting meanwhile.
     RunInBackground(
         [&](ProgressSink&, const std::atomic<bool>&) {
             count =
                 ScanFolder(g_catalog, options.sourceFolder, options.pattern, options.subfolders);
+            if (importing) {
+                sortRefusal = SortCatalog(g_catalog, options.sortMode, count);
+                MarkImport(g_catalog, count, target, options.groupShots, options.skipImported);
+            }
         },
         false);
-    SetLabelText(IDC_STATUS, StatusText(count));
-    if (options.renameEnabled && !NumberingFits(options.digits, options.start, count)) {
+    SetLabelText(IDC_STATUS, QString::fromStdString(ImportCountText(g_catalog, count)));
+    if (options.renameEnabled &&
+        !NumberingFits(options.digits, options.start, NumbersNeeded(g_catalog, count))) {
         // The catalog holds the new scan; the list keeps the rows of the last fill.
         Messages().Show(
             MessageIcon::Error,
@@ -98,9 +110,11 @@ void CMainDlg::RefreshList() {
         return;
     }
     // After a failed ordering the list shows the scan order.
-    if (const std::string refusal = SortCatalog(g_catalog, options.sortMode, count);
-        !refusal.empty()) {
-        Messages().Show(MessageIcon::Error, refusal);
+    if (!importing) {
+        sortRefusal = SortCatalog(g_catalog, options.sortMode, count);
+    }
+    if (!sortRefusal.empty()) {
+        Messages().Show(MessageIcon::Error, sortRefusal);
     }
     PopulateList(count);
 }
@@ -126,6 +140,12 @@ std::string CMainDlg::ListTargetFolder() const {
 
 void CMainDlg::PlanListedNames() {
     const ListOptions options = ReadListOptions();
+    if (options.groupShots || options.skipImported) {
+        PlanImportNames(g_catalog, FieldText(IDC_PREFIX), options.digits, options.start,
+                        ReadExtensionCase(), options.renameEnabled, options.groupShots,
+                        ListTargetFolder());
+        return;
+    }
     PlanNames(g_catalog, FieldText(IDC_PREFIX), options.digits, options.start, ReadExtensionCase(),
               options.renameEnabled);
 }
@@ -133,7 +153,8 @@ void CMainDlg::PlanListedNames() {
 void CMainDlg::PopulateList(std::int32_t count) {
     PlanListedNames();
     // Clashing rows are marked before anything is written.
-    const RunPlan plan = PlanRun(g_catalog, count, ListTargetFolder(), IsChecked(IDC_DELETE_SRC));
+    const RunPlan plan =
+        PlanImportRun(g_catalog, count, ListTargetFolder(), IsChecked(IDC_DELETE_SRC));
     m_listModel->Fill(g_catalog, count, &plan);
     g_lastSelected = -1;
     for (const int id : {IDC_FOLDER_NAME, IDC_FILE_NAME, IDC_IMAGE_INFO, IDC_PREVIEW}) {

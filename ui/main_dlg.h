@@ -42,12 +42,14 @@ public:
     // The options a list refresh reads from the controls.
     struct ListOptions {
         std::string sourceFolder;
-        std::string pattern;
+        ScanPatterns pattern;
         std::int32_t digits = 0;
         std::int32_t start = 0;
         SortMode sortMode = SortMode::SortNone;
         bool renameEnabled = true;
         int subfolders = 0;
+        bool groupShots = false;    // 同じ名前の組を同じ番号にする
+        bool skipImported = false;  // 取り込み済みを除く
     };
 
     // Messages go to `messages` and folders are chosen with `picker`; without
@@ -74,8 +76,8 @@ public:
     [[nodiscard]] ExtensionCase ReadExtensionCase() const;
     // The folder a run would go into: the destination, or the new subfolder.
     [[nodiscard]] std::string ListTargetFolder() const;
-    // The file name pattern of the filter group.
-    [[nodiscard]] std::string BuildScanPattern() const;
+    // The file name patterns of the filter group.
+    [[nodiscard]] ScanPatterns BuildScanPattern() const;
 
     // The control with that identifier.
     [[nodiscard]] QWidget* Item(int id) const;
@@ -150,6 +152,8 @@ private:
     void OnFixedFilter();
     void OnPreviewClicked();
     void OnOrderOrCase();
+    void OnImportOption();
+    void OnNextNumber();
     void OnDeleteSelected();
     void OnDeleteTargets();
     void OnListItemChanging();
