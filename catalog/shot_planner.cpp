@@ -135,7 +135,9 @@ private:
 }  // namespace
 
 std::size_t ShotStemLength(std::string_view name) {
-    const std::size_t dot = name.find('.', 1);
+    const std::size_t from =
+        std::max<std::size_t>(1, std::min(name.find_first_not_of('.'), name.size()));
+    const std::size_t dot = name.find('.', from);
     if (dot != std::string_view::npos) {
         return dot;
     }

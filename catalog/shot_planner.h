@@ -9,13 +9,12 @@
 namespace tessaly {
 
 // A shot: the files of one folder whose names are equal up to their first dot
-// (IMG_0003.CR2, IMG_0003.JPG and IMG_0003.CR2.xmp). A name that begins with a
-// dot counts from its second dot; one without any further dot is a shot of
-// its own.
+// (IMG_0003.CR2, IMG_0003.JPG and IMG_0003.CR2.xmp). The dots a name begins
+// with do not count; a name with no other dot is a shot of its own.
 
 // Where the part of a name that shots share ends: the first dot after the
-// name's first character, or the name's end. A name that begins with its
-// only dot shares nothing (0), so that it is a shot of its own.
+// dots the name begins with, or the name's end. A name that begins with a
+// dot and has no other one shares nothing (0).
 [[nodiscard]] std::size_t ShotStemLength(std::string_view name);
 
 // For each of the catalog's first count entries, the index of its number in

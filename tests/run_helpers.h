@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "batch_run.h"
+#include "import_run.h"
 #include "run_plan.h"
 #include "temp_folder.h"
 
@@ -30,7 +31,7 @@ inline BatchReport RunConfirmed(const RunOptions& options, RunPlan* plan = nullp
     EXPECT_GT(count, 0);
     if (plan != nullptr) {
         PlanRunNames(catalog, options);
-        *plan = PlanRun(catalog, count, options.TargetFolder(), options.deleteSource);
+        *plan = PlanImportRun(catalog, count, options.TargetFolder(), options.deleteSource);
     }
     NoProgress progress;
     return RunBatch(catalog, count, options, progress);
