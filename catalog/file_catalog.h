@@ -27,15 +27,26 @@ struct ScanProblem {
     int error = 0;  // errno
 };
 
+// A file as a scan found it: when any of this changes, its content may have.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t mtimeNs = 0;
+    std::int64_t ctimeNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 // What the import options found for the entries, after the ordering: entries
 // with the same content as a file of the destination stay out of the run,
 // and their destName names that file. Empty while those options are off.
 struct ImportMarks {
     std::vector<bool> skipped;  // one per entry, or none at all
     std::int32_t skippedCount = 0;
-    // How many numbers the entries that run need when shots share one
-    // number; -1 while every entry that runs takes a number of its own.
-    std::int32_t numbersNeeded = -1;
+    // The files of a shot share one number; shots are told apart as the
+    // destination compares names (without letter case when foldsCase).
+    bool grouped = false;
+    bool foldsCase = false;
     // With shots numbered as one and renaming on: the length of the prefix
     // and number at the start of each planned name, else -1.
     std::int32_t numberKeyLength = -1;
@@ -59,11 +70,15 @@ public:
     std::deque<FileEntry> entries;
     std::int32_t count = 0;
     std::vector<ScanProblem> problems;  // what the last scan could not read
+    // One per entry in the order the scan found them, when the scan was asked
+    // for them; the ordering does not keep them.
+    std::vector<FileStamp> stamps;
     ImportMarks import;
 
     void Clear() {
         std::deque<FileEntry>().swap(entries);
         problems.clear();
+        std::vector<FileStamp>().swap(stamps);
         import = {};
     }
     void Append(FileEntry entry) { entries.push_back(std::move(entry)); }

@@ -73,9 +73,10 @@ struct LookupFailure {
 // time text of each regular file, marks in `regular` which ones are, and
 // notes those that could not be looked at in `failures` (in entry order).
 void LookUpEntries(int dirFd, FileCatalog& catalog, std::size_t first,
-                   std::vector<unsigned char>& regular, std::vector<LookupFailure>& failures) {
-    const auto lookUp = [dirFd, &catalog, first, &regular](std::size_t from, std::size_t to,
-                                                           std::vector<LookupFailure>& failed) {
+                   std::vector<unsigned char>& regular, std::vector<LookupFailure>& failures,
+                   std::vector<FileStamp>* stamps) {
+    const auto lookUp = [dirFd, &catalog, first, &regular, stamps](
+                            std::size_t from, std::size_t to, std::vector<LookupFailure>& failed) {
         for (std::size_t i = from; i < to; ++i) {
             FileEntry& entry = catalog.entries[first + i];
             // Follows links: a link to a regular file is listed, a dangling one is not.
@@ -84,6 +85,9 @@ void LookUpEntries(int dirFd, FileCatalog& catalog, std::size_t first,
                 if (S_ISREG(st.st_mode)) {
                     regular[i] = 1;
                     entry.modified = FormatModifiedTime(st.st_mtim.tv_sec);
+                    if (stamps != nullptr) {
+                        (*stamps)[i] = StampOf(st);
+                    }
                 }
             } else if (LeavesSomethingOut(errno)) {
                 failed.push_back({i, errno});
@@ -153,6 +157,13 @@ const dirent* NextEntry(DIR* dir, FileCatalog& catalog, const std::string& folde
 
 }  // namespace
 
+FileStamp StampOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size),
+            st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec,
+            st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec};
+}
+
 TimeText FormatModifiedTime(time_t seconds) {
     struct tm local {};
     if (localtime_r(&seconds, &local) == nullptr) {
@@ -177,7 +188,7 @@ TimeText FormatModifiedTime(time_t seconds) {
 }
 
 std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
-                        const ScanPatterns& patterns) {
+                        const ScanPatterns& patterns, bool withStamps) {
     const DirHandle dir = OpenFolder(folder);
     if (!dir) {
         if (LeavesSomethingOut(errno)) {
@@ -203,7 +214,9 @@ std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
     // again; the others keep their order.
     std::vector<unsigned char> regular(catalog.entries.size() - first, 0);
     std::vector<LookupFailure> failures;
-    LookUpEntries(dirfd(dir.get()), catalog, first, regular, failures);
+    std::vector<FileStamp> stamps(withStamps ? regular.size() : 0);
+    LookUpEntries(dirfd(dir.get()), catalog, first, regular, failures,
+                  withStamps ? &stamps : nullptr);
     for (const LookupFailure& failure : failures) {
         NoteProblem(catalog, JoinPath(folder, catalog.entries[first + failure.index].name),
                     failure.error);
@@ -214,6 +227,9 @@ std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
             if (kept != first + i) {
                 catalog.entries[kept] = std::move(catalog.entries[first + i]);
             }
+            if (withStamps) {
+                catalog.stamps.push_back(stamps[i]);
+            }
             ++kept;
         }
     }
@@ -223,7 +239,8 @@ std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
     return catalog.count;
 }
 
-void ScanTree(FileCatalog& catalog, const std::string& folder, const ScanPatterns& patterns) {
+void ScanTree(FileCatalog& catalog, const std::string& folder, const ScanPatterns& patterns,
+              bool withStamps) {
     std::vector<std::string> subfolders;
     {
         const DirHandle dir = OpenFolder(folder);
@@ -244,13 +261,13 @@ void ScanTree(FileCatalog& catalog, const std::string& folder, const ScanPattern
     // The folder is closed before descending, so the depth of the tree never
     // costs open descriptors.
     for (const std::string& name : subfolders) {
-        ScanTree(catalog, JoinPath(folder, name), patterns);
+        ScanTree(catalog, JoinPath(folder, name), patterns, withStamps);
     }
-    ListFolder(catalog, folder, patterns);
+    ListFolder(catalog, folder, patterns, withStamps);
 }
 
 std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, const ScanPatterns& patterns,
-                        int recursive) {
+                        int recursive, bool withStamps) {
     catalog.count = 0;
     catalog.Clear();
     const std::vector<std::string>& list = patterns.List();
@@ -261,9 +278,9 @@ std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, const Sca
     }
     const std::string root(folder);
     if (recursive == 0) {
-        ListFolder(catalog, root, patterns);
+        ListFolder(catalog, root, patterns, withStamps);
     } else if (recursive == 1) {
-        ScanTree(catalog, root, patterns);
+        ScanTree(catalog, root, patterns, withStamps);
     }
     return catalog.count;
 }

@@ -71,25 +71,26 @@ class ShotTable {
 public:
     ShotTable(const FileCatalog& catalog, std::size_t entries, bool fold)
         : m_catalog(catalog), m_fold(fold), m_codePage(ActiveCodePage()) {
-        m_slots.resize(std::bit_ceil(std::max<std::size_t>(entries * 2, 16)));
+        m_slots.resize(std::bit_ceil(std::max<std::size_t>(entries + entries / 2, 16)));
     }
 
-    // The number index of entry i's shot; a new shot takes `next`.
-    std::int32_t IndexOf(std::int32_t i, std::int32_t next) {
+    // The number index of the shot of entry i, whose shared part is `stem`;
+    // a new shot takes `next`.
+    std::int32_t IndexOf(std::int32_t i, std::string_view stem, std::int32_t next) {
         const FileEntry& entry = m_catalog.At(i);
-        const std::string_view stem = Stem(entry.name);
         const std::uint64_t hash = HashName(stem, m_fold, m_codePage, FolderHash(entry.folder));
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
             Slot& slot = m_slots[at];
             if (slot.entry < 0) {
-                slot = {hash, i, next};
+                slot = {hash, i, next, static_cast<std::uint32_t>(stem.size())};
                 return next;
             }
-            if (slot.hash == hash) {
+            if (slot.hash == hash && slot.stemLength == stem.size()) {
                 const FileEntry& first = m_catalog.At(slot.entry);
                 if (SameFolderText(first.folder, entry.folder) &&
-                    SameName(Stem(first.name), stem, m_fold, m_codePage)) {
+                    SameName(std::string_view(first.name).substr(0, slot.stemLength), stem, m_fold,
+                             m_codePage)) {
                     return slot.index;
                 }
             }
@@ -101,11 +102,8 @@ private:
         std::uint64_t hash = 0;
         std::int32_t entry = -1;  // the shot's first entry
         std::int32_t index = 0;
+        std::uint32_t stemLength = 0;
     };
-
-    static std::string_view Stem(std::string_view name) {
-        return name.substr(0, ShotStemLength(name));
-    }
 
     // Folders are few: each one's text is hashed once.
     std::uint64_t FolderHash(const SharedText& folder) {
@@ -163,11 +161,13 @@ std::vector<std::int32_t> NumberIndices(const FileCatalog& catalog, std::int32_t
         if (catalog.import.Skipped(i)) {
             continue;
         }
-        if (ShotStemLength(catalog.At(i).name) == 0) {
+        const std::string_view name = catalog.At(i).name;
+        const std::size_t stem = ShotStemLength(name);
+        if (stem == 0) {
             indices[static_cast<std::size_t>(i)] = numbers++;  // a shot of its own
             continue;
         }
-        const std::int32_t index = shots.IndexOf(i, numbers);
+        const std::int32_t index = shots.IndexOf(i, name.substr(0, stem), numbers);
         indices[static_cast<std::size_t>(i)] = index;
         if (index == numbers) {
             ++numbers;

@@ -106,14 +106,16 @@ std::string RefusalOf(const RunOptions& options) {
 }
 
 std::int32_t ScanForRun(FileCatalog& catalog, const RunOptions& options, MessageSink& messages) {
-    const std::int32_t count =
-        ScanFolder(catalog, options.sourceFolder, options.pattern, options.subfolders);
-    if (const std::string refusal = SortCatalog(catalog, options.sortMode, count);
+    const std::int32_t count = ScanFolder(catalog, options.sourceFolder, options.pattern,
+                                          options.subfolders, options.skipImported);
+    // The import options mark the entries, which then keep their marks in order.
+    if (const std::string refusal =
+            OrderAndMarkImport(catalog, count, options.sortMode, options.TargetFolder(),
+                               options.groupShots, options.skipImported);
         !refusal.empty()) {
         messages.Show(MessageIcon::Error, refusal);
         return -1;
     }
-    MarkImport(catalog, count, options.TargetFolder(), options.groupShots, options.skipImported);
     return count;
 }
 

@@ -1,8 +1,10 @@
 #include "import_run.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "catalog_order.h"
 #include "imported_check.h"
 #include "name_planner.h"
 #include "shot_numbers.h"
@@ -26,20 +28,72 @@ void MarkImport(FileCatalog& catalog, std::int32_t count, const std::string& des
         }
     }
     if (groupShots) {
-        std::int32_t numbers = 0;
-        static_cast<void>(
-            NumberIndices(catalog, count, true, DestinationFoldsCase(destFolder), numbers));
-        catalog.import.numbersNeeded = numbers;
+        catalog.import.grouped = true;
+        catalog.import.foldsCase = DestinationFoldsCase(destFolder);
     }
+}
+
+namespace {
+
+// A file the marks name: its folder's shared text and its own name, which
+// together stay with the entry whatever its place.
+struct MarkedFile {
+    const char* folder;
+    std::string_view name;
+};
+
+bool MarkedBefore(const MarkedFile& a, const MarkedFile& b) {
+    return a.folder != b.folder ? std::less<>()(a.folder, b.folder) : a.name < b.name;
+}
+
+}  // namespace
+
+std::string OrderAndMarkImport(FileCatalog& catalog, std::int32_t count, SortMode sortMode,
+                               const std::string& destFolder, bool groupShots, bool skipImported) {
+    MarkImport(catalog, count, destFolder, groupShots, skipImported);
+    std::vector<FileStamp>().swap(catalog.stamps);
+    if (catalog.import.skippedCount == 0) {
+        return SortCatalog(catalog, sortMode, count);
+    }
+    // The names of the marked files are kept aside while the entries move.
+    std::vector<std::string> names;
+    std::vector<MarkedFile> marked;
+    names.reserve(static_cast<std::size_t>(catalog.import.skippedCount));
+    for (std::size_t i = 0; i < catalog.import.skipped.size(); ++i) {
+        if (catalog.import.skipped[i]) {
+            names.push_back(catalog.entries[i].name);
+        }
+    }
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < catalog.import.skipped.size(); ++i) {
+        if (catalog.import.skipped[i]) {
+            marked.push_back({catalog.entries[i].folder.data(), names[k++]});
+        }
+    }
+    std::sort(marked.begin(), marked.end(), MarkedBefore);
+    std::string refusal = SortCatalog(catalog, sortMode, count);
+    for (std::size_t i = 0; i < catalog.import.skipped.size(); ++i) {
+        const FileEntry& entry = catalog.entries[i];
+        catalog.import.skipped[i] =
+            std::binary_search(marked.begin(), marked.end(),
+                               MarkedFile{entry.folder.data(), entry.name}, MarkedBefore);
+    }
+    return refusal;
 }
 
 std::int32_t RunCount(const FileCatalog& catalog, std::int32_t count) {
     return count - catalog.import.skippedCount;
 }
 
-std::int32_t NumbersNeeded(const FileCatalog& catalog, std::int32_t count) {
-    return catalog.import.numbersNeeded >= 0 ? catalog.import.numbersNeeded
-                                             : RunCount(catalog, count);
+bool NumbersFit(const FileCatalog& catalog, std::int32_t count, std::int32_t digits,
+                std::int32_t start) {
+    const std::int32_t files = RunCount(catalog, count);
+    if (NumberingFits(digits, start, files) || !catalog.import.grouped) {
+        return NumberingFits(digits, start, files);
+    }
+    std::int32_t shots = 0;
+    static_cast<void>(NumberIndices(catalog, count, true, catalog.import.foldsCase, shots));
+    return NumberingFits(digits, start, shots);
 }
 
 std::string ImportCountText(const FileCatalog& catalog, std::int32_t count) {
@@ -59,8 +113,7 @@ std::string ImportCountRefusal(const RunOptions& options, const FileCatalog& cat
     if (RunCount(catalog, count) == 0) {
         return Translate("ImportRun", "対象ファイルはすべて取り込み済みです");
     }
-    if (options.renameEnabled &&
-        !NumberingFits(options.digits, options.start, NumbersNeeded(catalog, count))) {
+    if (options.renameEnabled && !NumbersFit(catalog, count, options.digits, options.start)) {
         return Translate("BatchRun", "付番可能数を超えています");
     }
     return {};

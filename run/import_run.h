@@ -14,18 +14,27 @@ namespace tessaly {
 // already holds are left out, and the files of one shot share one number.
 // With both options off every function here gives what the plain run does.
 
-// After the scan has been ordered: marks the entries whose content
-// destFolder already holds (skipImported; each such entry's destName becomes
-// the name of that file), and counts the numbers the shots need (groupShots).
+// Marks the entries whose content destFolder already holds (skipImported;
+// each such entry's destName becomes the name of that file), and notes how
+// shots are told apart (groupShots). Uses the scan's stamps when it kept them.
 void MarkImport(FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
                 bool groupShots, bool skipImported);
+
+// Orders a fresh scan as SortCatalog does, with the import marks of
+// MarkImport made before (from the scan's stamps, which the ordering does
+// not keep) and following their entries. Returns the ordering's refusal.
+[[nodiscard]] std::string OrderAndMarkImport(FileCatalog& catalog, std::int32_t count,
+                                             SortMode sortMode, const std::string& destFolder,
+                                             bool groupShots, bool skipImported);
 
 // The entries that run: all but those left out.
 [[nodiscard]] std::int32_t RunCount(const FileCatalog& catalog, std::int32_t count);
 
-// How many numbers the entries that run need: one per shot when shots are
-// numbered as one, else one per entry.
-[[nodiscard]] std::int32_t NumbersNeeded(const FileCatalog& catalog, std::int32_t count);
+// The numbering capacity check for the entries that run: their numbers from
+// start on fit the digits (see NumberingFits). Shots numbered as one need a
+// number each; they are counted only when the entries alone would not fit.
+[[nodiscard]] bool NumbersFit(const FileCatalog& catalog, std::int32_t count, std::int32_t digits,
+                              std::int32_t start);
 
 // The status text after a scan: the count of the files that run followed by
 // "個のファイルが対象です。", and how many were left out when any were.

@@ -85,24 +85,24 @@ void CMainDlg::RefreshList() {
     }
     const WaitCursor wait;
     std::int32_t count = 0;
-    // The import options mark entries row by row, so their scan is ordered first.
+    // The import options mark the entries as they are ordered, so the
+    // ordering comes before the capacity check.
     const bool importing = options.groupShots || options.skipImported;
     const std::string target = importing ? ListTargetFolder() : std::string();
     std::string sortRefusal;
     // A large tree takes a while: the window keeps repainting meanwhile.
     RunInBackground(
         [&](ProgressSink&, const std::atomic<bool>&) {
-            count =
-                ScanFolder(g_catalog, options.sourceFolder, options.pattern, options.subfolders);
+            count = ScanFolder(g_catalog, options.sourceFolder, options.pattern, options.subfolders,
+                               options.skipImported);
             if (importing) {
-                sortRefusal = SortCatalog(g_catalog, options.sortMode, count);
-                MarkImport(g_catalog, count, target, options.groupShots, options.skipImported);
+                sortRefusal = OrderAndMarkImport(g_catalog, count, options.sortMode, target,
+                                                 options.groupShots, options.skipImported);
             }
         },
         false);
     SetLabelText(IDC_STATUS, QString::fromStdString(ImportCountText(g_catalog, count)));
-    if (options.renameEnabled &&
-        !NumberingFits(options.digits, options.start, NumbersNeeded(g_catalog, count))) {
+    if (options.renameEnabled && !NumbersFit(g_catalog, count, options.digits, options.start)) {
         // The catalog holds the new scan; the list keeps the rows of the last fill.
         Messages().Show(
             MessageIcon::Error,
