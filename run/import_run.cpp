@@ -1,7 +1,6 @@
 #include "import_run.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "catalog_order.h"
@@ -33,50 +32,28 @@ void MarkImport(FileCatalog& catalog, std::int32_t count, const std::string& des
     }
 }
 
-namespace {
-
-// A file the marks name: its folder's shared text and its own name, which
-// together stay with the entry whatever its place.
-struct MarkedFile {
-    const char* folder;
-    std::string_view name;
-};
-
-bool MarkedBefore(const MarkedFile& a, const MarkedFile& b) {
-    return a.folder != b.folder ? std::less<>()(a.folder, b.folder) : a.name < b.name;
-}
-
-}  // namespace
-
 std::string OrderAndMarkImport(FileCatalog& catalog, std::int32_t count, SortMode sortMode,
                                const std::string& destFolder, bool groupShots, bool skipImported) {
     MarkImport(catalog, count, destFolder, groupShots, skipImported);
     std::vector<FileStamp>().swap(catalog.stamps);
+    std::vector<bool>& skipped = catalog.import.skipped;
     if (catalog.import.skippedCount == 0) {
         return SortCatalog(catalog, sortMode, count);
     }
-    // The names of the marked files are kept aside while the entries move.
-    std::vector<std::string> names;
-    std::vector<MarkedFile> marked;
-    names.reserve(static_cast<std::size_t>(catalog.import.skippedCount));
-    for (std::size_t i = 0; i < catalog.import.skipped.size(); ++i) {
-        if (catalog.import.skipped[i]) {
-            names.push_back(catalog.entries[i].name);
+    // While the entries move, only those left out have a planned name (their
+    // twin's), so the name tells them apart afterwards.
+    for (std::size_t i = 0; i < skipped.size(); ++i) {
+        if (!skipped[i]) {
+            catalog.entries[i].destName.clear();
         }
     }
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < catalog.import.skipped.size(); ++i) {
-        if (catalog.import.skipped[i]) {
-            marked.push_back({catalog.entries[i].folder.data(), names[k++]});
-        }
-    }
-    std::sort(marked.begin(), marked.end(), MarkedBefore);
     std::string refusal = SortCatalog(catalog, sortMode, count);
-    for (std::size_t i = 0; i < catalog.import.skipped.size(); ++i) {
-        const FileEntry& entry = catalog.entries[i];
-        catalog.import.skipped[i] =
-            std::binary_search(marked.begin(), marked.end(),
-                               MarkedFile{entry.folder.data(), entry.name}, MarkedBefore);
+    for (std::size_t i = 0; i < skipped.size(); ++i) {
+        FileEntry& entry = catalog.entries[i];
+        skipped[i] = !entry.destName.empty();
+        if (!skipped[i]) {
+            entry.destName = entry.name;
+        }
     }
     return refusal;
 }

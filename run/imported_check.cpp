@@ -129,12 +129,13 @@ struct DestFile {
     std::optional<ContentDigest> digest;
 };
 
-// The digest of a file: remembered, or read now.
-std::optional<ContentDigest> DigestFor(int dir, const std::string& path, const FileStamp& stamp) {
+// The digest of a file: remembered, or read now from the path that path() gives.
+template <typename Path>
+std::optional<ContentDigest> DigestFor(int dir, const Path& path, const FileStamp& stamp) {
     if (std::optional<ContentDigest> known = Cache().Find(stamp)) {
         return known;
     }
-    std::optional<ContentDigest> digest = DigestOf(dir, path.c_str(), stamp);
+    std::optional<ContentDigest> digest = DigestOf(dir, path().c_str(), stamp);
     if (digest) {
         Cache().Put(stamp, *digest);
     }
@@ -272,8 +273,8 @@ std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t c
             continue;
         }
         const FileEntry& entry = catalog.entries[i];
-        const std::optional<ContentDigest> sourceDigest =
-            DigestFor(AT_FDCWD, JoinPath(entry.folder, entry.name), source);
+        const std::optional<ContentDigest> sourceDigest = DigestFor(
+            AT_FDCWD, [&entry] { return JoinPath(entry.folder, entry.name); }, source);
         if (!sourceDigest) {
             continue;
         }
@@ -282,8 +283,10 @@ std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t c
             // Each file of the size is read once, whatever number of sources has it.
             group.digested = true;
             for (const std::size_t d : group.files) {
-                if (const std::optional<ContentDigest> digest =
-                        DigestFor(dest.Get(), destFiles[d].name, destFiles[d].stamp)) {
+                const DestFile& file = destFiles[d];
+                if (const std::optional<ContentDigest> digest = DigestFor(
+                        dest.Get(), [&file]() -> const std::string& { return file.name; },
+                        file.stamp)) {
                     group.byDigest.emplace_back(*digest, d);
                 }
             }
