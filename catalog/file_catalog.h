@@ -37,9 +37,9 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
-// What the import options found for the entries, after the ordering: entries
-// with the same content as a file of the destination stay out of the run,
-// and their destName names that file. Empty while those options are off.
+// What the import options found for the entries, in the catalog's order:
+// entries with the same content as a file of the destination stay out of the
+// run, and their destName names that file. Empty while those options are off.
 struct ImportMarks {
     std::vector<bool> skipped;  // one per entry, or none at all
     std::int32_t skippedCount = 0;
