@@ -388,6 +388,7 @@ compare_refresh_skip() {
     local src=$WORK/skip-src dst=$WORK/skip-dst out i firsts=() again=() reads=()
     "$BENCH_SCAN" --make-photos "$src" 10000
     cp -p -r -- "$src" "$dst"
+    settle                   # files still being written out slow every look at them
     read_both "$src" "$dst"  # the page cache holds both sets for either side
     for ((i = 0; i < REPEATS; ++i)); do
         out=$(QT_QPA_PLATFORM=offscreen "$BENCH_REFRESH" --skip "$src" "$REPEATS" "$dst") || {
