@@ -421,9 +421,74 @@ compare_refresh_clash() {
     rm -rf "$dest"
 }
 
+# The same refresh with 同じ名前の組を同じ番号にする on: every file of the folder
+# is put into its shot, against the same find | sort.
+compare_refresh_group() {
+    local folder=$1 out
+    out=$(QT_QPA_PLATFORM=offscreen "$BENCH_REFRESH" --group "$folder" "$REPEATS")
+    log "refresh with shots runs (ms): $(awk '$1 == "run_ms" { printf "%s ", $2 }' <<<"$out")"
+    printf 'refresh_100k_group_ms %s\n' "$(field median_ms "$out")"
+    printf 'refresh_100k_group_ratio %s\n' "$(ratio "$(field median_ms "$out")" "$FIND_SORT_MS")"
+}
+
+read_both() {
+    find "$1" "$2" -maxdepth 1 -type f -exec cat -- {} + >/dev/null
+}
+
+cmp_pairs() {
+    local file
+    for file in "$1"/*; do
+        cmp -s -- "$file" "$2/${file##*/}"
+    done
+}
+
+# 取り込み済みを除く: 10,000 small JPEGs against a destination that holds the
+# same 10,000 files. The first refresh of a process reads both sets; the ones
+# after it read nothing. The first is compared with reading both sets once
+# (cat, in the same run; cmp of the pairs is logged too), the later ones with
+# the first. Each of REPEATS processes gives one first refresh.
+compare_refresh_skip() {
+    local src=$WORK/skip-src dst=$WORK/skip-dst out i firsts=() again=() reads=()
+    "$BENCH_SCAN" --make-photos "$src" 10000
+    cp -p -r -- "$src" "$dst"
+    settle                   # files still being written out slow every look at them
+    read_both "$src" "$dst"  # the page cache holds both sets for either side
+    for ((i = 0; i < REPEATS; ++i)); do
+        out=$(QT_QPA_PLATFORM=offscreen "$BENCH_REFRESH" --skip "$src" "$REPEATS" "$dst") || {
+            log "error: the refresh with files already imported failed: $out"
+            exit 1
+        }
+        if [[ "$(field skipped "$out")" != 10000 ]]; then
+            log "error: the refresh left out $(field skipped "$out") of 10000 files"
+            exit 1
+        fi
+        local runs=()
+        mapfile -t runs < <(awk '$1 == "run_ms" { print $2 }' <<<"$out")
+        firsts+=("${runs[0]}")
+        again+=("$(median "${runs[@]:1}")")
+        reads+=("$(time_ms read_both "$src" "$dst")")
+    done
+    log "refresh with files already imported, first runs (ms): ${firsts[*]}"
+    log "the same, later runs (median per process, ms): ${again[*]}"
+    log "reading both sets once (ms): ${reads[*]}"
+    log "cmp of the 10,000 pairs (ms): $(time_ms cmp_pairs "$src" "$dst")"
+    rm -rf -- "$src" "$dst"
+
+    local first later read
+    first=$(median "${firsts[@]}")
+    later=$(median "${again[@]}")
+    read=$(median "${reads[@]}")
+    printf 'refresh_skip_10k_ms %s\n' "$first"
+    printf 'refresh_skip_10k_ratio %s\n' "$(ratio "$first" "$read")"
+    printf 'refresh_skip_10k_again_ms %s\n' "$later"
+    printf 'refresh_skip_10k_again_ratio %s\n' "$(ratio "$later" "$first")"
+}
+
 compare_preview
 compare_refresh "$WORK/photos"
 compare_refresh_clash "$WORK/photos"
+compare_refresh_group "$WORK/photos"
+compare_refresh_skip
 if [[ "${BENCH_MILLION:-0}" == 1 ]]; then
     compare_refresh_million
 fi

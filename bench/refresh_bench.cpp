@@ -6,6 +6,9 @@
 //                                                      the names checked against DEST
 //   tessaly_bench_refresh --all FOLDER [RUNS [DEST]]   the same for every file, unsorted
 //                                                      (as a folder too large to sort)
+//   --group before FOLDER numbers the files of a shot as one (同じ名前の組を同じ番号にする);
+//   --skip leaves out the files DEST holds already (取り込み済みを除く), and the first
+//   refresh reads every file that needs comparing, the later ones none.
 //
 // Prints "name value" lines: one "run_ms" per refresh, then "entries",
 // "median_ms" and "peak_rss_mb" (the whole process's peak).
@@ -29,10 +32,20 @@
 #include "resource_ids.h"
 
 int main(int argc, char** argv) {
-    const bool allUnsorted = argc > 1 && std::string_view(argv[1]) == "--all";
-    const int first = allUnsorted ? 2 : 1;
+    bool allUnsorted = false;
+    bool group = false;
+    bool skip = false;
+    int first = 1;
+    for (; first < argc && std::string_view(argv[first]).starts_with("--"); ++first) {
+        const std::string_view flag = argv[first];
+        allUnsorted = allUnsorted || flag == "--all";
+        group = group || flag == "--group";
+        skip = skip || flag == "--skip";
+    }
     if (argc < first + 1 || argc > first + 3) {
-        std::fprintf(stderr, "usage: tessaly_bench_refresh [--all] FOLDER [RUNS [DEST]]\n");
+        std::fprintf(stderr,
+                     "usage: tessaly_bench_refresh [--all] [--group] [--skip] FOLDER [RUNS "
+                     "[DEST]]\n");
         return 2;
     }
     const char* folder = argv[first];
@@ -63,6 +76,8 @@ int main(int argc, char** argv) {
         static_cast<QAbstractButton*>(dialog.Item(IDC_ALL_FILES))->setChecked(true);
     }
     static_cast<QLineEdit*>(dialog.Item(IDC_PREFIX))->setText(QStringLiteral("IMG"));
+    static_cast<QAbstractButton*>(dialog.Item(IDC_GROUP_SHOTS))->setChecked(group);
+    static_cast<QAbstractButton*>(dialog.Item(IDC_SKIP_IMPORTED))->setChecked(skip);
     dialog.show();
     QApplication::processEvents();
 
@@ -74,7 +89,8 @@ int main(int argc, char** argv) {
         const auto stop = std::chrono::steady_clock::now();
         // Above 100,000 files the refresh tells that it cannot sort, even
         // unsorted, and lists the files as found.
-        if ((sink.shown && !allUnsorted) || tessaly::g_catalog.count == 0) {
+        if ((sink.shown && !allUnsorted) || tessaly::g_catalog.count == 0 ||
+            (skip && tessaly::g_catalog.import.skippedCount == 0)) {
             std::fprintf(stderr, "the refresh of %s listed nothing\n", folder);
             return 1;
         }
@@ -84,6 +100,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     std::printf("entries %d\n", static_cast<int>(tessaly::g_catalog.count));
+    std::printf("skipped %d\n", static_cast<int>(tessaly::g_catalog.import.skippedCount));
     std::printf("median_ms %.3f\n", tessaly::bench::Median(times));
     std::printf("peak_rss_mb %.1f\n", tessaly::bench::PeakRssMegabytes());
     return 0;

@@ -3,6 +3,9 @@
 //
 //   tessaly_bench_scan FOLDER [RUNS]     time RUNS (default 5) scan-sort-plan passes
 //   tessaly_bench_scan --make FOLDER N   fill a new FOLDER with N empty test files
+//   tessaly_bench_scan --make-photos FOLDER N
+//                                        fill a new FOLDER with N files IMG_00001.JPG and
+//                                        on, of 2 to 8 KB of pseudo-random bytes each
 //
 // The timing mode prints "name value" lines: one "run_ms" per pass, then
 // "entries", "median_ms" and "peak_rss_mb" (the whole process's peak).
@@ -13,6 +16,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
@@ -35,7 +39,8 @@ namespace {
 void PrintUsage() {
     std::fprintf(stderr,
                  "usage: tessaly_bench_scan FOLDER [RUNS]\n"
-                 "       tessaly_bench_scan --make FOLDER COUNT\n");
+                 "       tessaly_bench_scan --make FOLDER COUNT\n"
+                 "       tessaly_bench_scan --make-photos FOLDER COUNT\n");
 }
 
 // A positive whole number from the command line, or 0 when the text is not one.
@@ -138,6 +143,31 @@ int MakeTestFolder(const char* folder, long count) {
     return status;
 }
 
+// Files of a few kilobytes with contents of their own, as small JPEGs are.
+int MakePhotoFolder(const char* folder, long count) {
+    if (mkdir(folder, 0755) != 0) {
+        std::fprintf(stderr, "cannot create %s: %s\n", folder, std::strerror(errno));
+        return 1;
+    }
+    std::vector<std::uint64_t> content(1024);
+    for (long i = 0; i < count; ++i) {
+        const std::uint64_t seed = Mix(static_cast<std::uint64_t>(i) + 0x5EED);
+        const std::size_t bytes = 2048 + static_cast<std::size_t>(seed % 6144);
+        for (std::size_t k = 0; k < content.size(); ++k) {
+            content[k] = Mix(seed + k);
+        }
+        char name[PATH_MAX];
+        std::snprintf(name, sizeof name, "%s/IMG_%05ld.JPG", folder, i + 1);
+        const int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 || write(fd, content.data(), bytes) != static_cast<ssize_t>(bytes) ||
+            close(fd) != 0) {
+            std::fprintf(stderr, "cannot write %s: %s\n", name, std::strerror(errno));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // --- Timing -------------------------------------------------------------------
 
 int TimeScanSortPlan(const char* folder, long runs) {
@@ -178,6 +208,14 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     tessaly::SetActiveCodePage(tessaly::CodePageFromLocale());
 
+    if (argc >= 2 && std::strcmp(argv[1], "--make-photos") == 0) {
+        const long count = argc == 4 ? PositiveArgument(argv[3]) : 0;
+        if (count == 0) {
+            PrintUsage();
+            return 2;
+        }
+        return MakePhotoFolder(argv[2], count);
+    }
     if (argc >= 2 && std::strcmp(argv[1], "--make") == 0) {
         const long count = argc == 4 ? PositiveArgument(argv[3]) : 0;
         if (count == 0) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "entry_text.h"
 
@@ -19,6 +20,43 @@ struct FileEntry {
     TimeText modified;     // last modification, local time, "YYYY/MM/DD hh:mm:ss"
 };
 
+// A folder the scan could not enter or read, or a file it could not look at:
+// what lies there is not in the catalog.
+struct ScanProblem {
+    std::string path;
+    int error = 0;  // errno
+};
+
+// A file as a scan found it: when any of this changes, its content may have.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t mtimeNs = 0;
+    std::int64_t ctimeNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// What the import options found for the entries, in the catalog's order:
+// entries with the same content as a file of the destination stay out of the
+// run, and their destName names that file. Empty while those options are off.
+struct ImportMarks {
+    std::vector<bool> skipped;  // one per entry, or none at all
+    std::int32_t skippedCount = 0;
+    // The files of a shot share one number; shots are told apart as the
+    // destination compares names (without letter case when foldsCase).
+    bool grouped = false;
+    bool foldsCase = false;
+    // With shots numbered as one and renaming on: the length of the prefix
+    // and number at the start of each planned name, else -1.
+    std::int32_t numberKeyLength = -1;
+
+    [[nodiscard]] bool Skipped(std::int32_t i) const {
+        return i >= 0 && static_cast<std::size_t>(i) < skipped.size() &&
+               skipped[static_cast<std::size_t>(i)];
+    }
+};
+
 enum class SortMode : int { SortNone = 0, SortByName = 1, SortByDate = 2 };
 
 enum class ExtensionCase : int { ExtKeep = 0, ExtLower = 1, ExtUpper = 2 };
@@ -31,8 +69,18 @@ public:
     // vector, so a catalog of 100,000 entries never holds two copies at once.
     std::deque<FileEntry> entries;
     std::int32_t count = 0;
+    std::vector<ScanProblem> problems;  // what the last scan could not read
+    // One per entry in the order the scan found them, when the scan was asked
+    // for them; the ordering does not keep them.
+    std::vector<FileStamp> stamps;
+    ImportMarks import;
 
-    void Clear() { std::deque<FileEntry>().swap(entries); }
+    void Clear() {
+        std::deque<FileEntry>().swap(entries);
+        problems.clear();
+        std::vector<FileStamp>().swap(stamps);
+        import = {};
+    }
     void Append(FileEntry entry) { entries.push_back(std::move(entry)); }
     FileEntry& At(std::int32_t i) { return entries[static_cast<std::size_t>(i)]; }
     const FileEntry& At(std::int32_t i) const { return entries[static_cast<std::size_t>(i)]; }

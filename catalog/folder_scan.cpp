@@ -4,10 +4,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -54,36 +57,112 @@ void PutDigits(char* out, int value, int width) {
 // of a scan's time, and they run side by side in the kernel.
 constexpr std::size_t kParallelLookups = 4096;
 
+// Whether a failure to reach a path means something is there that the scan
+// could not take: not when it is simply gone (or a link leads nowhere).
+bool LeavesSomethingOut(int error) {
+    return error != ENOENT && error != ENOTDIR && error != ELOOP;
+}
+
+// A file that matched but could not be looked at.
+struct LookupFailure {
+    std::size_t index;
+    int error;
+};
+
 // Looks up entries from `first` on, which the scan has just appended: sets the
-// time text of each regular file, and marks in `regular` which ones are.
+// time text of each regular file, marks in `regular` which ones are, and
+// notes those that could not be looked at in `failures` (in entry order).
 void LookUpEntries(int dirFd, FileCatalog& catalog, std::size_t first,
-                   std::vector<unsigned char>& regular) {
-    const auto lookUp = [dirFd, &catalog, first, &regular](std::size_t from, std::size_t to) {
+                   std::vector<unsigned char>& regular, std::vector<LookupFailure>& failures,
+                   std::vector<FileStamp>* stamps) {
+    const auto lookUp = [dirFd, &catalog, first, &regular, stamps](
+                            std::size_t from, std::size_t to, std::vector<LookupFailure>& failed) {
         for (std::size_t i = from; i < to; ++i) {
             FileEntry& entry = catalog.entries[first + i];
             // Follows links: a link to a regular file is listed, a dangling one is not.
             struct stat st {};
-            if (fstatat(dirFd, entry.name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode)) {
-                regular[i] = 1;
-                entry.modified = FormatModifiedTime(st.st_mtim.tv_sec);
+            if (fstatat(dirFd, entry.name.c_str(), &st, 0) == 0) {
+                if (S_ISREG(st.st_mode)) {
+                    regular[i] = 1;
+                    entry.modified = FormatModifiedTime(st.st_mtim.tv_sec);
+                    if (stamps != nullptr) {
+                        (*stamps)[i] = StampOf(st);
+                    }
+                }
+            } else if (LeavesSomethingOut(errno)) {
+                failed.push_back({i, errno});
             }
         }
     };
     const std::size_t count = regular.size();
     const std::size_t half = count / 2;
-    std::optional<std::jthread> helper;
-    if (count >= kParallelLookups) {
-        try {
-            helper.emplace(lookUp, 0, half);
-        } catch (const std::system_error&) {
-            // No second thread to be had: this one does all the work.
+    std::vector<LookupFailure> helperFailures;
+    {
+        std::optional<std::jthread> helper;
+        if (count >= kParallelLookups) {
+            try {
+                helper.emplace(lookUp, 0, half, std::ref(helperFailures));
+            } catch (const std::system_error&) {
+                // No second thread to be had: this one does all the work.
+            }
+        }
+        lookUp(helper ? half : 0, count, failures);
+        // Leaving the block joins the helper.
+    }
+    failures.insert(failures.begin(), helperFailures.begin(), helperFailures.end());
+}
+
+// The patterns of a scan, each looked at once, with the rule for hidden names.
+class NameFilter {
+public:
+    explicit NameFilter(const ScanPatterns& patterns) {
+        const CodePage codePage = ActiveCodePage();
+        m_matchers.reserve(patterns.List().size());
+        for (const std::string& pattern : patterns.List()) {
+            m_matchers.push_back({PatternMatcher(pattern, codePage), pattern.starts_with('.')});
         }
     }
-    lookUp(helper ? half : 0, count);
-    // Leaving the function joins the helper.
+
+    [[nodiscard]] bool Takes(std::string_view name) const {
+        const bool hidden = name.starts_with('.');
+        for (const Matcher& matcher : m_matchers) {
+            if ((!hidden || matcher.takesHidden) && matcher.pattern.Matches(name)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Matcher {
+        PatternMatcher pattern;
+        bool takesHidden;
+    };
+    std::vector<Matcher> m_matchers;
+};
+
+void NoteProblem(FileCatalog& catalog, std::string path, int error) {
+    catalog.problems.push_back({std::move(path), error});
+}
+
+// Reads the next entry; at the end, notes a read error of the folder.
+const dirent* NextEntry(DIR* dir, FileCatalog& catalog, const std::string& folder) {
+    errno = 0;
+    const dirent* entry = readdir(dir);
+    if (entry == nullptr && errno != 0 && LeavesSomethingOut(errno)) {
+        NoteProblem(catalog, folder, errno);
+    }
+    return entry;
 }
 
 }  // namespace
+
+FileStamp StampOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size),
+            st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec,
+            st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec};
+}
 
 TimeText FormatModifiedTime(time_t seconds) {
     struct tm local {};
@@ -108,34 +187,48 @@ TimeText FormatModifiedTime(time_t seconds) {
     return std::string_view(text, 19);
 }
 
-std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder, std::string_view pattern) {
+std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
+                        const ScanPatterns& patterns, bool withStamps) {
     const DirHandle dir = OpenFolder(folder);
     if (!dir) {
+        if (LeavesSomethingOut(errno)) {
+            NoteProblem(catalog, folder, errno);
+        }
         return catalog.count;
     }
     // The matching names go into the catalog in the order the file system
     // delivers them, all sharing one copy of the folder's text...
-    const PatternMatcher matcher(pattern, ActiveCodePage());
+    const NameFilter filter(patterns);
     const SharedText sharedFolder(folder);
     const std::size_t first = catalog.entries.size();
-    while (const dirent* entry = readdir(dir.get())) {
+    while (const dirent* entry = NextEntry(dir.get(), catalog, folder)) {
         if (IsDotOrDotDot(entry->d_name) || entry->d_type == DT_DIR) {
             continue;
         }
         const std::string_view name(entry->d_name);
-        if (matcher.Matches(name)) {
+        if (filter.Takes(name)) {
             catalog.Append({sharedFolder, std::string(name), std::string(name), {}});
         }
     }
     // ...then each is looked up, and whatever is not a regular file leaves
     // again; the others keep their order.
     std::vector<unsigned char> regular(catalog.entries.size() - first, 0);
-    LookUpEntries(dirfd(dir.get()), catalog, first, regular);
+    std::vector<LookupFailure> failures;
+    std::vector<FileStamp> stamps(withStamps ? regular.size() : 0);
+    LookUpEntries(dirfd(dir.get()), catalog, first, regular, failures,
+                  withStamps ? &stamps : nullptr);
+    for (const LookupFailure& failure : failures) {
+        NoteProblem(catalog, JoinPath(folder, catalog.entries[first + failure.index].name),
+                    failure.error);
+    }
     std::size_t kept = first;
     for (std::size_t i = 0; i < regular.size(); ++i) {
         if (regular[i] != 0) {
             if (kept != first + i) {
                 catalog.entries[kept] = std::move(catalog.entries[first + i]);
+            }
+            if (withStamps) {
+                catalog.stamps.push_back(stamps[i]);
             }
             ++kept;
         }
@@ -146,11 +239,21 @@ std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder, std::st
     return catalog.count;
 }
 
-void ScanTree(FileCatalog& catalog, const std::string& folder, std::string_view pattern) {
+void ScanTree(FileCatalog& catalog, const std::string& folder, const ScanPatterns& patterns,
+              bool withStamps) {
     std::vector<std::string> subfolders;
-    if (const DirHandle dir = OpenFolder(folder)) {
-        while (const dirent* entry = readdir(dir.get())) {
-            if (!IsDotOrDotDot(entry->d_name) && IsFolderEntry(dir.get(), entry)) {
+    {
+        const DirHandle dir = OpenFolder(folder);
+        if (!dir) {
+            if (LeavesSomethingOut(errno)) {
+                NoteProblem(catalog, folder, errno);
+            }
+            return;
+        }
+        const bool takesHidden = patterns.TakesHidden();
+        while (const dirent* entry = NextEntry(dir.get(), catalog, folder)) {
+            if (!IsDotOrDotDot(entry->d_name) && (takesHidden || entry->d_name[0] != '.') &&
+                IsFolderEntry(dir.get(), entry)) {
                 subfolders.emplace_back(entry->d_name);
             }
         }
@@ -158,23 +261,26 @@ void ScanTree(FileCatalog& catalog, const std::string& folder, std::string_view 
     // The folder is closed before descending, so the depth of the tree never
     // costs open descriptors.
     for (const std::string& name : subfolders) {
-        ScanTree(catalog, JoinPath(folder, name), pattern);
+        ScanTree(catalog, JoinPath(folder, name), patterns, withStamps);
     }
-    ListFolder(catalog, folder, pattern);
+    ListFolder(catalog, folder, patterns, withStamps);
 }
 
-std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, std::string_view pattern,
-                        int recursive) {
+std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, const ScanPatterns& patterns,
+                        int recursive, bool withStamps) {
     catalog.count = 0;
     catalog.Clear();
-    if (pattern.empty() || pattern.find(kSeparator) != std::string_view::npos) {
-        return 0;  // such a pattern matches no file name
+    const std::vector<std::string>& list = patterns.List();
+    if (std::none_of(list.begin(), list.end(), [](const std::string& pattern) {
+            return !pattern.empty() && pattern.find(kSeparator) == std::string::npos;
+        })) {
+        return 0;  // such patterns match no file name
     }
     const std::string root(folder);
     if (recursive == 0) {
-        ListFolder(catalog, root, pattern);
+        ListFolder(catalog, root, patterns, withStamps);
     } else if (recursive == 1) {
-        ScanTree(catalog, root, pattern);
+        ScanTree(catalog, root, patterns, withStamps);
     }
     return catalog.count;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -7,25 +8,35 @@
 #include <string_view>
 
 #include "file_catalog.h"
+#include "scan_patterns.h"
 
 namespace tessaly {
 
 // Rebuilds the catalog from the regular files of folder whose names match
-// pattern: of the folder alone when recursive is 0, of the folder and every
-// folder below it (subfolders first) when it is 1, nothing for other values.
-// Shows nothing: a folder that cannot be read contributes no entries.
-// Returns the catalog's count.
-std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, std::string_view pattern,
-                        int recursive);
+// the patterns: of the folder alone when recursive is 0, of the folder and
+// every folder below it (subfolders first) when it is 1, nothing for other
+// values. Hidden files and folders (names beginning with ".") are left out
+// unless a pattern begins with ".". Shows nothing: a folder that cannot be
+// entered or read, and a file that cannot be looked at, contribute no
+// entries and are recorded in the catalog's problems (a folder or file that
+// no longer exists is not). With withStamps, the catalog's stamps say how
+// each file was found. Returns the catalog's count.
+std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, const ScanPatterns& patterns,
+                        int recursive, bool withStamps = false);
 
 // Walks folder depth first: the whole subtree of each subfolder in the order
 // the file system delivers them, then the folder's own files. Links to folders
 // are not entered, so every walk ends.
-void ScanTree(FileCatalog& catalog, const std::string& folder, std::string_view pattern);
+void ScanTree(FileCatalog& catalog, const std::string& folder, const ScanPatterns& patterns,
+              bool withStamps = false);
 
 // Appends the matching regular files of one folder (a link to a regular file
 // counts) in the order the file system delivers them; returns count.
-std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder, std::string_view pattern);
+std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
+                        const ScanPatterns& patterns, bool withStamps = false);
+
+// How a file looks now, as its status gives it.
+FileStamp StampOf(const struct stat& st);
 
 // The catalog's time text of a modification time: local time as
 // "YYYY/MM/DD hh:mm:ss", whose text order is its time order.

@@ -2,11 +2,13 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "texts.h"
 
@@ -89,9 +91,10 @@ bool Choose(const QCommandLineParser& parser, const char* name,
     return false;
 }
 
-// The file selection: an extension, every file, or a pattern; "*.jpg" when
-// none is given, as the dialog starts.
-std::string SelectionPattern(const QCommandLineParser& parser, std::string& error) {
+// The file selection: extensions, every file, or a pattern; "*.jpg" when
+// none is given, as the dialog starts. --ext may be given again and again,
+// each time with one extension or a list of them ("jpg,jpeg" or "jpg;jpeg").
+ScanPatterns SelectionPattern(const QCommandLineParser& parser, std::string& error) {
     const bool ext = parser.isSet(QStringLiteral("ext"));
     const bool all = parser.isSet(QStringLiteral("all"));
     const bool pattern = parser.isSet(QStringLiteral("pattern"));
@@ -113,14 +116,41 @@ std::string SelectionPattern(const QCommandLineParser& parser, std::string& erro
     if (!ext) {
         return "*.jpg";
     }
-    std::string extension = ArgumentBytes(parser.value(QStringLiteral("ext")));
-    if (!extension.empty() && extension.front() == '.') {
-        extension.erase(0, 1);  // "--ext .png" means what "--ext png" does
+    std::vector<std::string> patterns;
+    for (const QString& value : parser.values(QStringLiteral("ext"))) {
+        std::string extension = ArgumentBytes(value);
+        if (!IsExtensionList(extension) && extension.starts_with('.')) {
+            extension.erase(0, 1);  // "--ext .png" means what "--ext png" does
+        }
+        if (extension.empty()) {
+            continue;
+        }
+        const ScanPatterns given = ExtensionPatterns(extension);
+        for (const std::string& one : given.List()) {
+            if (std::find(patterns.begin(), patterns.end(), one) == patterns.end()) {
+                patterns.push_back(one);
+            }
+        }
     }
-    if (extension.empty()) {
+    if (patterns.empty()) {
         error = Translate("CommandLine", "--ext に拡張子を指定してください");
+        return {};
     }
-    return "*." + extension;
+    return patterns.size() == 1 ? ScanPatterns(std::move(patterns.front()))
+                                : ScanPatterns(std::move(patterns));
+}
+
+// The options that take one value: given twice, which one was meant is unclear.
+constexpr const char* kSingleValued[] = {"prefix",   "sort",       "digits", "start",
+                                         "ext-case", "new-folder", "pattern"};
+
+std::string RepeatedOption(const QCommandLineParser& parser) {
+    for (const char* name : kSingleValued) {
+        if (parser.values(QString::fromLatin1(name)).size() > 1) {
+            return FillText(Translate("CommandLine", "--%1 は一度だけ指定してください"), {name});
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -136,11 +166,16 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
                        Valued("pattern", "GLOB"), Flag("recursive"), Valued("sort", "ORDER"),
                        Valued("prefix", "TEXT"), Valued("start", "N"), Valued("digits", "N"),
                        Flag("keep-names"), Valued("ext-case", "CASE"), Valued("new-folder", "NAME"),
-                       Flag("list-file"), Flag("apply"), Flag("force"), Flag("json")});
+                       Flag("list-file"), Flag("apply"), Flag("force"), Flag("json"), Flag("group"),
+                       Flag("skip-imported")});
     if (!Read(parser, arguments, parsed)) {
         return parsed;
     }
     std::string& error = parsed.error;
+    error = RepeatedOption(parser);
+    if (!error.empty()) {
+        return parsed;
+    }
     RunRequest& request = parsed.request;
     RunOptions& options = request.options;
 
@@ -185,10 +220,17 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
         if (!parser.isSet(key)) {
             continue;
         }
+        if (target == &options.start && parser.value(key) == QLatin1String("next")) {
+            options.startNext = true;  // found once the destination has been checked
+            continue;
+        }
         const std::optional<std::int32_t> value = WholeNumber(parser.value(key));
         if (!value) {
-            error = FillText(Translate("CommandLine", "--%1 には0以上の整数を指定してください"),
-                             {name});
+            error =
+                target == &options.start
+                    ? Translate("CommandLine", "--start には0以上の整数か next を指定してください")
+                    : FillText(Translate("CommandLine", "--%1 には0以上の整数を指定してください"),
+                               {name});
             return parsed;
         }
         *target = *value;
@@ -206,6 +248,8 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     options.newFolder = parser.isSet(QStringLiteral("new-folder"));
     options.newFolderName = ArgumentBytes(parser.value(QStringLiteral("new-folder")));
     options.writeList = parser.isSet(QStringLiteral("list-file"));
+    options.groupShots = parser.isSet(QStringLiteral("group"));
+    options.skipImported = parser.isSet(QStringLiteral("skip-imported"));
     request.apply = parser.isSet(QStringLiteral("apply"));
     request.force = parser.isSet(QStringLiteral("force"));
     request.json = parser.isSet(QStringLiteral("json"));

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "cli_commands.h"
+#include "import_run.h"
 #include "interrupt_flag.h"
 #include "list_file.h"
+#include "next_number.h"
 #include "plan_output.h"
+#include "scan_report.h"
 #include "text_routines.h"
 #include "texts.h"
 
@@ -28,6 +31,10 @@ std::string_view StatusOf(Clash clash) {
             return "duplicate";
         case Clash::TooLong:
             return "too-long";
+        case Clash::NumberTaken:
+            return "number-taken";
+        case Clash::Imported:
+            return "skipped";
         case Clash::None:
             break;
     }
@@ -60,12 +67,14 @@ void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const Ru
                      .Text("mode", ModeOf(prepared.options))
                      .Text("dest_folder", prepared.options.TargetFolder())
                      .Number("count", count)
-                     .Number("ok", count - plan.ClashCount())
+                     .Number("ok", count - plan.ClashCount() - plan.imported)
                      .Number("replaces", plan.replaces)
                      .Number("name_taken", plan.nameTaken)
                      .Number("duplicate", plan.duplicates)
                      .Number("too_long", plan.tooLong)
                      .Flag("list_replaces", prepared.listReplaces)
+                     .Number("number_taken", plan.numberTaken)
+                     .Number("skipped", plan.imported)
                      .Line());
     }
 }
@@ -85,6 +94,7 @@ void WriteResults(const FileCatalog& catalog, const PreparedRun& prepared,
     const std::int32_t count = prepared.plan.Count();
     std::int32_t done = 0;
     std::int32_t failed = 0;
+    std::int32_t skipped = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         const FileEntry& entry = catalog.At(i);
         OutputRow row{JoinPath(entry.folder, entry.name), entry.destName, {}, {}};
@@ -104,6 +114,10 @@ void WriteResults(const FileCatalog& catalog, const PreparedRun& prepared,
             case Outcome::NotReached:
                 row.status = "not-done";
                 break;
+            case Outcome::Skipped:
+                row.status = "skipped";  // its twin is in the destination already
+                ++skipped;
+                break;
         }
         WriteRow(row, request.json);
     }
@@ -116,7 +130,8 @@ void WriteResults(const FileCatalog& catalog, const PreparedRun& prepared,
                      .Number("count", count)
                      .Number("done", done)
                      .Number("failed", failed)
-                     .Number("not_done", count - done - failed)
+                     .Number("skipped", skipped)
+                     .Number("not_done", count - done - failed - skipped)
                      .Flag("stopped", transfer.stopped)
                      .Text("list_file",
                            report.listWritten ? JoinPath(report.destFolder, kListFileName) : "")
@@ -161,8 +176,11 @@ ExitStatus RunCommand(const RunRequest& request) {
     TerminalMessages messages;
     FileCatalog catalog;
     PreparedRun prepared = PrepareRun(catalog, request.options, Purpose::Run);
+    if (prepared.scanProblems > 0) {
+        messages.Show(MessageIcon::Warning, DescribeScanProblems(catalog, &messages));
+    }
     if (prepared.scanned) {
-        WriteErr(CountText(prepared.count) + "\n");
+        WriteErr(prepared.status + "\n");
     }
     if (!prepared.refusal.empty()) {
         messages.Show(MessageIcon::Error, prepared.refusal);
@@ -199,8 +217,9 @@ ExitStatus RunCommand(const RunRequest& request) {
     WriteResults(catalog, prepared, report, request);
     std::fflush(stdout);
     ShowBatchReport(report, messages);
-    const bool whole =
-        report.transfer.failures.empty() && !report.transfer.stopped && report.listError.empty();
+    // Files the scan could not read were left behind: the run did not do all it was asked.
+    const bool whole = report.transfer.failures.empty() && !report.transfer.stopped &&
+                       report.listError.empty() && prepared.scanProblems == 0;
     return whole ? ExitStatus::Success : ExitStatus::SomeFailed;
 }
 

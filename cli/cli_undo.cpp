@@ -83,6 +83,7 @@ void WriteUndo(const UndoPlan& plan, const UndoReport* report, bool json) {
                     break;
                 case Outcome::Planned:
                 case Outcome::NotReached:
+                case Outcome::Skipped:
                     row.status = "not-done";
                     break;
             }

@@ -50,3 +50,6 @@ inline constexpr int IDC_FILE_NAME = 1050;
 inline constexpr int IDC_SUBFOLDERS = 1051;
 inline constexpr int IDC_FOLDER_NAME = 1052;
 inline constexpr int IDC_UNDO = 1053;
+inline constexpr int IDC_NEXT_NUMBER = 1054;
+inline constexpr int IDC_GROUP_SHOTS = 1055;
+inline constexpr int IDC_SKIP_IMPORTED = 1056;

@@ -12,9 +12,12 @@
 #include "error_text.h"
 #include "folder_scan.h"
 #include "fs_services.h"
+#include "import_run.h"
 #include "list_file.h"
 #include "name_planner.h"
+#include "next_number.h"
 #include "run_journal.h"
+#include "scan_report.h"
 #include "text_routines.h"
 #include "texts.h"
 #include "trash.h"
@@ -66,6 +69,14 @@ std::string ClashQuestion(const RunPlan& plan) {
                                      "%1個のファイルは新ファイル名が長すぎるため処理されません。"),
                            {std::to_string(plan.tooLong)}));
     }
+    if (plan.numberTaken > 0) {
+        text = Sentences(
+            text,
+            FillText(Translate("BatchRun",
+                               "%1個のファイルは先フォルダに同じ番号のファイルがあるため処理されま"
+                               "せん。"),
+                     {std::to_string(plan.numberTaken)}));
+    }
     return Sentences(text, Translate("BatchRun", "実行しますか？"));
 }
 
@@ -110,10 +121,6 @@ std::string RefusalOf(const RunOptions& options) {
     return {};
 }
 
-namespace {
-
-// Why a scan of count files cannot be run, or nothing: nothing found, or
-// numbers that do not fit the digits.
 std::string CountRefusal(const RunOptions& options, std::int32_t count) {
     if (count == 0) {
         return Translate("BatchRun", "対象ファイルがありません");
@@ -122,6 +129,18 @@ std::string CountRefusal(const RunOptions& options, std::int32_t count) {
         return Translate("BatchRun", "付番可能数を超えています");
     }
     return {};
+}
+
+namespace {
+
+// Plans the names of the whole catalog as the options say.
+void PlanRunNames(FileCatalog& catalog, const RunOptions& options) {
+    if (options.groupShots || options.skipImported) {
+        PlanImportNames(catalog, options);
+        return;
+    }
+    PlanNames(catalog, options.prefix, options.digits, options.start, options.extCase,
+              options.renameEnabled);
 }
 
 }  // namespace
@@ -154,10 +173,10 @@ std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t co
         questions.push_back({RunQuestion::Kind::Clashes, ClashQuestion(plan)});
     }
     // An older list goes to the trash: the final question says so, and asks
-    // nothing more.
+    // nothing more. Files left out as already imported are not counted.
+    const std::string counted = CountText(count - plan.imported);
     questions.push_back({RunQuestion::Kind::Final,
-                         Sentences(listReplaces ? Sentences(CountText(count), ListReplacedText())
-                                                : CountText(count),
+                         Sentences(listReplaces ? Sentences(counted, ListReplacedText()) : counted,
                                    Translate("BatchRun", "実行しますか？"))});
     return questions;
 }
@@ -196,7 +215,7 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
     options.sourceFolder = AbsoluteFolder(options.sourceFolder);
     options.destFolder = AbsoluteFolder(options.destFolder);
     prepared.options = options;
-    const RunOptions& o = prepared.options;
+    RunOptions& o = prepared.options;
     if (purpose == Purpose::Run) {
         prepared.refusal = RefusalOf(o);
     } else if (o.sourceFolder.empty()) {
@@ -205,29 +224,46 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
     if (!prepared.refusal.empty()) {
         return prepared;
     }
-    prepared.count = ScanFolder(catalog, o.sourceFolder, o.pattern, o.subfolders ? 1 : 0);
+    if (o.startNext) {
+        // One more than the highest number of the prefix in the destination, else 1.
+        o.start = NextNumber(o.TargetFolder(), o.prefix, o.digits).value_or(1);
+    }
+    const std::int32_t count =
+        ScanFolder(catalog, o.sourceFolder, o.pattern, o.subfolders ? 1 : 0, o.skipImported);
+    prepared.count = count;
+    prepared.scanProblems = ScanProblemCount(catalog);
+    // The import options mark the entries as they are ordered; the marks then
+    // follow their entries. With both options off this is the plain ordering.
+    const auto order = [&] {
+        return OrderAndMarkImport(catalog, count, o.sortMode, o.TargetFolder(), o.groupShots,
+                                  o.skipImported);
+    };
     if (purpose == Purpose::List) {
         // The list shows the new count, and the rows only when they can be numbered.
+        const bool importing = o.groupShots || o.skipImported;
+        std::string orderRefusal = importing ? order() : std::string();
         prepared.scanned = true;
-        if (o.renameEnabled && !NumberingFits(o.digits, o.start, prepared.count)) {
+        prepared.status = ImportCountText(catalog, count);
+        if (o.renameEnabled && !NumbersFit(catalog, count, o.digits, o.start)) {
             prepared.refusal = Translate("BatchRun", "付番可能数を超えています");
             return prepared;
         }
         // After a failed ordering the list shows the scan order.
-        prepared.refusal = SortCatalog(catalog, o.sortMode, prepared.count);
+        prepared.refusal = importing ? orderRefusal : order();
     } else {
-        prepared.refusal = SortCatalog(catalog, o.sortMode, prepared.count);
+        prepared.refusal = order();
         if (!prepared.refusal.empty()) {
             return prepared;
         }
         prepared.scanned = true;
-        prepared.refusal = CountRefusal(o, prepared.count);
+        prepared.status = ImportCountText(catalog, count);
+        prepared.refusal = ImportCountRefusal(o, catalog, count);
         if (!prepared.refusal.empty()) {
             return prepared;
         }
     }
-    PlanNames(catalog, o.prefix, o.digits, o.start, o.extCase, o.renameEnabled);
-    prepared.plan = PlanRun(catalog, prepared.count, o.TargetFolder(), o.Moves());
+    PlanRunNames(catalog, o);
+    prepared.plan = PlanImportRun(catalog, count, o.TargetFolder(), o.Moves());
     prepared.listed = true;
     if (purpose == Purpose::List) {
         return prepared;
@@ -238,7 +274,7 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
         return prepared;
     }
     prepared.listReplaces = o.writeList && PathExists(JoinPath(o.TargetFolder(), kListFileName));
-    prepared.questions = QuestionsFor(o, prepared.count, prepared.plan, prepared.listReplaces);
+    prepared.questions = QuestionsFor(o, count, prepared.plan, prepared.listReplaces);
     return prepared;
 }
 

@@ -9,6 +9,7 @@
 #include "message_sink.h"
 #include "progress_sink.h"
 #include "run_plan.h"
+#include "scan_patterns.h"
 #include "transfer.h"
 
 namespace tessaly {
@@ -20,11 +21,12 @@ enum class RunMode { Copy, Move };
 // give them.
 struct RunOptions {
     std::string sourceFolder;
-    std::string pattern;      // the file name pattern of the selection
+    ScanPatterns pattern;     // the file name patterns of the selection
     bool subfolders = false;  // the whole tree below the source folder
     SortMode sortMode = SortMode::SortByName;
     std::int32_t digits = 5;
     std::int32_t start = 1;
+    bool startNext = false;  // start where the destination's numbering ends (see NextNumber)
     std::string prefix;
     ExtensionCase extCase = ExtensionCase::ExtLower;
     bool renameEnabled = true;
@@ -32,7 +34,9 @@ struct RunOptions {
     bool newFolder = false;
     std::string newFolderName;
     RunMode mode = RunMode::Copy;
-    bool writeList = false;  // leave "file.txt" in the folder that received the batch
+    bool writeList = false;     // leave "file.txt" in the folder that received the batch
+    bool groupShots = false;    // the files of one shot share one number (see PlanShotNames)
+    bool skipImported = false;  // leave out files whose content the destination holds
 
     // The folder the batch goes into once the new subfolder exists.
     [[nodiscard]] std::string TargetFolder() const;
@@ -42,6 +46,10 @@ struct RunOptions {
 // Why the options do not allow a run, or nothing when they do. The checks
 // come in a fixed order, and the first that holds is the one the user sees.
 [[nodiscard]] std::string RefusalOf(const RunOptions& options);
+
+// Why a scan of count files cannot be run, or nothing: nothing found, or
+// numbers that do not fit the digits.
+[[nodiscard]] std::string CountRefusal(const RunOptions& options, std::int32_t count);
 
 // The questions asked before a run, in the order they are asked. Each needs a
 // Yes; a No ends the command with nothing written.
@@ -74,6 +82,8 @@ struct PreparedRun {
     bool scanned = false;  // the catalog holds a new scan; count is its size
     bool listed = false;   // the catalog's rows are ordered and planned: the list shows them
     std::int32_t count = 0;
+    std::string status;             // the status text after the scan: the count that runs
+    std::int32_t scanProblems = 0;  // folders or files the scan could not read
     RunPlan plan;
     std::vector<RunQuestion> questions;  // in the order they are asked; for 実行 only
     bool listReplaces =

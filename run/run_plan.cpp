@@ -82,6 +82,10 @@ std::string ClashReason(Clash clash) {
             return Translate("RunPlan", "新ファイル名が重複しています");
         case Clash::TooLong:
             return Translate("RunPlan", "新ファイル名が長すぎます");
+        case Clash::NumberTaken:
+            return Translate("RunPlan", "先フォルダに同じ番号のファイルがあります");
+        case Clash::Imported:
+            return Translate("RunPlan", "先フォルダに同じ内容のファイルがあるため除きます");
         case Clash::None:
             break;
     }
@@ -293,21 +297,7 @@ void Planner::Settle(std::size_t hash) {
 // A source whose name another row takes goes through a temporary name,
 // unless it stays where it is: then that row may not take its name.
 void Planner::ResolveChains() {
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (std::size_t i = 0; i < m_rows; ++i) {
-            const std::int32_t h = Row(i).holder;
-            if (h < 0 || Row(i).step == Step::Skip) {
-                continue;
-            }
-            if (Row(static_cast<std::size_t>(h)).step == Step::Skip) {
-                Row(i).clash = Clash::Duplicate;
-                Row(i).step = Step::Skip;
-                changed = true;
-            }
-        }
-    }
+    SettleChains(m_plan);
     for (std::size_t i = 0; i < m_rows; ++i) {
         if (Row(i).holder >= 0 && Row(i).step != Step::Skip) {
             Row(static_cast<std::size_t>(Row(i).holder)).step = Step::Held;
@@ -326,15 +316,40 @@ void Planner::NoteReplacedFiles() {
 }
 
 void Planner::CountClashes() {
-    for (const RunRow& row : m_plan.rows) {
-        m_plan.replaces += row.clash == Clash::Replaces ? 1 : 0;
-        m_plan.nameTaken += row.clash == Clash::NameTaken ? 1 : 0;
-        m_plan.duplicates += row.clash == Clash::Duplicate ? 1 : 0;
-        m_plan.tooLong += row.clash == Clash::TooLong ? 1 : 0;
-    }
+    tessaly::CountClashes(m_plan);
 }
 
 }  // namespace
+
+void SettleChains(RunPlan& plan) {
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (RunRow& row : plan.rows) {
+            if (row.holder < 0 || row.step == Step::Skip) {
+                continue;
+            }
+            if (plan.Row(row.holder).step == Step::Skip) {
+                row.clash = Clash::Duplicate;
+                row.step = Step::Skip;
+                changed = true;
+            }
+        }
+    }
+}
+
+void CountClashes(RunPlan& plan) {
+    plan.replaces = plan.nameTaken = plan.duplicates = plan.tooLong = 0;
+    plan.numberTaken = plan.imported = 0;
+    for (const RunRow& row : plan.rows) {
+        plan.replaces += row.clash == Clash::Replaces ? 1 : 0;
+        plan.nameTaken += row.clash == Clash::NameTaken ? 1 : 0;
+        plan.duplicates += row.clash == Clash::Duplicate ? 1 : 0;
+        plan.tooLong += row.clash == Clash::TooLong ? 1 : 0;
+        plan.numberTaken += row.clash == Clash::NumberTaken ? 1 : 0;
+        plan.imported += row.clash == Clash::Imported ? 1 : 0;
+    }
+}
 
 RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
                 bool move) {

@@ -20,6 +20,10 @@ enum class Clash : std::uint8_t {
     NameTaken,  // move: an existing file outside the run keeps the name; the move is refused
     Duplicate,  // an earlier row (or a source standing at that name) keeps the name
     TooLong,    // the name or the path is longer than the file system allows
+    // Shots numbered as one: a file of the destination has this prefix and
+    // number already; the shot is not copied or moved.
+    NumberTaken,
+    Imported,  // the destination already holds this content: left out of the run, no clash
 };
 
 // How a row is carried out.
@@ -35,6 +39,7 @@ enum class Outcome : std::uint8_t {
     Done,        // it stands under its planned name
     Failed,      // it was not copied or moved; the failure says why
     NotReached,  // a stopped run did not come to it
+    Skipped,     // left out: the destination holds its content already
 };
 
 // One file of a run from the plan to the report: with the catalog entry of
@@ -75,10 +80,12 @@ struct RunPlan {
     std::int32_t nameTaken = 0;
     std::int32_t duplicates = 0;
     std::int32_t tooLong = 0;
+    std::int32_t numberTaken = 0;
+    std::int32_t imported = 0;  // rows left out, not counted as clashes
 
     [[nodiscard]] std::int32_t Count() const { return static_cast<std::int32_t>(rows.size()); }
     [[nodiscard]] std::int32_t ClashCount() const {
-        return replaces + nameTaken + duplicates + tooLong;
+        return replaces + nameTaken + duplicates + tooLong + numberTaken;
     }
     [[nodiscard]] const RunRow& Row(std::int32_t row) const {
         return rows[static_cast<std::size_t>(row)];
@@ -96,6 +103,13 @@ struct RunPlan {
 // exist yet (a new subfolder) holds nothing.
 [[nodiscard]] RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count,
                               const std::string& destFolder, bool move);
+
+// After rows were kept out of the run: a row whose name a source gives up may
+// not take it when that source now stays where it is.
+void SettleChains(RunPlan& plan);
+
+// Counts the clashes of the plan's rows anew.
+void CountClashes(RunPlan& plan);
 
 // Whether a planned name can name a file inside the destination folder: not
 // empty, not "." or "..", without "/" or NUL.

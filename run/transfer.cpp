@@ -231,6 +231,10 @@ void Run::Place(std::int32_t i) {
     if (m_holdFailed[row]) {
         return;  // reported when its hold failed
     }
+    if (clash == Clash::Imported) {
+        Row(i).outcome = Outcome::Skipped;  // the destination holds it already
+        return;
+    }
     if (Row(i).step == Step::Skip) {
         if (clash != Clash::None) {
             Fail(i, ClashReason(clash));

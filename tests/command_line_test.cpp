@@ -1,12 +1,14 @@
 // The command line as a user runs it: the real program in a child process
 // without a display, on temporary folders.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -175,6 +177,21 @@ TEST(CommandLine, AppliedRunsLeaveTheFilesTheDialogWould) {
          {"--copy", "--list-file", "--new-folder", "out", "--prefix", "P", "--digits", "1"},
          {"out/", "out/P1.jpg=a", "out/file.txt"},
          {"a.jpg=a"}},
+        {"several extensions, given again and as a list",
+         {{"a.jpg", "a"}, {"b.JPEG", "b"}, {"c.mp4", "c"}, {"d.png", "d"}},
+         {"--copy", "--ext", "jpg", "--ext", "jpeg,mp4", "--prefix", "P", "--digits", "1"},
+         {"P1.jpg=a", "P2.jpeg=b", "P3.mp4=c"},
+         {"a.jpg=a", "b.JPEG=b", "c.mp4=c", "d.png=d"}},
+        {"shots numbered as one",
+         {{"IMG_1.CR2", "r"}, {"IMG_1.JPG", "j"}, {"IMG_1.CR2.xmp", "x"}, {"IMG_2.JPG", "k"}},
+         {"--copy", "--group", "--ext", "cr2;jpg;xmp", "--prefix", "P", "--digits", "1"},
+         {"P1.cr2=r", "P1.cr2.xmp=x", "P1.jpg=j", "P2.jpg=k"},
+         {"IMG_1.CR2.xmp=x", "IMG_1.CR2=r", "IMG_1.JPG=j", "IMG_2.JPG=k"}},
+        {"hidden files and folders stay where they are",
+         {{"a.jpg", "a"}, {"._a.jpg", "mac"}, {".thumbnails/b.jpg", "t"}},
+         {"--move", "--all", "--recursive", "--prefix", "P", "--digits", "1"},
+         {"P1.jpg=a"},
+         {"._a.jpg=mac", ".thumbnails/", ".thumbnails/b.jpg=t"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -321,6 +338,29 @@ TEST(CommandLine, ExitStatusTellsWhatHappened) {
         {{"run", "--copy", "--start", "-1", "SRC", "DST"}, 2, "--start"},
         {{"run", "--copy", "--ext", "png", "--all", "SRC", "DST"}, 2, "どれか一つ"},
         {{"run", "--copy", "--prefix"}, 2, "--prefix"},
+        {{"run", "--copy", "--prefix", "A", "--prefix", "B", "SRC", "DST"},
+         2,
+         "--prefix は一度だけ指定してください"},
+        {{"run", "--copy", "--sort", "name", "--sort", "date", "SRC", "DST"},
+         2,
+         "--sort は一度だけ"},
+        {{"run", "--copy", "--digits", "2", "--digits", "2", "SRC", "DST"},
+         2,
+         "--digits は一度だけ"},
+        {{"run", "--copy", "--start", "1", "--start", "next", "SRC", "DST"},
+         2,
+         "--start は一度だけ"},
+        {{"run", "--copy", "--ext-case", "keep", "--ext-case", "upper", "SRC", "DST"},
+         2,
+         "--ext-case は一度だけ"},
+        {{"run", "--copy", "--new-folder", "a", "--new-folder", "b", "SRC", "DST"},
+         2,
+         "--new-folder は一度だけ"},
+        {{"run", "--copy", "--pattern", "a*", "--pattern", "b*", "SRC", "DST"},
+         2,
+         "--pattern は一度だけ"},
+        {{"run", "--copy", "--ext", ",;", "SRC", "DST"}, 2, "--ext に拡張子を指定してください"},
+        {{"run", "--copy", "--start", "later", "SRC", "DST"}, 2, "0以上の整数か next"},
         {{"frobnicate"}, 2, "不明なコマンドです: frobnicate"},
         {{"--copy", "SRC", "DST"}, 2, "不明なオプションです: --copy"},
         {{"undo", "one", "two"}, 2, "余分な引数があります"},
@@ -462,6 +502,14 @@ TEST(CommandLine, ClashesRefuseTheRunUnlessForced) {
          3,
          {"P1.jpg=old"},
          {"a.jpg=new"}},
+        {"a shot's number is taken by another shot's file",
+         {"--copy", "--group", "--all", "--prefix", "P", "--digits", "1"},
+         {{"a.CR2", "r"}, {"a.JPG", "j"}},
+         {{"P1.xmp", "another shot"}},
+         "number-taken",
+         3,
+         {"P1.xmp=another shot"},
+         {"a.CR2=r", "a.JPG=j"}},
         {"two files get the same name",
          {"--copy", "--keep-names", "--recursive"},
          {{"a.jpg", "same"}, {"sub/a.jpg", "same"}},
@@ -501,6 +549,83 @@ TEST(CommandLine, ClashesRefuseTheRunUnlessForced) {
             EXPECT_TRUE(Contains(forced.out, "failed\t")) << forced.out;
         }
     }
+}
+
+TEST(CommandLine, TheNextDayContinuesAndCopiesOnlyWhatIsNew) {
+    const Workspace space;
+    space.Files({{"IMG_0001.CR2", "r1"}, {"IMG_0001.JPG", "j1"}, {"IMG_0002.JPG", "j2"}});
+    const std::vector<std::string> import = {"run",      "--copy",  "--group", "--ext",
+                                             "cr2,jpg",  "--start", "next",    "--skip-imported",
+                                             "--prefix", "IMG_"};
+    const ProcessResult first = space.Run(Concat(import, {"--apply", "SRC", "DST"}));
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(
+        Workspace::Tree(space.Dst()),
+        (std::vector<std::string>{"IMG_00001.cr2=r1", "IMG_00001.jpg=j1", "IMG_00002.jpg=j2"}));
+
+    space.Files({{"IMG_0003.CR2", "r3"}, {"IMG_0003.JPG", "j3"}});
+    const ProcessResult dry = space.Run(Concat(import, {"SRC", "DST"}));
+    ASSERT_EQ(dry.status, 0) << dry.err;
+    EXPECT_TRUE(Contains(dry.err, "2個が対象です（取り込み済み3個を除く）")) << dry.err;
+    const std::string src = space.Src() + "/";
+    const std::string reason = ClashReason(Clash::Imported);
+    EXPECT_EQ(LinesOf(dry.out), (std::vector<std::string>{
+                                    "skipped\t" + src + "IMG_0001.CR2 -> IMG_00001.cr2\t" + reason,
+                                    "skipped\t" + src + "IMG_0001.JPG -> IMG_00001.jpg\t" + reason,
+                                    "skipped\t" + src + "IMG_0002.JPG -> IMG_00002.jpg\t" + reason,
+                                    "ok\t" + src + "IMG_0003.CR2 -> IMG_00003.cr2",
+                                    "ok\t" + src + "IMG_0003.JPG -> IMG_00003.jpg"}));
+
+    const ProcessResult json = space.Run(Concat(import, {"--json", "--apply", "SRC", "DST"}));
+    ASSERT_EQ(json.status, 0) << json.err;
+    const std::vector<std::string> lines = LinesOf(json.out);
+    ASSERT_EQ(lines.size(), 6u) << json.out;
+    EXPECT_EQ(ParseJsonObject(lines[0])["status"], "skipped");
+    EXPECT_EQ(ParseJsonObject(lines[3])["status"], "copied");
+    std::map<std::string, std::string> summary = ParseJsonObject(lines[5]);
+    EXPECT_EQ(summary["done"], "2");
+    EXPECT_EQ(summary["skipped"], "3");
+    EXPECT_EQ(summary["not_done"], "0");
+    EXPECT_EQ(Workspace::Tree(space.Dst()),
+              (std::vector<std::string>{"IMG_00001.cr2=r1", "IMG_00001.jpg=j1", "IMG_00002.jpg=j2",
+                                        "IMG_00003.cr2=r3", "IMG_00003.jpg=j3"}));
+
+    // Once everything is in, there is nothing to do.
+    const ProcessResult nothing = space.Run(Concat(import, {"--apply", "SRC", "DST"}));
+    EXPECT_EQ(nothing.status, 1);
+    EXPECT_TRUE(Contains(nothing.err, "対象ファイルはすべて取り込み済みです")) << nothing.err;
+}
+
+TEST(CommandLine, WhatTheScanCouldNotReadIsToldAndAMoveThatLeftItEndsWithThree) {
+    const Workspace space;
+    space.Files({{"a.jpg", "a"}});
+    // A folder below the source whose path passes the system's limit.
+    const std::string name(200, 'd');
+    std::vector<int> levels{open(space.Src().c_str(), O_RDONLY | O_DIRECTORY)};
+    for (std::size_t length = space.Src().size(); length <= PATH_MAX; length += name.size() + 1) {
+        ASSERT_EQ(mkdirat(levels.back(), name.c_str(), 0700), 0);
+        levels.push_back(openat(levels.back(), name.c_str(), O_RDONLY | O_DIRECTORY));
+    }
+    const int file = openat(levels.back(), "deep.jpg", O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(file, 0);
+    close(file);
+
+    const std::vector<std::string> move = {"run", "--move", "--recursive", "--prefix", "P"};
+    const ProcessResult dry = space.Run(Concat(move, {"SRC", "DST"}));
+    EXPECT_EQ(dry.status, 0) << dry.err;
+    EXPECT_TRUE(Contains(dry.err, "読み取れないフォルダまたはファイルが1個あります。")) << dry.err;
+    const ProcessResult applied = space.Run(Concat(move, {"--apply", "SRC", "DST"}));
+    EXPECT_EQ(applied.status, 3) << applied.err;
+    EXPECT_TRUE(Contains(applied.err, "読み取れないフォルダまたはファイルが1個あります。"))
+        << applied.err;
+    EXPECT_EQ(Workspace::Tree(space.Dst()), (std::vector<std::string>{"P00001.jpg=a"}));
+
+    EXPECT_EQ(unlinkat(levels.back(), "deep.jpg", 0), 0);
+    for (std::size_t i = levels.size() - 1; i > 0; --i) {
+        close(levels[i]);
+        EXPECT_EQ(unlinkat(levels[i - 1], name.c_str(), AT_REMOVEDIR), 0);
+    }
+    close(levels.front());
 }
 
 // The journal of the run whose --json output this is.

@@ -20,6 +20,8 @@
 
 #include "app_language.h"
 #include "dialog_template.h"
+#include "file_catalog.h"
+#include "import_run.h"
 #include "resource_ids.h"
 #include "ui_test_support.h"
 
@@ -115,6 +117,10 @@ std::vector<std::pair<QWidget*, QString>> ShownTexts(const CMainDlg& dialog) {
         }
     }
     texts.emplace_back(dialog.Item(IDC_STATUS), StatusText(100000));
+    FileCatalog skipping;  // a refresh that left out files already imported
+    skipping.import.skippedCount = 100000;
+    texts.emplace_back(dialog.Item(IDC_STATUS),
+                       QString::fromStdString(ImportCountText(skipping, 200000)));
     texts.emplace_back(dialog.Item(IDC_IMAGE_INFO),
                        QCoreApplication::translate("Dialog", "このファイルはプレビューできません"));
     texts.emplace_back(dialog.Item(IDC_PREVIEW),
@@ -150,7 +156,7 @@ TEST_P(DialogInLanguage, ControlsDoNotCoverEachOther) {
             controls.push_back(child);
         }
     }
-    ASSERT_EQ(controls.size(), 46u);
+    ASSERT_EQ(controls.size(), 49u);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             EXPECT_FALSE(InDialog(*dialog, controls[i]).intersects(InDialog(*dialog, controls[j])))
@@ -177,7 +183,7 @@ TEST_P(DialogInLanguage, GroupBoxesHoldTheirControlsAndEachOtherApart) {
         {0,
          {IDC_EXT_JPG, IDC_EXT_GIF, IDC_EXT_OTHER, IDC_OTHER_EXT, IDC_ALL_FILES, IDC_WILDCARD,
           IDC_WILDCARD_TEXT}},
-        {1, {IDC_PREFIX, IDC_START_NO, IDC_DIGITS}},
+        {1, {IDC_PREFIX, IDC_START_NO, IDC_NEXT_NUMBER, IDC_DIGITS}},
         {2, {IDC_CASE_KEEP, IDC_CASE_LOWER, IDC_CASE_UPPER}},
         {3, {IDC_SORT_NAME, IDC_SORT_DATE, IDC_SORT_NONE}},
     };
@@ -220,6 +226,9 @@ TEST_F(DialogLayout, EveryControlHasAnAccessibleName) {
         {IDC_SORT_NONE, "ソート無し"},
         {IDC_STATUS, "未検索"},
         {IDC_EXIT, "終了"},
+        {IDC_NEXT_NUMBER, "開始番号を先フォルダの続きにする"},
+        {IDC_GROUP_SHOTS, "同じ名前の組を同じ番号にする"},
+        {IDC_SKIP_IMPORTED, "取り込み済みを除く"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AccessibleName(dialog->Item(c.id)), QString::fromUtf8(c.name)) << c.id;

@@ -1,6 +1,7 @@
 #include "folder_scan.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -9,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog_helpers.h"
@@ -88,11 +92,11 @@ TEST(ListFolder, TakesOnlyRegularFilesThatMatch) {
     ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 
     FileCatalog catalog;
-    EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 0), 4);
+    EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 0), 3);
     close(sock);
-    EXPECT_EQ(Sorted(NamesOf(catalog)),
-              (std::vector<std::string>{".hidden.jpg", "B.JPG", "a.jpg", "link.jpg"}));
-    EXPECT_EQ(catalog.entries.size(), 4u);
+    EXPECT_EQ(Sorted(NamesOf(catalog)), (std::vector<std::string>{"B.JPG", "a.jpg", "link.jpg"}));
+    EXPECT_EQ(catalog.entries.size(), 3u);
+    EXPECT_TRUE(catalog.problems.empty());  // a dangling link is nothing left behind
     for (const FileEntry& entry : catalog.entries) {
         EXPECT_EQ(entry.folder, dir.Path());
         EXPECT_EQ(entry.destName, entry.name);
@@ -102,20 +106,31 @@ TEST(ListFolder, TakesOnlyRegularFilesThatMatch) {
 
 TEST(ListFolder, PatternsSelectFiles) {
     TempFolder dir;
-    test::MakeFiles(dir, {{"a.jpg"}, {"b.JPG"}, {"c.jpeg"}, {"d.png"}, {"e"}, {".profile"}});
+    test::MakeFiles(
+        dir,
+        {{"a.jpg"}, {"b.JPG"}, {"c.jpeg"}, {"d.png"}, {"e"}, {".profile"}, {"._a.jpg"}, {"x.mp4"}});
     struct Case {
-        const char* pattern;
+        ScanPatterns pattern;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"*", {".profile", "a.jpg", "b.JPG", "c.jpeg", "d.png", "e"}},
+        // Hidden files only where the pattern itself begins with a dot.
+        {"*", {"a.jpg", "b.JPG", "c.jpeg", "d.png", "e", "x.mp4"}},
         {"*.jpg", {"a.jpg", "b.JPG"}},
         {"*.", {}},
         {"?", {"e"}},
-        {"*.p*", {".profile", "d.png"}},
+        {"*.p*", {"d.png"}},
+        {".*", {"._a.jpg", ".profile"}},
+        {".p*", {".profile"}},
         {"", {}},
         {"../*", {}},
         {"*/a.jpg", {}},
+        // Several patterns: a file matching any of them, once.
+        {ScanPatterns({"*.jpg", "*.JPEG", "*.mp4", "*.jpg"}),
+         {"a.jpg", "b.JPG", "c.jpeg", "x.mp4"}},
+        {ScanPatterns({"*.png", ".*"}), {"._a.jpg", ".profile", "d.png"}},
+        {ScanPatterns({"", "a/b", "e"}), {"e"}},
+        {ScanPatterns(std::vector<std::string>{}), {}},
     };
     for (const Case& c : cases) {
         FileCatalog catalog;
@@ -161,19 +176,46 @@ TEST(ScanFolder, KeepsTheFolderTextAsGiven) {
     EXPECT_EQ(catalog.At(1).folder, dir.Path() + "/");
 }
 
-TEST(ScanFolder, EntersHiddenAndMatchingFoldersButNoFolderLinks) {
+TEST(ScanFolder, EntersMatchingFoldersButNoFolderLinks) {
     TempFolder dir;
-    dir.MakeFile(".hidden/h.jpg");
     dir.MakeFile("x.jpg/inner.jpg");
     dir.MakeFile("own.jpg");
     // A link back to the folder itself would make an endless walk if followed.
     ASSERT_EQ(symlink(dir.Path().c_str(), dir.At("loop").c_str()), 0);
     ASSERT_EQ(symlink(dir.At("x.jpg").c_str(), dir.At("again.jpg").c_str()), 0);
     FileCatalog catalog;
-    ASSERT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 1), 3);
-    EXPECT_EQ(Sorted(NamesOf(catalog)),
-              (std::vector<std::string>{"h.jpg", "inner.jpg", "own.jpg"}));
-    EXPECT_EQ(catalog.At(2).name, "own.jpg");
+    ASSERT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 1), 2);
+    EXPECT_EQ(NamesOf(catalog), (std::vector<std::string>{"inner.jpg", "own.jpg"}));
+}
+
+TEST(ScanFolder, LeavesCardClutterOutUnlessThePatternAsksForHiddenNames) {
+    // What cameras, phones and other systems leave on a card beside the pictures.
+    TempFolder dir;
+    test::MakeFiles(dir, {{"DCIM/100CANON/IMG_0001.JPG"},
+                          {"DCIM/100CANON/._IMG_0001.JPG"},
+                          {"DCIM/.thumbnails/IMG_0001.jpg"},
+                          {".Trashes/501/old.jpg"},
+                          {".Spotlight-V100/Store-V2/x"},
+                          {"phone/.hidden.jpg"},
+                          {"phone/PXL_1.jpg"}});
+    struct Case {
+        ScanPatterns pattern;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"*", {"IMG_0001.JPG", "PXL_1.jpg"}},
+        {"*.jpg", {"IMG_0001.JPG", "PXL_1.jpg"}},
+        // A pattern that begins with a dot asks for hidden files and folders.
+        {".*", {"._IMG_0001.JPG", ".hidden.jpg"}},
+        {ScanPatterns({"*.jpg", ".*"}),
+         {"._IMG_0001.JPG", ".hidden.jpg", "IMG_0001.JPG", "IMG_0001.jpg", "PXL_1.jpg", "old.jpg"}},
+    };
+    for (const Case& c : cases) {
+        FileCatalog catalog;
+        ScanFolder(catalog, dir.Path(), c.pattern, 1);
+        EXPECT_EQ(Sorted(NamesOf(catalog)), c.expected) << c.pattern;
+        EXPECT_TRUE(catalog.problems.empty()) << c.pattern;
+    }
 }
 
 TEST(ScanFolder, FindsNothingWhereThereIsNothingToRead) {
@@ -204,23 +246,77 @@ TEST(ScanFolder, FindsNothingWhereThereIsNothingToRead) {
     }
 }
 
-TEST(ScanFolder, SkipsFoldersThatMayNotBeRead) {
+// The paths of the problems a scan recorded, with their errors.
+std::vector<std::pair<std::string, int>> ProblemsOf(const FileCatalog& catalog) {
+    std::vector<std::pair<std::string, int>> problems;
+    for (const ScanProblem& problem : catalog.problems) {
+        problems.emplace_back(problem.path, problem.error);
+    }
+    std::sort(problems.begin(), problems.end());
+    return problems;
+}
+
+TEST(ScanFolder, RecordsFoldersAndFilesThatMayNotBeRead) {
     TempFolder dir;
     dir.MakeFile("open/a.jpg");
     dir.MakeFile("closed/b.jpg");
     dir.MakeFile("noenter/c.jpg");
+    dir.MakeFile("noenter/d.txt");
     ASSERT_EQ(chmod(dir.At("closed").c_str(), 0), 0);
     ASSERT_EQ(chmod(dir.At("noenter").c_str(), 0600), 0);  // listable, not enterable
     const bool ran = RunWherePermissionsBind([&] {
         FileCatalog catalog;
-        EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*", 1), 1);
+        EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 1), 1);
         EXPECT_EQ(catalog.At(0).name, "a.jpg");
+        // Only what the pattern would have taken is missed.
+        EXPECT_EQ(ProblemsOf(catalog),
+                  (std::vector<std::pair<std::string, int>>{{dir.At("closed"), EACCES},
+                                                            {dir.At("noenter/c.jpg"), EACCES}}));
         EXPECT_EQ(ScanFolder(catalog, dir.At("closed"), "*", 0), 0);
+        EXPECT_EQ(ProblemsOf(catalog),
+                  (std::vector<std::pair<std::string, int>>{{dir.At("closed"), EACCES}}));
         EXPECT_EQ(ScanFolder(catalog, dir.At("noenter"), "*", 0), 0);
+        EXPECT_EQ(catalog.problems.size(), 2u);
+        // A later scan starts without them.
+        EXPECT_EQ(ScanFolder(catalog, dir.At("open"), "*", 0), 1);
+        EXPECT_TRUE(catalog.problems.empty());
     });
     if (!ran) {
         GTEST_SKIP() << "the kernel does not let a thread give up reading every folder";
     }
+}
+
+TEST(ScanFolder, RecordsAFolderWhosePathIsTooLong) {
+    TempFolder dir;
+    dir.MakeFile("top.jpg");
+    // Folders of long names, one in the other, until the path passes the
+    // system's limit; each made and later removed relative to the one above it.
+    const std::string name(200, 'd');
+    std::vector<int> levels{open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY)};
+    std::string path = dir.Path();
+    while (path.size() <= PATH_MAX) {
+        ASSERT_EQ(mkdirat(levels.back(), name.c_str(), 0700), 0);
+        levels.push_back(openat(levels.back(), name.c_str(), O_RDONLY | O_DIRECTORY));
+        ASSERT_GE(levels.back(), 0);
+        path += "/" + name;
+    }
+    const int file = openat(levels.back(), "deep.jpg", O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(file, 0);
+    close(file);
+
+    FileCatalog catalog;
+    EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 1), 1);
+    EXPECT_EQ(NamesOf(catalog), (std::vector<std::string>{"top.jpg"}));
+    ASSERT_EQ(catalog.problems.size(), 1u);
+    EXPECT_EQ(catalog.problems[0].error, ENAMETOOLONG);
+    EXPECT_GT(catalog.problems[0].path.size(), static_cast<std::size_t>(PATH_MAX));
+
+    EXPECT_EQ(unlinkat(levels.back(), "deep.jpg", 0), 0);
+    for (std::size_t i = levels.size() - 1; i > 0; --i) {
+        close(levels[i]);
+        EXPECT_EQ(unlinkat(levels[i - 1], name.c_str(), AT_REMOVEDIR), 0);
+    }
+    close(levels.front());
 }
 
 TEST(ScanFolder, RecordsTheModificationTime) {

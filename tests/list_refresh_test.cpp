@@ -149,13 +149,21 @@ TEST_F(ListRefresh, PatternFollowsTheFilterGroup) {
         int radio;
         const char* otherExtension;
         const char* wildcard;
-        std::string pattern;
+        ScanPatterns pattern;
     };
     const Case cases[] = {
-        {IDC_EXT_BMP, "", "", "*.bmp"}, {IDC_EXT_GIF, "", "", "*.gif"},
-        {IDC_EXT_TXT, "", "", "*.txt"}, {IDC_EXT_JPG, "", "", "*.jpg"},
-        {IDC_ALL_FILES, "", "", "*"},   {IDC_EXT_OTHER, "png", "", "*.png"},
-        {IDC_EXT_OTHER, "", "", "*."},  {IDC_WILDCARD, "", "IMG_0?1*", "IMG_0?1*"},
+        {IDC_EXT_BMP, "", "", "*.bmp"},
+        {IDC_EXT_GIF, "", "", "*.gif"},
+        {IDC_EXT_TXT, "", "", "*.txt"},
+        {IDC_EXT_JPG, "", "", "*.jpg"},
+        {IDC_ALL_FILES, "", "", "*"},
+        {IDC_EXT_OTHER, "png", "", "*.png"},
+        {IDC_EXT_OTHER, "", "", "*."},
+        // One extension is taken as typed, blanks and all; a list is split.
+        {IDC_EXT_OTHER, " png", "", "*. png"},
+        {IDC_EXT_OTHER, "jpg;jpeg, cr2,,.MOV", "", {"*.jpg", "*.jpeg", "*.cr2", "*.MOV"}},
+        {IDC_WILDCARD, "", "IMG_0?1*", "IMG_0?1*"},
+        {IDC_WILDCARD, "", "a;b,c", "a;b,c"},
         {IDC_WILDCARD, "", "", ""},
     };
     for (const Case& c : cases) {

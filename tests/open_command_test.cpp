@@ -24,11 +24,14 @@ std::string OpenError(const std::string& name, int code) {
 
 class OpenCommand : public DialogTest {
 protected:
-    // Lists every file of `path` and double-clicks the row of `name`, with
-    // the answer to the question.
+    // Lists every file of `path` (the hidden ones when `name` is hidden) and
+    // double-clicks the row of `name`, with the answer to the question.
     void DoubleClickName(const std::string& path, const std::string& name, bool answer) {
-        if (FieldText(IDC_SRC_FOLDER) != path) {
-            Click(*dialog, IDC_ALL_FILES);
+        const bool hidden = name.starts_with('.');
+        if (FieldText(IDC_SRC_FOLDER) != path || hidden != m_listsHidden) {
+            Edit(*dialog, IDC_WILDCARD_TEXT)->setText(QStringLiteral(".*"));
+            Click(*dialog, hidden ? IDC_WILDCARD : IDC_ALL_FILES);
+            m_listsHidden = hidden;
             ChooseSource(path);
         }
         int row = -1;
@@ -47,6 +50,9 @@ protected:
     [[nodiscard]] std::string FieldText(int id) const {
         return Edit(*dialog, id)->text().toStdString();
     }
+
+private:
+    bool m_listsHidden = false;
 };
 
 TEST_F(OpenCommand, WhatADoubleClickOffers) {

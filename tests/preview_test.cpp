@@ -2,6 +2,7 @@
 // it, when a file is loaded, and what is drawn where.
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 
 #include <string>
@@ -84,7 +85,6 @@ TEST_F(PreviewRows, EachKindOfRowShowsWhatItShould) {
         {"photo.jpeg", kNoPreview, "", false},
         {"icon.ico", "16 X 16", "", true},
         {"scan.tiff", kNoPreview, "", false},
-        {".png", "30 X 60", "", true},
         {"archive.tar.gz", kNoPreview, "", false},
         {"old.bmp", "3 X 5", "", true},
         // Nothing loaded, nothing said: the texts stay as the row before left them.
@@ -103,6 +103,14 @@ TEST_F(PreviewRows, EachKindOfRowShowsWhatItShould) {
         EXPECT_EQ(Text(*dialog, IDC_PREVIEW), c.preview) << c.name;
         EXPECT_EQ(Area(*dialog)->ShowsPicture(), c.picture) << c.name;
     }
+    // A hidden file is listed by a pattern that begins with a dot; a name that
+    // is all extension counts as a picture of that kind.
+    Edit(*dialog, IDC_WILDCARD_TEXT)->setText(QStringLiteral(".*"));
+    Click(*dialog, IDC_WILDCARD);
+    ASSERT_EQ(ShownNames(*dialog), (std::vector<QString>{QStringLiteral(".png")}));
+    Select(".png");
+    EXPECT_EQ(Text(*dialog, IDC_IMAGE_INFO), QStringLiteral("30 X 60"));
+    EXPECT_TRUE(Area(*dialog)->ShowsPicture());
 }
 
 TEST_F(PreviewRows, OneClickLoadsOnceAndTheSameRowWaitsForTheNextFill) {

@@ -140,6 +140,22 @@ const Case kCases[] = {
      {},
      {"d/", "s/", "s/a.jpg=a"},
      0},
+    {"a move with the files of a shot numbered as one, leaving out what was imported",
+     {{"s/IMG_0001.CR2", "r1"},
+      {"s/IMG_0001.JPG", "j1"},
+      {"s/IMG_0002.CR2", "r2"},
+      {"s/IMG_0002.CR2.xmp", "x2"},
+      {"d/IMG07.jpg", "j1"}},
+     [](const TempFolder& dir) {
+         RunOptions options = Options(dir, "s", "d", true);
+         options.groupShots = true;
+         options.skipImported = true;
+         return options;
+     },
+     {},
+     {"d/", "d/IMG07.jpg=j1", "s/", "s/IMG_0001.CR2=r1", "s/IMG_0001.JPG=j1",
+      "s/IMG_0002.CR2.xmp=x2", "s/IMG_0002.CR2=r2"},
+     0},
     {"names with a tab, a line feed and bytes that are not UTF-8",
      {{"s/" + kOdd, "odd"}, {"d/", ""}},
      [](const TempFolder& dir) {

@@ -99,6 +99,10 @@
         <source>先フォルダの file.txt はごみ箱に移し、新しい一覧にします。</source>
         <translation>The file.txt in the destination folder goes to the trash and a new list takes its place.</translation>
     </message>
+    <message>
+        <source>%1個のファイルは先フォルダに同じ番号のファイルがあるため処理されません。</source>
+        <translation>%1 file(s) will be skipped, as files with their numbers are in the destination.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogOrder</name>
@@ -218,6 +222,14 @@
         <translation>Working %1/%2 (%3%)</translation>
     </message>
     <message>
+        <source>--%1 は一度だけ指定してください</source>
+        <translation>give --%1 only once</translation>
+    </message>
+    <message>
+        <source>--start には0以上の整数か next を指定してください</source>
+        <translation>give --start a whole number of 0 or more, or next</translation>
+    </message>
+    <message>
         <source>使い方:
   tessaly                                    ダイアログを開きます
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
@@ -225,20 +237,26 @@
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
-&quot; -&gt; &quot;、新ファイル名を1行ずつ表示します。
+&quot; -&gt; &quot;、新ファイル名を1行ずつ表示します。名前が . で始まるファイルとフォルダは、
+パターンが . で始まるときだけ対象になります。
 
 run のオプション:
   --copy                     ファイルをコピーします
   --move                     ファイルを移動します（元ファイルを削除します）
-  --ext EXT                  拡張子 EXT のファイルが対象です（既定: jpg）
+  --ext EXT                  拡張子 EXT のファイルが対象です（既定: jpg）。繰り返すか
+                             jpg,jpeg のように , か ; で区切ると複数指定できます
   --all                      全ファイルが対象です
   --pattern GLOB             ワイルドカード（* と ?）に合うファイルが対象です
   --recursive                サブフォルダも検索します
   --sort name|date|none      並び順: 名前順、日付順、並べ替えなし（既定: name）
   --prefix TEXT              接頭文字
-  --start N                  開始番号（既定: 1）
+  --start N|next             開始番号（既定: 1）。next は先フォルダにある同じ接頭文字と
+                             桁数の番号の続きです
   --digits N                 番号桁数（既定: 5）
   --keep-names               リネームしません
+  --group                    名前が最初の . まで同じファイル（IMG_0001.CR2 と
+                             IMG_0001.JPG など）を同じ番号にします
+  --skip-imported            先フォルダに同じ内容のファイルがあるファイルを除きます
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
@@ -256,7 +274,7 @@ undo のオプション:
   0  成功
   1  実行前に中止しました（何も書き込んでいません）
   2  コマンドラインの誤り
-  3  実行しましたが、処理できなかったファイルがあります
+  3  実行しましたが、処理できなかったファイルか読み取れないフォルダがあります
   4  開始できませんでした（記録を読み込めないなど）
 
 詳しくは man tessaly を見てください。
@@ -268,20 +286,26 @@ undo のオプション:
   tessaly --help | --version
 
 Without --apply, run writes nothing and prints one line per file: its state,
-the source file, &quot; -&gt; &quot; and the new name.
+the source file, &quot; -&gt; &quot; and the new name. Files and folders whose names
+begin with . are taken only by a pattern that begins with . too.
 
 Options of run:
   --copy                     copies the files
   --move                     moves the files (deletes the source files)
-  --ext EXT                  takes the files with the extension EXT (default: jpg)
+  --ext EXT                  takes the files with the extension EXT (default: jpg);
+                             give it again, or a list such as jpg,jpeg, for several
   --all                      takes every file
   --pattern GLOB             takes the files that match the wildcards (* and ?)
   --recursive                searches the subfolders too
   --sort name|date|none      order: by name, by date, as found (default: name)
   --prefix TEXT              the prefix
-  --start N                  the first number (default: 1)
+  --start N|next             the first number (default: 1); next continues the
+                             numbers of the prefix and digit count in DEST
   --digits N                 the number of digits (default: 5)
   --keep-names               keeps the names
+  --group                    gives files whose names are equal up to their first .
+                             (IMG_0001.CR2 and IMG_0001.JPG) one number
+  --skip-imported            leaves out files whose content a file in DEST has
   --ext-case keep|lower|upper
                              extension: as it is, lower case, upper case (default: lower)
   --new-folder NAME          makes the new folder NAME in DEST and puts the files there
@@ -299,7 +323,7 @@ Exit status:
   0  success
   1  refused before the run (nothing was written)
   2  error in the command line
-  3  ran, but some files could not be processed
+  3  ran, but some files could not be processed or some folders could not be read
   4  could not start (the journal cannot be read, ...)
 
 See man tessaly for more.
@@ -524,6 +548,37 @@ See man tessaly for more.
         <source>%1のオープン処理でエラーが発生しました。エラーコード=%2</source>
         <translation>An error occurred while opening %1. Error code=%2</translation>
     </message>
+    <message>
+        <source>続き</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>同じ名前の組を同じ番号にする</source>
+        <translation>One number per shot</translation>
+    </message>
+    <message>
+        <source>取り込み済みを除く</source>
+        <translation>Skip files already imported</translation>
+    </message>
+    <message>
+        <source>100000個が対象です（取り込み済み100000個を除く）</source>
+        <translation>100000 file(s) selected (100000 already imported)</translation>
+    </message>
+    <message>
+        <source>開始番号を先フォルダの続きにする</source>
+        <translation>Continue the numbering of the destination</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRun</name>
+    <message>
+        <source>%1個が対象です（取り込み済み%2個を除く）</source>
+        <translation>%1 file(s) selected (%2 already imported)</translation>
+    </message>
+    <message>
+        <source>対象ファイルはすべて取り込み済みです</source>
+        <translation>Every file has been imported already</translation>
+    </message>
 </context>
 <context>
     <name>ListFile</name>
@@ -653,6 +708,14 @@ See man tessaly for more.
         <source>新ファイル名が長すぎます</source>
         <translation>The new file name is too long</translation>
     </message>
+    <message>
+        <source>先フォルダに同じ番号のファイルがあります</source>
+        <translation>A file with this number is in the destination</translation>
+    </message>
+    <message>
+        <source>先フォルダに同じ内容のファイルがあるため除きます</source>
+        <translation>Skipped: a file with the same content is in the destination</translation>
+    </message>
 </context>
 <context>
     <name>RunUndo</name>
@@ -719,6 +782,13 @@ See man tessaly for more.
     <message>
         <source>%1個の置き換えたファイルを元に戻します</source>
         <translation>%1 replaced files will come back</translation>
+    </message>
+</context>
+<context>
+    <name>ScanReport</name>
+    <message>
+        <source>読み取れないフォルダまたはファイルが%1個あります。その中のファイルは対象になっていません。</source>
+        <translation>%1 folder(s) or file(s) could not be read; the files in them are not included.</translation>
     </message>
 </context>
 <context>

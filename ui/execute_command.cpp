@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include "batch_run.h"
 #include "fs_services.h"
+#include "import_run.h"
 #include "main_dlg.h"
 
 #include "resource_ids.h"
@@ -35,6 +36,8 @@ RunOptions CMainDlg::ReadRunOptions() const {
     options.newFolderName = FieldText(IDC_NEW_FOLDER_NAME);
     options.mode = IsChecked(IDC_DELETE_SRC) ? RunMode::Move : RunMode::Copy;
     options.writeList = IsChecked(IDC_WRITE_LIST);
+    options.groupShots = list.groupShots;
+    options.skipImported = list.skipImported;
     return options;
 }
 
@@ -50,7 +53,7 @@ void CMainDlg::OnExecute() {
         prepared = PrepareRun(g_catalog, ReadRunOptions(), Purpose::Run);
     }
     if (prepared.scanned) {
-        SetLabelText(IDC_STATUS, StatusText(prepared.count));
+        SetLabelText(IDC_STATUS, QString::fromStdString(prepared.status));
     }
     if (prepared.listed) {
         ShowRows(prepared.plan);

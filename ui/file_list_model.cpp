@@ -13,6 +13,7 @@ namespace tessaly {
 namespace {
 
 constexpr QRgb kClashColour = 0xB00000;
+constexpr QRgb kImportedColour = 0x606878;  // left out of the run: greyed
 
 constexpr const char* kHeaders[CFileListModel::kColumnCount] = {
     QT_TRANSLATE_NOOP("Dialog", "元フォルダ名"), QT_TRANSLATE_NOOP("Dialog", "元ファイル名"),
@@ -56,7 +57,7 @@ void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const 
         m_texts += entry.modified.view();
         m_rows.push_back(row);
     }
-    if (plan != nullptr && plan->ClashCount() > 0) {
+    if (plan != nullptr && (plan->ClashCount() > 0 || plan->imported > 0)) {
         const std::size_t marked = std::min(rows, plan->rows.size());
         m_clashes.resize(marked);
         for (std::size_t i = 0; i < marked; ++i) {
@@ -117,7 +118,7 @@ QVariant CFileListModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
         case Qt::ForegroundRole:
-            return QColor(kClashColour);
+            return QColor(clash == Clash::Imported ? kImportedColour : kClashColour);
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole:
             return QString::fromUtf8(ClashReason(clash));

@@ -7,6 +7,7 @@
 #include "catalog_order.h"
 #include "file_list_model.h"
 #include "folder_scan.h"
+#include "import_run.h"
 #include "main_dlg.h"
 #include "name_planner.h"
 #include "resource_ids.h"
@@ -29,7 +30,7 @@ QString StatusText(std::int32_t count) {
     return QString::fromStdString(CountText(count));
 }
 
-std::string CMainDlg::BuildScanPattern() const {
+ScanPatterns CMainDlg::BuildScanPattern() const {
     if (IsChecked(IDC_ALL_FILES)) {
         return "*";
     }
@@ -46,7 +47,7 @@ std::string CMainDlg::BuildScanPattern() const {
         return "*.txt";
     }
     if (IsChecked(IDC_EXT_OTHER)) {
-        return "*." + FieldText(IDC_OTHER_EXT);
+        return ExtensionPatterns(FieldText(IDC_OTHER_EXT));
     }
     if (IsChecked(IDC_WILDCARD)) {
         return FieldText(IDC_WILDCARD_TEXT);
@@ -69,6 +70,8 @@ CMainDlg::ListOptions CMainDlg::ReadListOptions() const {
     }
     options.renameEnabled = !IsChecked(IDC_NO_RENAME);
     options.subfolders = IsChecked(IDC_SUBFOLDERS);
+    options.groupShots = IsChecked(IDC_GROUP_SHOTS);
+    options.skipImported = IsChecked(IDC_SKIP_IMPORTED);
     return options;
 }
 
@@ -83,7 +86,7 @@ void CMainDlg::RefreshList() {
             },
             false);
         if (prepared.scanned) {
-            SetLabelText(IDC_STATUS, StatusText(prepared.count));
+            SetLabelText(IDC_STATUS, QString::fromStdString(prepared.status));
             // Rows that cannot be numbered are not shown: the list keeps the
             // rows of the last fill. After a failed ordering the rows come in
             // scan order.

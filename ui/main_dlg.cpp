@@ -28,6 +28,7 @@ namespace {
 // Texts the labels show while the program runs; their rectangles hold them too.
 constexpr RunTimeText kRunTimeTexts[] = {
     {IDC_STATUS, QT_TRANSLATE_NOOP("Dialog", "100000個のファイルが対象です。")},
+    {IDC_STATUS, QT_TRANSLATE_NOOP("Dialog", "100000個が対象です（取り込み済み100000個を除く）")},
     {IDC_IMAGE_INFO, QT_TRANSLATE_NOOP("Dialog", "このファイルはプレビューできません")},
     {IDC_PREVIEW, QT_TRANSLATE_NOOP("Dialog", "ファイル名を取得できませんでした。")},
     {IDC_EXECUTE, QT_TRANSLATE_NOOP("Dialog", "中止")},
@@ -36,6 +37,7 @@ constexpr RunTimeText kRunTimeTexts[] = {
 constexpr AccessibleName kAccessibleNames[] = {
     {IDC_FILE_LIST, QT_TRANSLATE_NOOP("Dialog", "ファイル一覧")},
     {IDC_PREVIEW, QT_TRANSLATE_NOOP("Dialog", "プレビューエリア")},
+    {IDC_NEXT_NUMBER, QT_TRANSLATE_NOOP("Dialog", "開始番号を先フォルダの続きにする")},
 };
 
 constexpr int kShareOfListWidth = 30;  // percent, for each of the first three columns

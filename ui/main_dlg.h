@@ -42,12 +42,14 @@ public:
     // The options a list refresh reads from the controls.
     struct ListOptions {
         std::string sourceFolder;
-        std::string pattern;
+        ScanPatterns pattern;
         std::int32_t digits = 0;
         std::int32_t start = 0;
         SortMode sortMode = SortMode::SortNone;
         bool renameEnabled = true;
         bool subfolders = false;
+        bool groupShots = false;    // 同じ名前の組を同じ番号にする
+        bool skipImported = false;  // 取り込み済みを除く
     };
 
     // Messages go to `messages` and folders are chosen with `picker`; without
@@ -70,8 +72,8 @@ public:
     // Every option of a batch run, as the controls show them.
     [[nodiscard]] RunOptions ReadRunOptions() const;
     [[nodiscard]] ExtensionCase ReadExtensionCase() const;
-    // The file name pattern of the filter group.
-    [[nodiscard]] std::string BuildScanPattern() const;
+    // The file name patterns of the filter group.
+    [[nodiscard]] ScanPatterns BuildScanPattern() const;
 
     // The control with that identifier.
     [[nodiscard]] QWidget* Item(int id) const;
@@ -146,6 +148,8 @@ private:
     void OnFixedFilter();
     void OnPreviewClicked();
     void OnOrderOrCase();
+    void OnImportOption();
+    void OnNextNumber();
     void OnDeleteSelected();
     void OnDeleteTargets();
     void OnListItemChanging();

@@ -3,9 +3,12 @@
 #include <optional>
 #include <string>
 
+#include <QCoreApplication>
+
 #include "file_catalog.h"
 #include "file_list_view.h"
 #include "main_dlg.h"
+#include "next_number.h"
 #include "open_file.h"
 #include "resource_ids.h"
 #include "wait_cursor.h"
@@ -63,6 +66,27 @@ void CMainDlg::OnFixedFilter() {
 }
 
 void CMainDlg::OnOrderOrCase() {
+    RefreshList();
+}
+
+void CMainDlg::OnImportOption() {
+    RefreshList();
+}
+
+// "続き": the start number that continues the numbering the destination
+// holds for the prefix and digit count; with no such file it stays.
+void CMainDlg::OnNextNumber() {
+    const std::string target = ReadRunOptions().TargetFolder();
+    if (target.empty()) {
+        Messages().Show(
+            MessageIcon::Error,
+            QCoreApplication::translate("BatchRun", "先フォルダを選択してください").toStdString());
+        return;
+    }
+    if (const std::optional<std::int32_t> next =
+            NextNumber(target, FieldText(IDC_PREFIX), ReadListOptions().digits)) {
+        SetFieldText(IDC_START_NO, std::to_string(*next));
+    }
     RefreshList();
 }
 

@@ -1,0 +1,219 @@
+#include "shot_planner.h"
+
+#include <algorithm>
+#include <bit>
+#include <unordered_map>
+
+#include "name_planner.h"
+#include "text_routines.h"
+
+namespace tessaly {
+namespace {
+
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ULL;
+constexpr std::uint64_t kFnvPrime = 1099511628211ULL;
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c;
+}
+
+// The hash of a text as a folder that folds case (or not) compares it. Only
+// single-byte ASCII letters fold; the bytes of a multi-byte character are
+// taken as they are, so a Shift-JIS trail byte is never mistaken for a letter.
+std::uint64_t HashName(std::string_view text, bool fold, CodePage codePage, std::uint64_t hash) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) < 0x80 || codePage == CodePage::Utf8) {
+            hash = (hash ^ static_cast<unsigned char>(fold ? LowerAscii(c) : c)) * kFnvPrime;
+            ++i;
+            continue;
+        }
+        const std::size_t length = CharLength(text, i, codePage);
+        for (std::size_t k = 0; k < length; ++k) {
+            hash = (hash ^ static_cast<unsigned char>(text[i + k])) * kFnvPrime;
+        }
+        i += length;
+    }
+    return hash;
+}
+
+bool SameName(std::string_view a, std::string_view b, bool fold, CodePage codePage) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    if (!fold) {
+        return a == b;
+    }
+    for (std::size_t i = 0; i < a.size();) {
+        if (static_cast<unsigned char>(a[i]) < 0x80 || codePage == CodePage::Utf8) {
+            if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+                return false;
+            }
+            ++i;
+            continue;
+        }
+        const std::size_t length = CharLength(a, i, codePage);
+        if (CharLength(b, i, codePage) != length || a.compare(i, length, b, i, length) != 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+bool SameFolderText(const SharedText& a, const SharedText& b) {
+    return a.data() == b.data() || a.view() == b.view();
+}
+
+// The shots seen so far, by folder and shared part of the name: open
+// addressing over entry indices, so that grouping allocates nothing per entry.
+class ShotTable {
+public:
+    ShotTable(const FileCatalog& catalog, std::size_t entries, bool fold)
+        : m_catalog(catalog), m_fold(fold), m_codePage(ActiveCodePage()) {
+        m_slots.resize(std::bit_ceil(std::max<std::size_t>(entries + entries / 2, 16)));
+    }
+
+    // The number index of the shot of entry i, whose shared part is `stem`;
+    // a new shot takes `next`.
+    std::int32_t IndexOf(std::int32_t i, std::string_view stem, std::int32_t next) {
+        const FileEntry& entry = m_catalog.At(i);
+        const std::uint64_t hash = HashName(stem, m_fold, m_codePage, FolderHash(entry.folder));
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
+            Slot& slot = m_slots[at];
+            if (slot.entry < 0) {
+                slot = {hash, i, next, static_cast<std::uint32_t>(stem.size())};
+                return next;
+            }
+            if (slot.hash == hash && slot.stemLength == stem.size()) {
+                const FileEntry& first = m_catalog.At(slot.entry);
+                if (SameFolderText(first.folder, entry.folder) &&
+                    SameName(std::string_view(first.name).substr(0, slot.stemLength), stem, m_fold,
+                             m_codePage)) {
+                    return slot.index;
+                }
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::int32_t entry = -1;  // the shot's first entry
+        std::int32_t index = 0;
+        std::uint32_t stemLength = 0;
+    };
+
+    // Folders are few: each one's text is hashed once.
+    std::uint64_t FolderHash(const SharedText& folder) {
+        const char* key = folder.data();
+        if (key == m_lastFolder) {
+            return m_lastHash;
+        }
+        const auto found = m_folderHashes.find(key);
+        m_lastHash = found != m_folderHashes.end()
+                         ? found->second
+                         : m_folderHashes
+                               .emplace(key, HashName(folder.view(), false, m_codePage, kFnvOffset))
+                               .first->second;
+        m_lastFolder = key;
+        return m_lastHash;
+    }
+
+    const FileCatalog& m_catalog;
+    bool m_fold;
+    CodePage m_codePage;
+    std::vector<Slot> m_slots;
+    std::unordered_map<const char*, std::uint64_t> m_folderHashes;
+    const char* m_lastFolder = nullptr;
+    std::uint64_t m_lastHash = 0;
+};
+
+}  // namespace
+
+std::size_t ShotStemLength(std::string_view name) {
+    const std::size_t from =
+        std::max<std::size_t>(1, std::min(name.find_first_not_of('.'), name.size()));
+    const std::size_t dot = name.find('.', from);
+    if (dot != std::string_view::npos) {
+        return dot;
+    }
+    return name.starts_with('.') ? 0 : name.size();
+}
+
+std::vector<std::int32_t> NumberIndices(const FileCatalog& catalog, std::int32_t count,
+                                        bool groupShots, bool foldsCase, std::int32_t& numbers) {
+    const std::int32_t rows =
+        std::min(std::max(count, 0), static_cast<std::int32_t>(catalog.entries.size()));
+    std::vector<std::int32_t> indices(static_cast<std::size_t>(rows), -1);
+    numbers = 0;
+    if (!groupShots) {
+        for (std::int32_t i = 0; i < rows; ++i) {
+            if (!catalog.import.Skipped(i)) {
+                indices[static_cast<std::size_t>(i)] = numbers++;
+            }
+        }
+        return indices;
+    }
+    ShotTable shots(catalog, static_cast<std::size_t>(rows), foldsCase);
+    for (std::int32_t i = 0; i < rows; ++i) {
+        if (catalog.import.Skipped(i)) {
+            continue;
+        }
+        const std::string_view name = catalog.At(i).name;
+        const std::size_t stem = ShotStemLength(name);
+        if (stem == 0) {
+            indices[static_cast<std::size_t>(i)] = numbers++;  // a shot of its own
+            continue;
+        }
+        const std::int32_t index = shots.IndexOf(i, name.substr(0, stem), numbers);
+        indices[static_cast<std::size_t>(i)] = index;
+        if (index == numbers) {
+            ++numbers;
+        }
+    }
+    return indices;
+}
+
+std::int32_t PlanShotNames(FileCatalog& catalog, std::int32_t count, std::string_view prefix,
+                           std::int32_t digits, std::int32_t start, ExtensionCase extCase,
+                           bool renameEnabled, bool groupShots, bool foldsCase) {
+    const CaseFold foldMode = extCase == ExtensionCase::ExtLower   ? CaseFold::ToLower
+                              : extCase == ExtensionCase::ExtUpper ? CaseFold::ToUpper
+                                                                   : CaseFold::Keep;
+    std::int32_t numbers = 0;
+    const std::vector<std::int32_t> indices =
+        NumberIndices(catalog, count, groupShots, foldsCase, numbers);
+    for (std::size_t j = 0; j < indices.size(); ++j) {
+        if (indices[j] < 0) {
+            continue;  // already in the destination: destName names that file
+        }
+        FileEntry& entry = catalog.entries[j];
+        const std::string_view name = entry.name;
+        std::size_t restAt = 0;
+        if (groupShots) {
+            restAt = ShotStemLength(name);
+        } else {
+            const std::size_t dot = name.rfind('.');
+            restAt = dot == std::string_view::npos ? name.size() : dot;
+        }
+        std::string& planned = entry.destName;
+        if (renameEnabled) {
+            planned.assign(prefix);
+            AppendNumberText(planned, std::int64_t{start} + indices[j], digits);
+        } else {
+            planned.assign(name.substr(0, restAt));
+        }
+        const std::size_t restFrom = planned.size();
+        planned.append(name.substr(restAt));
+        FoldCase(planned.data() + restFrom, planned.size() - restFrom, foldMode);
+    }
+    catalog.import.numberKeyLength =
+        groupShots && renameEnabled
+            ? static_cast<std::int32_t>(prefix.size()) + std::clamp(digits, 0, kMaxNumberDigits)
+            : -1;
+    return numbers;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "file_catalog.h"
+
+namespace tessaly {
+
+// For each of the catalog's first count entries, the name of a regular file
+// of destFolder with the same content, or an empty text: sizes are compared
+// first, then the contents. Empty files never match, and neither do entries
+// that stand in destFolder themselves (renumbering a folder in place).
+//
+// Every file is read at most once per call, and what was read is remembered
+// by the file's identity (device, inode, size, modification and change
+// times) for later calls, so that the next refresh reads only what changed.
+[[nodiscard]] std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t count,
+                                                    const std::string& destFolder);
+
+// Forgets every content read so far.
+void ForgetContents();
+
+// How many files FindImported has read since the program started (for tests).
+[[nodiscard]] std::uint64_t ContentsRead();
+
+}  // namespace tessaly

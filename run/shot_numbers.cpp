@@ -1,0 +1,92 @@
+#include "shot_numbers.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <optional>
+#include <unordered_set>
+
+#include "case_folding.h"
+#include "folder_identity.h"
+#include "folder_names.h"
+#include "text_routines.h"
+#include "unique_fd.h"
+
+namespace tessaly {
+
+bool DestinationFoldsCase(const std::string& folder) {
+    std::string path = folder;
+    while (true) {
+        const UniqueFd dir(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.Valid()) {
+            return FoldsCase(dir.Get());
+        }
+        std::optional<std::string> parent = ParentFolder(path);
+        if (!parent || *parent == path) {
+            return false;
+        }
+        path = std::move(*parent);
+    }
+}
+
+void MarkTakenNumbers(const FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
+                      RunPlan& plan) {
+    const std::int32_t keyLength = catalog.import.numberKeyLength;
+    if (keyLength < 0) {
+        return;
+    }
+    const auto length = static_cast<std::size_t>(keyLength);
+    const std::size_t rows = std::min(
+        {static_cast<std::size_t>(std::max(count, 0)), catalog.entries.size(), plan.rows.size()});
+    const UniqueFd dest(open(destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dest.Valid()) {
+        return;  // a folder still to be made holds no numbers
+    }
+
+    // The names of the run's sources that stand in the destination itself.
+    const FolderId destId = FolderIdOf(destFolder);
+    std::unordered_set<std::string> ownSources;
+    {
+        std::string lastFolder;
+        bool lastInDest = false;
+        bool first = true;
+        for (std::size_t i = 0; i < rows; ++i) {
+            const FileEntry& entry = catalog.entries[i];
+            if (first || entry.folder != lastFolder) {
+                lastFolder = entry.folder;
+                lastInDest = FolderIdOf(lastFolder) == destId;
+                first = false;
+            }
+            if (lastInDest) {
+                ownSources.insert(NameKey(entry.name, plan.foldsCase));
+            }
+        }
+    }
+
+    std::unordered_set<std::string> taken;
+    VisitNames(dest.Get(), [&](std::string_view name) {
+        if (name.size() >= length && (name.size() == length || name[length] == '.') &&
+            !name.starts_with(".tessaly-") && !ownSources.contains(NameKey(name, plan.foldsCase))) {
+            taken.insert(NameKey(name.substr(0, length), plan.foldsCase));
+        }
+        return true;
+    });
+    if (taken.empty()) {
+        return;
+    }
+
+    for (std::size_t i = 0; i < rows; ++i) {
+        const Clash clash = plan.rows[i].clash;
+        const std::string& planned = catalog.entries[i].destName;
+        if (clash == Clash::Duplicate || clash == Clash::Imported || planned.size() < length ||
+            !taken.contains(NameKey(std::string_view(planned).substr(0, length), plan.foldsCase))) {
+            continue;
+        }
+        plan.rows[i].clash = Clash::NumberTaken;
+        plan.rows[i].step = Step::Skip;
+    }
+    SettleChains(plan);
+    CountClashes(plan);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,489 @@
+// Importing from a memory card again and again: shots numbered as one, the
+// numbering continued, files already imported left out, several extensions
+// and no card clutter.
+#include "import_run.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch_run.h"
+#include "content_digest.h"
+#include "folder_scan.h"
+#include "imported_check.h"
+#include "next_number.h"
+#include "run_helpers.h"
+#include "scan_report.h"
+#include "state_home.h"
+#include "temp_folder.h"
+#include "text_routines.h"
+
+namespace tessaly {
+namespace {
+
+using test::FileSpec;
+using test::FolderTree;
+using test::TempFolder;
+
+constexpr time_t kShot = 1700000000;
+
+// A camera card as it comes: a RAW with its JPEG and XMP, a JPEG alone, a RAW
+// with a darktable sidecar, and what macOS and the camera leave beside them.
+const std::vector<FileSpec> kCard = {
+    {"card/DCIM/100CANON/IMG_0001.CR2", "r1", kShot},
+    {"card/DCIM/100CANON/IMG_0001.JPG", "j1", kShot},
+    {"card/DCIM/100CANON/IMG_0001.XMP", "x1", kShot},
+    {"card/DCIM/100CANON/IMG_0002.JPG", "j2", kShot + 60},
+    {"card/DCIM/100CANON/IMG_0003.CR2", "r3", kShot + 120},
+    {"card/DCIM/100CANON/IMG_0003.CR2.xmp", "s3", kShot + 120},
+    {"card/DCIM/100CANON/._IMG_0002.JPG", "apple double", kShot},
+    {"card/DCIM/.thumbnails/IMG_0002.JPG", "thumb", kShot},
+    {"card/DCIM/CANONMSC/M0100.CTG", "catalog", kShot},
+    {"card/MISC/NC_FLLST.DAT", "list", kShot},
+};
+
+// What the first import of kCard, shots numbered as one, puts in the library.
+const std::vector<std::string> kFirstImport = {
+    "IMG_00001.cr2=r1", "IMG_00001.jpg=j1", "IMG_00001.xmp=x1",
+    "IMG_00002.jpg=j2", "IMG_00003.cr2=r3", "IMG_00003.cr2.xmp=s3",
+};
+
+RunOptions CardOptions(const TempFolder& dir) {
+    RunOptions options;
+    options.sourceFolder = dir.At("card");
+    options.destFolder = dir.At("lib");
+    options.pattern = ExtensionPatterns("cr2;jpg;xmp");
+    options.subfolders = true;
+    options.prefix = "IMG_";
+    options.groupShots = true;
+    return options;
+}
+
+// The library's files as "name=bytes".
+std::vector<std::string> Library(const TempFolder& dir) {
+    return FolderTree(dir.At("lib"));
+}
+
+std::vector<FileSpec> With(std::vector<FileSpec> files, const std::vector<FileSpec>& more) {
+    files.insert(files.end(), more.begin(), more.end());
+    return files;
+}
+
+// Files in the library as a list of specs.
+std::vector<FileSpec> InLibrary(const std::vector<std::string>& files) {
+    std::vector<FileSpec> specs;
+    for (const std::string& file : files) {
+        const std::size_t eq = file.find('=');
+        specs.push_back({"lib/" + file.substr(0, eq), file.substr(eq + 1)});
+    }
+    return specs;
+}
+
+struct ImportCase {
+    const char* what;
+    std::vector<FileSpec> files;
+    std::function<void(const TempFolder&, RunOptions&)> options;
+    std::vector<std::string> library;  // afterwards
+    std::size_t failures;
+};
+
+const ImportCase kImports[] = {
+    {"first import: one number per shot, sidecars beside their RAW, no clutter",
+     With(kCard, {{"lib/", ""}}),
+     {},
+     kFirstImport,
+     0},
+    {"one number per file, as before",
+     With(kCard, {{"lib/", ""}}),
+     [](const TempFolder&, RunOptions& options) { options.groupShots = false; },
+     {"IMG_00001.cr2=r1", "IMG_00002.jpg=j1", "IMG_00003.xmp=x1", "IMG_00004.jpg=j2",
+      "IMG_00005.cr2=r3", "IMG_00006.xmp=s3"},
+     0},
+    {"shots, names kept, small letters",
+     With(kCard, {{"lib/", ""}}),
+     [](const TempFolder&, RunOptions& options) { options.renameEnabled = false; },
+     {"IMG_0001.cr2=r1", "IMG_0001.jpg=j1", "IMG_0001.xmp=x1", "IMG_0002.jpg=j2", "IMG_0003.cr2=r3",
+      "IMG_0003.cr2.xmp=s3"},
+     0},
+    {"shots, names kept, capitals",
+     With(kCard, {{"lib/", ""}}),
+     [](const TempFolder&, RunOptions& options) {
+         options.renameEnabled = false;
+         options.extCase = ExtensionCase::ExtUpper;
+     },
+     {"IMG_0001.CR2=r1", "IMG_0001.JPG=j1", "IMG_0001.XMP=x1", "IMG_0002.JPG=j2", "IMG_0003.CR2=r3",
+      "IMG_0003.CR2.XMP=s3"},
+     0},
+    {"shots, extensions kept",
+     With(kCard, {{"lib/", ""}}),
+     [](const TempFolder&, RunOptions& options) { options.extCase = ExtensionCase::ExtKeep; },
+     {"IMG_00001.CR2=r1", "IMG_00001.JPG=j1", "IMG_00001.XMP=x1", "IMG_00002.JPG=j2",
+      "IMG_00003.CR2=r3", "IMG_00003.CR2.xmp=s3"},
+     0},
+    {"the next day: the numbering goes on and only the new shot is copied",
+     With(With(kCard, InLibrary(kFirstImport)),
+          {{"card/DCIM/100CANON/IMG_0004.CR2", "r4", kShot + 86400},
+           {"card/DCIM/100CANON/IMG_0004.JPG", "j4", kShot + 86400}}),
+     [](const TempFolder& dir, RunOptions& options) {
+         options.skipImported = true;
+         options.start = NextNumber(dir.At("lib"), options.prefix, options.digits).value_or(1);
+     },
+     {"IMG_00001.cr2=r1", "IMG_00001.jpg=j1", "IMG_00001.xmp=x1", "IMG_00002.jpg=j2",
+      "IMG_00003.cr2=r3", "IMG_00003.cr2.xmp=s3", "IMG_00004.cr2=r4", "IMG_00004.jpg=j4"},
+     0},
+    {"the next day without shots: one number per new file",
+     With(With(kCard, InLibrary({"IMG_00001.cr2=r1", "IMG_00002.jpg=j1", "IMG_00003.xmp=x1",
+                                 "IMG_00004.jpg=j2", "IMG_00005.cr2=r3", "IMG_00006.xmp=s3"})),
+          {{"card/DCIM/100CANON/IMG_0004.JPG", "j4", kShot + 86400}}),
+     [](const TempFolder& dir, RunOptions& options) {
+         options.groupShots = false;
+         options.skipImported = true;
+         options.start = NextNumber(dir.At("lib"), options.prefix, options.digits).value_or(1);
+     },
+     {"IMG_00001.cr2=r1", "IMG_00002.jpg=j1", "IMG_00003.xmp=x1", "IMG_00004.jpg=j2",
+      "IMG_00005.cr2=r3", "IMG_00006.xmp=s3", "IMG_00007.jpg=j4"},
+     0},
+    {"a shot whose number another shot's file of another extension has",
+     {{"card/IMG_0005.CR2", "r5"},
+      {"card/IMG_0005.JPG", "j5"},
+      {"card/IMG_0006.JPG", "j6"},
+      {"lib/IMG_00001.jpg", "another picture"}},
+     [](const TempFolder&, RunOptions& options) { options.subfolders = false; },
+     {"IMG_00001.jpg=another picture", "IMG_00002.jpg=j6"},
+     2},
+    {"two folders with the same names are two shots",
+     {{"card/A/IMG_0001.JPG", "a", kShot},
+      {"card/A/IMG_0001.CR2", "ar", kShot},
+      {"card/B/IMG_0001.JPG", "b", kShot + 3600},
+      {"lib/", ""}},
+     [](const TempFolder&, RunOptions& options) { options.sortMode = SortMode::SortByDate; },
+     {"IMG_00001.cr2=ar", "IMG_00001.jpg=a", "IMG_00002.jpg=b"},
+     0},
+    {"a name in the library with other content is no import; the same content under "
+     "another name is",
+     {{"card/IMG_0001.JPG", "new picture"},
+      {"card/IMG_0002.JPG", "j2"},
+      {"lib/IMG_0001.jpg", "older picture"},
+      {"lib/IMG_00009.jpg", "j2"}},
+     [](const TempFolder&, RunOptions& options) {
+         options.renameEnabled = false;  // IMG_0001.JPG planned as IMG_0001.jpg: replaced
+         options.skipImported = true;
+     },
+     {"IMG_0001.jpg=new picture", "IMG_00009.jpg=j2"},
+     0},
+    {"a move leaves what was imported on the card",
+     {{"card/IMG_0001.JPG", "j1"}, {"card/IMG_0002.JPG", "j2"}, {"lib/IMG_00001.jpg", "j1"}},
+     [](const TempFolder&, RunOptions& options) {
+         options.mode = RunMode::Move;
+         options.skipImported = true;
+         options.start = 2;
+     },
+     {"IMG_00001.jpg=j1", "IMG_00002.jpg=j2"},
+     0},
+    {"several extensions, in any case, and nothing else",
+     {{"card/a.jpg", "a"},
+      {"card/b.JPEG", "b"},
+      {"card/c.mp4", "c"},
+      {"card/d.MOV", "d"},
+      {"card/e.thm", "e"},
+      {"card/.f.jpg", "f"},
+      {"lib/", ""}},
+     [](const TempFolder&, RunOptions& options) {
+         options.pattern = ExtensionPatterns("jpg, jpeg;mp4,.mov");
+         options.groupShots = false;
+     },
+     {"IMG_00001.jpg=a", "IMG_00002.jpeg=b", "IMG_00003.mp4=c", "IMG_00004.mov=d"},
+     0},
+};
+
+TEST(ImportRun, APhotographersImports) {
+    for (const ImportCase& c : kImports) {
+        SCOPED_TRACE(c.what);
+        const test::StateHome state;
+        TempFolder dir;
+        test::MakeFiles(dir, c.files);
+        RunOptions options = CardOptions(dir);
+        if (c.options) {
+            c.options(dir, options);
+        }
+        const BatchReport report = test::RunConfirmed(options);
+        EXPECT_TRUE(report.refusal.empty());
+        std::vector<std::string> expected = c.library;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Library(dir), expected);
+        EXPECT_EQ(report.transfer.failures.size(), c.failures);
+    }
+}
+
+TEST(ImportRun, TheNextDayWithNothingNewHasNothingToDo) {
+    TempFolder dir;
+    test::MakeFiles(dir, With(kCard, InLibrary(kFirstImport)));
+    RunOptions options = CardOptions(dir);
+    options.skipImported = true;
+    FileCatalog refused;
+    EXPECT_EQ(PrepareRun(refused, options, Purpose::Run).refusal,
+              "対象ファイルはすべて取り込み済みです");
+    // The list shows every row, each left out naming the library file it matches.
+    FileCatalog catalog;
+    const PreparedRun prepared = PrepareRun(catalog, options, Purpose::List);
+    const std::int32_t count = prepared.count;
+    EXPECT_EQ(count, 6);
+    EXPECT_EQ(RunCount(catalog, count), 0);
+    EXPECT_EQ(prepared.status, "0個が対象です（取り込み済み6個を除く）");
+    const RunPlan& plan = prepared.plan;
+    EXPECT_EQ(plan.imported, 6);
+    EXPECT_EQ(plan.ClashCount(), 0);
+    for (std::int32_t i = 0; i < count; ++i) {
+        EXPECT_EQ(plan.ClashOf(i), Clash::Imported);
+        EXPECT_EQ(test::ReadFile(JoinPath(options.destFolder, catalog.At(i).destName)),
+                  test::ReadFile(JoinPath(catalog.At(i).folder, catalog.At(i).name)));
+    }
+}
+
+TEST(ImportRun, CountsAndRefusalsGoByTheFilesThatRunAndTheNumbersTheyNeed) {
+    TempFolder dir;
+    test::MakeFiles(dir, {{"card/A.CR2", "a"},
+                          {"card/A.JPG", "aj"},
+                          {"card/B.CR2", "b"},
+                          {"card/B.JPG", "bj"},
+                          {"card/C.JPG", "c"},
+                          {"lib/old.jpg", "c"}});
+    struct Case {
+        bool group;
+        bool skip;
+        std::int32_t start;  // one digit: up to 9
+        std::string text;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {false, false, 5, "5個のファイルが対象です。", ""},
+        {false, false, 6, "5個のファイルが対象です。", "付番可能数を超えています"},
+        {true, false, 7, "5個のファイルが対象です。", ""},  // three shots: 7, 8, 9
+        {true, false, 8, "5個のファイルが対象です。", "付番可能数を超えています"},
+        {false, true, 6, "4個が対象です（取り込み済み1個を除く）", ""},
+        {true, true, 8, "4個が対象です（取り込み済み1個を除く）", ""},
+        {true, true, 9, "4個が対象です（取り込み済み1個を除く）", "付番可能数を超えています"},
+    };
+    for (const Case& c : cases) {
+        RunOptions options = CardOptions(dir);
+        options.pattern = "*";
+        options.groupShots = c.group;
+        options.skipImported = c.skip;
+        options.digits = 1;
+        options.start = c.start;
+        FileCatalog catalog;
+        const PreparedRun prepared = PrepareRun(catalog, options, Purpose::List);
+        const std::int32_t count = prepared.count;
+        ASSERT_EQ(count, 5);
+        EXPECT_EQ(prepared.status, c.text) << c.group << c.skip << c.start;
+        EXPECT_EQ(ImportCountRefusal(options, catalog, count), c.refusal)
+            << c.group << c.skip << c.start;
+    }
+}
+
+TEST(ImportRun, ATakenNumberIsAClashOfItsOwnThatIsNeverCarriedOut) {
+    const test::StateHome state;
+    for (const bool move : {false, true}) {
+        SCOPED_TRACE(move ? "move" : "copy");
+        TempFolder dir;
+        test::MakeFiles(dir, {{"card/IMG_0005.CR2", "r5"},
+                              {"card/IMG_0005.JPG", "j5"},
+                              {"card/IMG_0006.JPG", "j6"},
+                              {"lib/IMG_00002.cr2.xmp", "another shot's sidecar"},
+                              {"lib/IMG_000021.jpg", "six digits: another number"},
+                              {"lib/IMG_00001x.jpg", "not followed by a dot: no number"}});
+        RunOptions options = CardOptions(dir);
+        options.subfolders = false;
+        options.start = 1;
+        options.mode = move ? RunMode::Move : RunMode::Copy;
+        FileCatalog catalog;
+        PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+        const RunPlan& plan = prepared.plan;
+        EXPECT_EQ((std::vector<Clash>{plan.ClashOf(0), plan.ClashOf(1), plan.ClashOf(2)}),
+                  (std::vector<Clash>{Clash::None, Clash::None, Clash::NumberTaken}));
+        EXPECT_EQ(plan.numberTaken, 1);
+        EXPECT_EQ(plan.ClashCount(), 1);
+        const std::vector<RunQuestion>& questions = prepared.questions;
+        EXPECT_NE(questions.at(0).text.find(
+                      "1個のファイルは先フォルダに同じ番号のファイルがあるため処理されません。"),
+                  std::string::npos);
+        test::NoProgress progress;
+        const BatchReport report = RunBatch(catalog, prepared, progress);
+        ASSERT_EQ(report.transfer.failures.size(), 1u);
+        EXPECT_EQ(report.transfer.failures[0].reason, "先フォルダに同じ番号のファイルがあります");
+        EXPECT_EQ(Library(dir),
+                  (std::vector<std::string>{"IMG_00001.cr2=r5", "IMG_00001.jpg=j5",
+                                            "IMG_00001x.jpg=not followed by a dot: no number",
+                                            "IMG_00002.cr2.xmp=another shot's sidecar",
+                                            "IMG_000021.jpg=six digits: another number"}));
+        EXPECT_EQ(test::ReadFile(dir.At("card/IMG_0006.JPG")), "j6");
+    }
+}
+
+TEST(ImportRun, RenumberingAFolderInPlaceInShotsTakesNoNumberFromItself) {
+    const test::StateHome state;
+    TempFolder dir;
+    test::MakeFiles(
+        dir, {{"x/IMG_00001.cr2", "r1"}, {"x/IMG_00001.jpg", "j1"}, {"x/IMG_00002.jpg", "j2"}});
+    RunOptions options = CardOptions(dir);
+    options.sourceFolder = options.destFolder = dir.At("x");
+    options.pattern = "*";
+    options.mode = RunMode::Move;
+    options.start = 2;
+    RunPlan plan;
+    const BatchReport report = test::RunConfirmed(options, &plan);
+    EXPECT_EQ(plan.ClashCount(), 0);
+    EXPECT_TRUE(report.transfer.failures.empty());
+    EXPECT_EQ(
+        FolderTree(dir.At("x")),
+        (std::vector<std::string>{"IMG_00002.cr2=r1", "IMG_00002.jpg=j1", "IMG_00003.jpg=j2"}));
+}
+
+TEST(FindImported, ComparesSizeThenContentAndReadsEachFileOnce) {
+    ForgetContents();
+    TempFolder dir;
+    test::MakeFiles(dir, {{"card/same.jpg", "AAAA"},
+                          {"card/other.jpg", "BBBB"},
+                          {"card/alone.jpg", "CCCCC"},
+                          {"card/empty.jpg", ""},
+                          {"lib/x.jpg", "ZZZZ"},
+                          {"lib/y.jpg", "AAAA"},
+                          {"lib/z.jpg", "YYYY"},
+                          {"lib/empty.jpg", ""},
+                          {"lib/.tessaly-1-2.held", "BBBB"}});
+    FileCatalog catalog;
+    ASSERT_EQ(ScanFolder(catalog, dir.At("card"), "*", 0), 4);
+    std::vector<std::string> expected;
+    for (std::int32_t i = 0; i < 4; ++i) {
+        expected.push_back(catalog.At(i).name == "same.jpg" ? "y.jpg" : "");
+    }
+    const std::uint64_t before = ContentsRead();
+    EXPECT_EQ(FindImported(catalog, 4, dir.At("lib")), expected);
+    // Two sources of four bytes and three library files of four bytes: five
+    // reads at most; the file of five bytes and the empty ones are not read.
+    EXPECT_LE(ContentsRead() - before, 5u);
+    EXPECT_GE(ContentsRead() - before, 3u);
+
+    // Nothing changed: nothing is read again.
+    const std::uint64_t again = ContentsRead();
+    EXPECT_EQ(FindImported(catalog, 4, dir.At("lib")), expected);
+    EXPECT_EQ(ContentsRead(), again);
+
+    // A library file changed in place is read again, and compared anew.
+    { std::ofstream(dir.At("lib/x.jpg"), std::ios::trunc) << "BBBB"; }
+    for (std::int32_t i = 0; i < 4; ++i) {
+        if (catalog.At(i).name == "other.jpg") {
+            expected[static_cast<std::size_t>(i)] = "x.jpg";
+        }
+    }
+    const std::uint64_t changed = ContentsRead();
+    EXPECT_EQ(FindImported(catalog, 4, dir.At("lib")), expected);
+    EXPECT_EQ(ContentsRead() - changed, 1u);
+}
+
+TEST(FindImported, AFileIsNeverItsOwnTwin) {
+    ForgetContents();
+    TempFolder dir;
+    test::MakeFiles(dir, {{"lib/a.jpg", "AAAA"}, {"lib/b.jpg", "AAAA"}, {"card/", ""}});
+    ASSERT_EQ(link(dir.At("lib/a.jpg").c_str(), dir.At("card/hard.jpg").c_str()), 0);
+    ASSERT_EQ(symlink(dir.At("lib/b.jpg").c_str(), dir.At("card/soft.jpg").c_str()), 0);
+    FileCatalog catalog;
+    ASSERT_EQ(ScanFolder(catalog, dir.At("card"), "*", 0), 2);
+    // Each is the same file as one library file and has the content of the other.
+    for (const std::string& found : FindImported(catalog, 2, dir.At("lib"))) {
+        EXPECT_TRUE(found == "a.jpg" || found == "b.jpg") << found;
+    }
+    // Files that stand in the destination itself are never imported already.
+    FileCatalog inPlace;
+    ASSERT_EQ(ScanFolder(inPlace, dir.At("lib"), "*", 0), 2);
+    EXPECT_EQ(FindImported(inPlace, 2, dir.At("lib")), (std::vector<std::string>{"", ""}));
+}
+
+TEST(NextNumber, ContinuesTheHighestNumberOfThePrefixAndDigits) {
+    TempFolder dir;
+    test::MakeFiles(dir, {{"lib/IMG_00001.jpg"},
+                          {"lib/IMG_00042.cr2.xmp"},
+                          {"lib/IMG_00043"},
+                          {"lib/IMG_000999.jpg"},  // six digits
+                          {"lib/IMG_0999.jpg"},    // four digits
+                          {"lib/IMG_00x99.jpg"},
+                          {"lib/img_00500.jpg"},  // another prefix where case counts
+                          {"lib/other_00700.jpg"},
+                          {"empty/", ""}});
+    struct Case {
+        const char* folder;
+        const char* prefix;
+        std::int32_t digits;
+        std::optional<std::int32_t> expected;
+    };
+    const Case cases[] = {
+        {"lib", "IMG_", 5, 44},
+        {"lib", "IMG_", 4, 1000},
+        {"lib", "IMG_", 6, 1000},
+        {"lib", "other_", 5, 701},
+        {"lib", "IMG_", 3, std::nullopt},
+        {"lib", "IMG_", 0, std::nullopt},
+        {"lib", "DSC", 5, std::nullopt},
+        {"empty", "IMG_", 5, std::nullopt},
+        {"missing", "IMG_", 5, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NextNumber(dir.At(c.folder), c.prefix, c.digits), c.expected)
+            << c.folder << " " << c.prefix << " " << c.digits;
+    }
+}
+
+TEST(DescribeScanProblems, ListsWhatTheScanCouldNotRead) {
+    FileCatalog catalog;
+    EXPECT_EQ(DescribeScanProblems(catalog), "");
+    for (int i = 0; i < 12; ++i) {
+        catalog.problems.push_back({"/card/DCIM/" + std::to_string(i), EACCES});
+    }
+    catalog.problems[1].error = ENAMETOOLONG;
+    const std::string text = DescribeScanProblems(catalog);
+    EXPECT_EQ(ScanProblemCount(catalog), 12);
+    EXPECT_EQ(text.rfind("読み取れないフォルダまたはファイルが12個あります。", 0), 0u) << text;
+    EXPECT_NE(text.find("\n/card/DCIM/0: "), std::string::npos);
+    EXPECT_NE(text.find("\n/card/DCIM/9: "), std::string::npos);
+    EXPECT_EQ(text.find("/card/DCIM/10"), std::string::npos);
+    EXPECT_NE(text.find("ほか2個"), std::string::npos);
+}
+
+TEST(ContentDigest, GivesThePublishedValueAndTheSameForAnySplit) {
+    // SipHash-2-4 with a 128-bit result, key 00 01 ... 0f, empty message.
+    DigestWriter empty(0x0706050403020100ULL, 0x0f0e0d0c0b0a0908ULL);
+    const ContentDigest published = empty.Finish();
+    EXPECT_EQ(published.low, 0xe6a825ba047f81a3ULL);
+    EXPECT_EQ(published.high, 0x930255c71472f66dULL);
+
+    std::string bytes;
+    for (int i = 0; i < 100; ++i) {
+        bytes.push_back(static_cast<char>(i * 7));
+    }
+    DigestWriter whole;
+    whole.Add(bytes);
+    const ContentDigest expected = whole.Finish();
+    for (const std::size_t split : {1u, 7u, 8u, 9u, 63u}) {
+        DigestWriter pieces;
+        for (std::size_t at = 0; at < bytes.size(); at += split) {
+            pieces.Add(std::string_view(bytes).substr(at, split));
+        }
+        EXPECT_EQ(pieces.Finish(), expected) << split;
+    }
+    DigestWriter shorter;
+    shorter.Add(std::string_view(bytes).substr(0, 99));
+    EXPECT_FALSE(shorter.Finish() == expected);
+}
+
+}  // namespace
+}  // namespace tessaly
