@@ -14,6 +14,7 @@
 
 #include "resource_ids.h"
 #include "run_plan.h"
+#include "scan_report.h"
 #include "wait_cursor.h"
 
 namespace tessaly {
@@ -54,6 +55,10 @@ void CMainDlg::OnExecute() {
     }
     if (prepared.scanned) {
         SetLabelText(IDC_STATUS, QString::fromStdString(prepared.status));
+    }
+    if (prepared.scanProblems > 0) {
+        // What the scan could not read stays behind: the user hears it first.
+        Messages().Show(MessageIcon::Warning, DescribeScanProblems(g_catalog, &Messages()));
     }
     if (prepared.listed) {
         ShowRows(prepared.plan);
