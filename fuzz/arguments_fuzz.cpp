@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parsed = tessaly::ParseRunArguments(arguments);
     if (parsed.error.empty() && !parsed.help) {
         const tessaly::RunOptions& options = parsed.request.options;
-        Require(!options.pattern.empty());
+        Require(!options.pattern.List().empty());
         Require(options.digits >= 0 && options.start >= 0);
         for (const std::string* folder : {&options.sourceFolder, &options.destFolder}) {
             Require(std::find(bytes.begin(), bytes.end(), *folder) != bytes.end());
