@@ -143,18 +143,18 @@ int MakeTestFolder(const char* folder, long count) {
 
 int TimeScanSortPlan(const char* folder, long runs) {
     tessaly::FileCatalog catalog;
-    tessaly::bench::StderrSink sink;
     std::vector<double> times;
     std::int32_t entries = 0;
     for (long run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
         const std::int32_t count = tessaly::ScanFolder(catalog, folder, "*.jpg", 0);
-        const int sorted =
-            tessaly::SortCatalog(catalog, tessaly::SortMode::SortByName, count, sink);
+        const std::string refusal =
+            tessaly::SortCatalog(catalog, tessaly::SortMode::SortByName, count);
         tessaly::PlanNames(catalog, "IMG", 5, 1, tessaly::ExtensionCase::ExtKeep, true);
         const auto stop = std::chrono::steady_clock::now();
-        if (sorted != 0) {
-            std::fprintf(stderr, "the catalog of %s could not be ordered\n", folder);
+        if (!refusal.empty()) {
+            std::fprintf(stderr, "the catalog of %s could not be ordered: %s\n", folder,
+                         refusal.c_str());
             return 1;
         }
         if (count == 0) {

@@ -2,11 +2,19 @@
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <string>
 
 #include "entry_text.h"
 
 namespace tessaly {
+
+// The instants of an entry: nanoseconds since 1970-01-01 00:00 UTC.
+// kTakenUnread: the capture time was never looked for (only the 撮影日時 order
+// reads it); kNoCaptureTime: the file records none, so the order uses its
+// modification time.
+inline constexpr std::int64_t kTakenUnread = std::numeric_limits<std::int64_t>::min();
+inline constexpr std::int64_t kNoCaptureTime = kTakenUnread + 1;
 
 // One file of the catalog. The texts are the exact bytes the file system gave,
 // so every later operation can reach the file by joining folder and name. An
@@ -17,9 +25,23 @@ struct FileEntry {
     std::string name;      // the file's own name
     std::string destName;  // the name it gets there; a copy of name until the planner sets it
     TimeText modified;     // last modification, local time, "YYYY/MM/DD hh:mm:ss"
+    std::int64_t modifiedNs = 0;          // last modification as an instant
+    std::int64_t takenNs = kTakenUnread;  // capture time as an instant, or one of the marks above
+    // A fingerprint of the file's identity as the scan found it (device,
+    // inode, size, modification and status change time; see FileIdentityOf),
+    // or 0 when unknown: what the 撮影日時 order knows a file it read before by.
+    std::uint64_t identity = 0;
 };
 
-enum class SortMode : int { SortNone = 0, SortByName = 1, SortByDate = 2 };
+// The orders of the catalog. The numbers are those the options have always
+// used; new orders take new numbers.
+enum class SortMode : int {
+    SortNone = 0,
+    SortByName = 1,
+    SortByDate = 2,
+    SortNatural = 3,  // by name, digit runs read as numbers
+    SortByTaken = 4,  // by capture time, else modification time
+};
 
 enum class ExtensionCase : int { ExtKeep = 0, ExtLower = 1, ExtUpper = 2 };
 

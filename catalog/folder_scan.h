@@ -1,8 +1,10 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,15 @@ void ScanTree(FileCatalog& catalog, const std::string& folder, std::string_view 
 // Appends the matching regular files of one folder (a link to a regular file
 // counts) in the order the file system delivers them; returns count.
 std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder, std::string_view pattern);
+
+// A file time as the catalog's instant: nanoseconds since 1970 UTC, saturated
+// some 292 years either side.
+std::int64_t InstantOf(const timespec& time);
+
+// A fingerprint of a file's identity: its device, inode, size, modification
+// and status change time, mixed into 64 bits (never 0). Two files, or two
+// contents of one file, have the same one only by a chance of one in 2^64.
+std::uint64_t FileIdentityOf(const struct stat& st);
 
 // The catalog's time text of a modification time: local time as
 // "YYYY/MM/DD hh:mm:ss", whose text order is its time order.

@@ -99,7 +99,9 @@ std::string RefusalOf(const RunOptions& options) {
 std::int32_t ScanForRun(FileCatalog& catalog, const RunOptions& options, MessageSink& messages) {
     const std::int32_t count =
         ScanFolder(catalog, options.sourceFolder, options.pattern, options.subfolders);
-    if (SortCatalog(catalog, options.sortMode, count, messages) != 0) {
+    if (const std::string refusal = SortCatalog(catalog, options.sortMode, count);
+        !refusal.empty()) {
+        messages.Show(MessageIcon::Error, refusal);
         return -1;
     }
     return count;

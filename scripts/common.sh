@@ -20,6 +20,7 @@ TESSALY_PACKAGES=(
     dpkg-dev
     file
     libfuse3-dev
+    libexiv2-dev
     fuse3
 )
 

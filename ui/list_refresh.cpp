@@ -97,8 +97,17 @@ void CMainDlg::RefreshList() {
             QCoreApplication::translate("BatchRun", "付番可能数を超えています").toStdString());
         return;
     }
-    // A failed ordering has told the user why; the list then shows the scan order.
-    static_cast<void>(SortCatalog(g_catalog, options.sortMode, count, Messages()));
+    // Capture times are read from the files: the window keeps repainting meanwhile.
+    std::string refusal;
+    RunInBackground(
+        [&](ProgressSink&, const std::atomic<bool>&) {
+            refusal = SortCatalog(g_catalog, options.sortMode, count);
+        },
+        false);
+    if (!refusal.empty()) {
+        // The list then shows the scan order.
+        Messages().Show(MessageIcon::Error, refusal);
+    }
     PopulateList(count);
 }
 
