@@ -50,3 +50,5 @@ inline constexpr int IDC_FILE_NAME = 1050;
 inline constexpr int IDC_SUBFOLDERS = 1051;
 inline constexpr int IDC_FOLDER_NAME = 1052;
 inline constexpr int IDC_UNDO = 1053;
+inline constexpr int IDC_SORT_NATURAL = 1054;
+inline constexpr int IDC_SORT_TAKEN = 1055;

@@ -387,8 +387,16 @@ See man tessaly for more.
         <translation>Name</translation>
     </message>
     <message>
+        <source>自然順</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
         <source>更新日</source>
         <translation>Date</translation>
+    </message>
+    <message>
+        <source>撮影日時</source>
+        <translation>Taken</translation>
     </message>
     <message>
         <source>ソート無し</source>
@@ -489,6 +497,14 @@ See man tessaly for more.
     <message>
         <source>このファイルはプレビューできません</source>
         <translation>This file cannot be previewed</translation>
+    </message>
+    <message>
+        <source>撮影日時が無いため更新日時で並べています</source>
+        <translation>No time taken: ordered by its modification time</translation>
+    </message>
+    <message>
+        <source>撮影日時 %1</source>
+        <translation>Taken %1</translation>
     </message>
     <message>
         <source>ファイル名を取得できませんでした。</source>
