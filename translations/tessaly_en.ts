@@ -210,7 +210,9 @@ run のオプション:
   --all                      全ファイルが対象です
   --pattern GLOB             ワイルドカード（* と ?）に合うファイルが対象です
   --recursive                サブフォルダも検索します
-  --sort name|date|none      並び順: 名前順、日付順、並べ替えなし（既定: name）
+  --sort name|natural|date|taken|none
+                             並び順: 名前順、自然順（番号を数として）、更新日時順、
+                             撮影日時順、並べ替えなし（既定: name）
   --prefix TEXT              接頭文字
   --start N                  開始番号（既定: 1）
   --digits N                 番号桁数（既定: 5）
@@ -252,7 +254,10 @@ Options of run:
   --all                      takes every file
   --pattern GLOB             takes the files that match the wildcards (* and ?)
   --recursive                searches the subfolders too
-  --sort name|date|none      order: by name, by date, as found (default: name)
+  --sort name|natural|date|taken|none
+                             order: by name, by name with numbers read as numbers,
+                             by modification time, by the time taken, as found
+                             (default: name)
   --prefix TEXT              the prefix
   --start N                  the first number (default: 1)
   --digits N                 the number of digits (default: 5)
