@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -215,11 +216,11 @@ int TimeRefreshes(int argc, char** argv, const char* folder) {
         }
     }
     // The capture times placed the files: none of them went by its file time.
-    for (std::int32_t i = 0; i < tessaly::g_catalog.count; ++i) {
-        if (tessaly::g_catalog.At(i).takenNs == tessaly::kNoCaptureTime) {
-            std::fprintf(stderr, "%s has no capture time\n", tessaly::g_catalog.At(i).name.c_str());
-            return 1;
-        }
+    const std::vector<std::int64_t>& taken = tessaly::g_catalog.taken;
+    if (taken.size() != static_cast<std::size_t>(tessaly::g_catalog.count) ||
+        std::find(taken.begin(), taken.end(), tessaly::kNoCaptureTime) != taken.end()) {
+        std::fprintf(stderr, "not every file of %s gave its capture time\n", folder);
+        return 1;
     }
     std::printf("first_ms %.3f\nagain_ms %.3f\n", times[0], times[1]);
     // The processor time of each, all threads: how much work it was, whatever

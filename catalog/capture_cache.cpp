@@ -149,9 +149,7 @@ class CaptureReader {
 public:
     explicit CaptureReader(std::uint64_t zone) : m_zone(zone) {}
 
-    void Read(FileEntry& entry) { entry.takenNs = TakenOf(entry); }
-
-private:
+    // The capture time of an entry's file, or kNoCaptureTime.
     std::int64_t TakenOf(const FileEntry& entry) {
         const int folder = FolderOf(entry);
         if (folder < 0) {
@@ -183,6 +181,7 @@ private:
         return instant;
     }
 
+private:
     int FolderOf(const FileEntry& entry) {
         const std::string& folder = entry.folder.str();
         if (m_folderText != folder.data()) {
@@ -202,6 +201,7 @@ private:
 void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count) {
     const std::size_t total = std::min(static_cast<std::size_t>(std::max<std::int32_t>(count, 0)),
                                        catalog.entries.size());
+    catalog.taken.assign(total, kNoCaptureTime);
     std::atomic<std::size_t> next{0};
     // Local times are those of the zone in effect now, also when TZ changed.
     tzset();
@@ -216,7 +216,7 @@ void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count) {
             }
             const std::size_t last = std::min(first + kBatch, total);
             for (std::size_t i = first; i < last; ++i) {
-                reader.Read(catalog.entries[i]);
+                catalog.taken[i] = reader.TakenOf(catalog.entries[i]);
             }
         }
     };

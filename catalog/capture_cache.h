@@ -6,8 +6,8 @@
 
 namespace tessaly {
 
-// Sets takenNs of entries 0 to count - 1 to the capture time each file
-// records (see ReadCaptureStamp), or to kNoCaptureTime. A file is read at
+// Sets the catalog's taken times of entries 0 to count - 1 to the capture
+// time each file records (see ReadCaptureStamp), or to kNoCaptureTime. A file is read at
 // most once in the life of the process for one identity (the entry's
 // fingerprint of device, inode, size, modification and status change time):
 // what it recorded is kept, and a file that changed is read again. Larger

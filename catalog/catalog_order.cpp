@@ -50,15 +50,18 @@ std::uint64_t OrderOfInstant(std::int64_t instant) {
     return static_cast<std::uint64_t>(instant) ^ (std::uint64_t{1} << 63);
 }
 
-// The key of an entry: for the name order the beginning of its folded name;
-// for the time orders its instant; nothing for the natural order, which
-// compares whole names.
-SortKey HeadOf(const FileEntry& entry, SortMode mode, std::uint32_t index) {
+// The key of entry `index`: for the name order the beginning of its folded
+// name; for the time orders its instant (the capture time, else the
+// modification time); nothing for the natural order, which compares whole
+// names.
+SortKey HeadOf(const FileCatalog& catalog, SortMode mode, std::uint32_t index) {
+    const FileEntry& entry = catalog.At(static_cast<std::int32_t>(index));
     if (mode == SortMode::SortByDate) {
         return {OrderOfInstant(entry.modifiedNs), 0, index};
     }
     if (mode == SortMode::SortByTaken) {
-        return {OrderOfInstant(TakenOrderInstant(entry)), 0, index};
+        const std::int64_t taken = catalog.taken[index];
+        return {OrderOfInstant(taken != kNoCaptureTime ? taken : entry.modifiedNs), 0, index};
     }
     if (mode != SortMode::SortByName) {
         return {0, 0, index};
@@ -119,14 +122,12 @@ int CompareFolderThenName(const FileEntry& a, const FileEntry& b, CodePage codeP
     return CompareNaturalName(a.name, b.name, codePage);
 }
 
-std::int64_t TakenOrderInstant(const FileEntry& entry) {
-    return entry.takenNs == kTakenUnread || entry.takenNs == kNoCaptureTime ? entry.modifiedNs
-                                                                            : entry.takenNs;
-}
-
 std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count) {
     if (count > kMaxSortEntries) {
         return Translate("CatalogOrder", "１０万件を超えるソート出来ません");
+    }
+    if (mode != SortMode::SortByTaken) {
+        std::vector<std::int64_t>().swap(catalog.taken);
     }
     const bool sorted = mode == SortMode::SortByName || mode == SortMode::SortNatural ||
                         mode == SortMode::SortByDate || mode == SortMode::SortByTaken;
@@ -153,7 +154,7 @@ std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count)
         return catalog.At(static_cast<std::int32_t>(key.index));
     };
     for (std::int32_t i = 0; i < count; ++i) {
-        keys.push_back(HeadOf(catalog.At(i), mode, static_cast<std::uint32_t>(i)));
+        keys.push_back(HeadOf(catalog, mode, static_cast<std::uint32_t>(i)));
     }
     if (mode == SortMode::SortByName) {
         std::stable_sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
@@ -180,6 +181,14 @@ std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count)
     }
     for (std::size_t k = 0; k < order.size(); ++k) {
         order[k] = keys[k].index;
+    }
+    if (!catalog.taken.empty()) {
+        // The capture times go with their entries.
+        std::vector<std::int64_t> taken(catalog.taken.size());
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            taken[k] = catalog.taken[order[k]];
+        }
+        catalog.taken.swap(taken);
     }
     ApplyOrder(catalog, order);
     return {};

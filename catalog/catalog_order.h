@@ -20,10 +20,6 @@ int CompareByName(std::string_view foldedA, std::string_view foldedB);
 // folders, then of their names (natural_order.h).
 int CompareFolderThenName(const FileEntry& a, const FileEntry& b, CodePage codePage);
 
-// The instant the capture-time order puts an entry at: the capture time its
-// file records, else its modification time.
-std::int64_t TakenOrderInstant(const FileEntry& entry);
-
 // Puts entries 0 to count - 1 in the chosen order:
 // - SortByName: by name, ASCII letters folded to small, compared as bytes;
 // - SortNatural: by name, digit runs compared as numbers (natural_order.h);
@@ -32,9 +28,11 @@ std::int64_t TakenOrderInstant(const FileEntry& entry);
 //   modification instant (the files are read for it, see capture_cache.h);
 // - SortNone and any other mode: untouched.
 // Equal times fall back to CompareFolderThenName; whatever is still equal
-// keeps its scan order. Returns an empty text when the catalog is in that
-// order, else why it could not be ordered, for the caller to show as an
-// error; the catalog is then unchanged, in scan order.
+// keeps its scan order. SortByTaken leaves the capture times in the
+// catalog's taken list; every other mode empties it. Returns an empty text
+// when the catalog is in that order, else why it could not be ordered, for
+// the caller to show as an error; the catalog is then unchanged, in scan
+// order.
 [[nodiscard]] std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count);
 
 }  // namespace tessaly

@@ -284,8 +284,10 @@ TEST_F(TakenOrder, TwoCamerasAndAPhoneInShutterOrder) {
                              "cardB/DCIM/100NIKON/DSC_0501.JPG",
                          }));
     // Each entry tells which time placed it.
-    for (const FileEntry& entry : catalog.entries) {
-        EXPECT_EQ(entry.takenNs == kNoCaptureTime, entry.name == "screenshot.png") << entry.name;
+    ASSERT_EQ(catalog.taken.size(), catalog.entries.size());
+    for (std::size_t i = 0; i < catalog.taken.size(); ++i) {
+        EXPECT_EQ(catalog.taken[i] == kNoCaptureTime, catalog.entries[i].name == "screenshot.png")
+            << catalog.entries[i].name;
     }
 }
 
@@ -366,7 +368,7 @@ TEST_F(TakenOrder, AKeptLocalTimeFollowsTheTimeZone) {
     {
         const test::ScopedTimeZone utc("UTC0");
         EXPECT_EQ(Ordered(0), (std::vector<std::string>{"tokyo.jpg", "local.jpg"}));
-        EXPECT_EQ(catalog.At(1).takenNs, Utc(2024, 5, 1, 10, 0, 0) * kSecond);
+        EXPECT_EQ(catalog.taken.at(1), Utc(2024, 5, 1, 10, 0, 0) * kSecond);
     }
     EXPECT_EQ(CaptureFilesRead() - before, 2u);  // neither was read twice
 }

@@ -224,7 +224,7 @@ TEST(SortCatalog, TakesAtMostOneHundredThousandEntries) {
         FileCatalog tooMany = Descending(kMaxSortEntries + 1);
         EXPECT_EQ(SortCatalog(tooMany, mode, tooMany.count), kTooMany);
         EXPECT_EQ(tooMany.At(0).name, "IMG_100001.jpg");  // unchanged, in scan order
-        EXPECT_EQ(tooMany.At(0).takenNs, kTakenUnread);   // no file was read
+        EXPECT_TRUE(tooMany.taken.empty());               // no file was read
     }
 }
 

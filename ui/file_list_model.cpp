@@ -59,12 +59,10 @@ void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const 
         m_texts += entry.modified.view();
         m_rows.push_back(row);
     }
-    if (rows > 0 && catalog.entries[0].takenNs != kTakenUnread) {
+    if (rows > 0 && catalog.taken.size() >= rows) {
         // The order read every file's capture time: each row tells which time placed it.
-        m_taken.reserve(rows);
-        for (std::size_t i = 0; i < rows; ++i) {
-            m_taken.push_back(catalog.entries[i].takenNs);
-        }
+        m_taken.assign(catalog.taken.begin(),
+                       catalog.taken.begin() + static_cast<std::ptrdiff_t>(rows));
     }
     if (plan != nullptr && plan->ClashCount() > 0) {
         m_clashes.assign(plan->clashes.begin(),
@@ -116,7 +114,7 @@ QString CFileListModel::OrderTimeNote(int row) const {
         return {};
     }
     const std::int64_t taken = m_taken[static_cast<std::size_t>(row)];
-    if (taken == kNoCaptureTime || taken == kTakenUnread) {
+    if (taken == kNoCaptureTime) {
         return QCoreApplication::translate("Dialog", "撮影日時が無いため更新日時で並べています");
     }
     return QCoreApplication::translate("Dialog", "撮影日時 %1")
@@ -128,7 +126,7 @@ bool CFileListModel::OrderedByFileTime(int row) const {
         return false;
     }
     const std::int64_t taken = m_taken[static_cast<std::size_t>(row)];
-    return taken == kNoCaptureTime || taken == kTakenUnread;
+    return taken == kNoCaptureTime;
 }
 
 QVariant CFileListModel::data(const QModelIndex& index, int role) const {
