@@ -56,11 +56,11 @@ std::uint64_t ZoneSignature() {
     if (stat("/etc/localtime", &st) == 0) {
         stir(FileIdentityOf(st));
     }
-    return signature ^ 1;  // never the signature of an empty TZ
+    return signature ^ 1;  // unlike that of an empty TZ
 }
 
 // The instant of what a file recorded, or kNoCaptureTime.
-std::int64_t InstantOf(const std::optional<CaptureStamp>& stamp) {
+std::int64_t TakenInstant(const std::optional<CaptureStamp>& stamp) {
     return stamp ? CaptureInstant(*stamp).value_or(kNoCaptureTime) : kNoCaptureTime;
 }
 
@@ -82,7 +82,7 @@ public:
         }
         Remembered& file = found->second;
         if (file.zone != zone && file.stamp && !file.stamp->hasOffset) {
-            file.instant = InstantOf(file.stamp);
+            file.instant = TakenInstant(file.stamp);
             file.zone = zone;
         }
         return file.instant;
@@ -173,7 +173,7 @@ public:
             return kNoCaptureTime;
         }
         Remembered read{ReadCaptureStamp(file.Get()), kNoCaptureTime, m_zone};
-        read.instant = InstantOf(read.stamp);
+        read.instant = TakenInstant(read.stamp);
         const std::int64_t instant = read.instant;
         // Kept under the identity of what was read: a file that changed since
         // the scan is read again by the next refresh, whose scan sees it anew.
