@@ -60,8 +60,8 @@ std::uint64_t ZoneSignature() {
 }
 
 // The instant of what a file recorded, or kNoCaptureTime.
-std::int64_t TakenInstant(const std::optional<CaptureStamp>& stamp) {
-    return stamp ? CaptureInstant(*stamp).value_or(kNoCaptureTime) : kNoCaptureTime;
+std::int64_t TakenInstant(const std::optional<CaptureStamp>& stamp, LocalTime& local) {
+    return stamp ? CaptureInstant(*stamp, local).value_or(kNoCaptureTime) : kNoCaptureTime;
 }
 
 // What a file recorded, and its instant in the zone given.
@@ -74,7 +74,7 @@ struct Remembered {
 class CaptureCache {
 public:
     // The instant of the file of that identity in that zone, when it was read before.
-    std::optional<std::int64_t> Find(std::uint64_t identity, std::uint64_t zone) {
+    std::optional<std::int64_t> Find(std::uint64_t identity, std::uint64_t zone, LocalTime& local) {
         const std::lock_guard lock(m_mutex);
         const auto found = m_files.find(identity);
         if (found == m_files.end()) {
@@ -82,7 +82,7 @@ public:
         }
         Remembered& file = found->second;
         if (file.zone != zone && file.stamp && !file.stamp->hasOffset) {
-            file.instant = TakenInstant(file.stamp);
+            file.instant = TakenInstant(file.stamp, local);
             file.zone = zone;
         }
         return file.instant;
@@ -163,7 +163,7 @@ public:
             }
             identity = FileIdentityOf(st);
         }
-        if (const std::optional<std::int64_t> known = Cache().Find(identity, m_zone)) {
+        if (const std::optional<std::int64_t> known = Cache().Find(identity, m_zone, m_local)) {
             return *known;
         }
         // Non-blocking, so that a file swapped for a pipe meanwhile cannot hang the list.
@@ -173,7 +173,7 @@ public:
             return kNoCaptureTime;
         }
         Remembered read{ReadCaptureStamp(file.Get()), kNoCaptureTime, m_zone};
-        read.instant = TakenInstant(read.stamp);
+        read.instant = TakenInstant(read.stamp, m_local);
         const std::int64_t instant = read.instant;
         // Kept under the identity of what was read: a file that changed since
         // the scan is read again by the next refresh, whose scan sees it anew.
@@ -192,6 +192,7 @@ private:
     }
 
     const std::uint64_t m_zone;
+    LocalTime m_local;
     const char* m_folderText = nullptr;  // the shared text of the folder open in m_folder
     Descriptor m_folder;
 };

@@ -70,41 +70,6 @@ std::optional<std::int64_t> OffsetAt(std::int64_t instant) {
     return fields.tm_gmtoff;
 }
 
-// The instant at which local time showed `wall` (date and time fields counted
-// as if they were UTC). Local time is that of the time zone in effect, as
-// localtime_r() knows it (tzset() makes it look at TZ again). The offsets
-// in force within a day either side are tried; of two instants that both
-// showed the time (the hour the clocks go back), the earlier; of none (the
-// hour they skip), the time read with the offset in force before the change.
-std::optional<std::int64_t> LocalInstant(std::int64_t wall) {
-    constexpr std::int64_t kDay = 86400;
-    std::array<std::int64_t, 3> offsets{};
-    for (std::size_t i = 0; i < offsets.size(); ++i) {
-        const std::optional<std::int64_t> offset =
-            OffsetAt(wall + (static_cast<std::int64_t>(i) - 1) * kDay);
-        if (!offset) {
-            return std::nullopt;
-        }
-        offsets[i] = *offset;
-    }
-    std::optional<std::int64_t> earliest;
-    for (std::size_t i = 0; i < offsets.size(); ++i) {
-        const std::int64_t offset = offsets[i];
-        if (std::find(offsets.begin(), offsets.begin() + static_cast<std::ptrdiff_t>(i), offset) !=
-            offsets.begin() + static_cast<std::ptrdiff_t>(i)) {
-            continue;  // tried already
-        }
-        const std::int64_t candidate = wall - offset;
-        if (OffsetAt(candidate) == offset && (!earliest || candidate < *earliest)) {
-            earliest = candidate;
-        }
-    }
-    if (earliest) {
-        return earliest;
-    }
-    return wall - offsets[0];
-}
-
 // --- Reading EXIF --------------------------------------------------------------
 
 bool StartsWith(std::span<const unsigned char> bytes, std::string_view prefix) {
@@ -380,15 +345,57 @@ std::optional<std::int32_t> ParseTimeOffset(std::string_view text) {
     return text[0] == '-' ? -offset : offset;
 }
 
+std::optional<std::int64_t> LocalTime::Instant(std::int64_t wall) {
+    constexpr std::int64_t kDay = 86400;
+    if (m_known) {
+        const std::int64_t instant = wall - m_offset;
+        if (instant >= m_from && instant <= m_to) {
+            return instant;
+        }
+    }
+    // The offsets in force a day before, at and a day after the time read
+    // as UTC: any instant that showed it lies between.
+    std::array<std::int64_t, 3> offsets{};
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        const std::optional<std::int64_t> offset =
+            OffsetAt(wall + (static_cast<std::int64_t>(i) - 1) * kDay);
+        if (!offset) {
+            return std::nullopt;
+        }
+        offsets[i] = *offset;
+    }
+    if (offsets[0] == offsets[1] && offsets[1] == offsets[2]) {
+        // The clocks did not change within those two days.
+        m_known = true;
+        m_from = wall - kDay;
+        m_to = wall + kDay;
+        m_offset = offsets[1];
+        return wall - m_offset;
+    }
+    std::optional<std::int64_t> earliest;
+    for (const std::int64_t offset : offsets) {
+        const std::int64_t candidate = wall - offset;
+        if (OffsetAt(candidate) == offset && (!earliest || candidate < *earliest)) {
+            earliest = candidate;
+        }
+    }
+    return earliest ? *earliest : wall - offsets[0];
+}
+
 std::optional<std::int64_t> CaptureInstant(const CaptureStamp& stamp) {
+    LocalTime local;
+    return CaptureInstant(stamp, local);
+}
+
+std::optional<std::int64_t> CaptureInstant(const CaptureStamp& stamp, LocalTime& local) {
     if (stamp.wallSeconds > kMaxInstantSeconds || stamp.wallSeconds < -kMaxInstantSeconds) {
         return std::nullopt;
     }
     std::int64_t seconds = 0;
     if (stamp.hasOffset) {
         seconds = stamp.wallSeconds - std::int64_t{stamp.offsetMinutes} * 60;
-    } else if (const std::optional<std::int64_t> local = LocalInstant(stamp.wallSeconds)) {
-        seconds = *local;
+    } else if (const std::optional<std::int64_t> instant = local.Instant(stamp.wallSeconds)) {
+        seconds = *instant;
     } else {
         return std::nullopt;
     }

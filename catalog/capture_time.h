@@ -30,11 +30,29 @@ std::int32_t ParseSubSeconds(std::string_view text);
 // An EXIF time offset, "+09:00" or "-05:30", in minutes east of UTC.
 std::optional<std::int32_t> ParseTimeOffset(std::string_view text);
 
+// Turns the wall-clock times of one pass over many files into instants, in
+// the time zone in effect (TZ, as tzset() last read it). A local time the
+// clocks showed twice is the earlier instant; one they skipped is read with
+// the offset in force before. It remembers the last two days it found
+// without a change of the clocks, so pictures of the same days cost no
+// look-up of the time zone; use one per pass and per thread.
+class LocalTime {
+public:
+    // The instant, in seconds, at which local time showed `wall` (the date
+    // and time fields counted as if they were UTC).
+    std::optional<std::int64_t> Instant(std::int64_t wall);
+
+private:
+    bool m_known = false;
+    std::int64_t m_from = 0;  // instants m_from to m_to all have m_offset
+    std::int64_t m_to = 0;
+    std::int64_t m_offset = 0;
+};
+
 // The instant of a stamp in nanoseconds since 1970 UTC: by its offset, or as
-// local time in the time zone in effect (TZ, as tzset() last read it). A
-// local time the clocks showed twice is the earlier instant; one they
-// skipped is read with the offset in force before. No value beyond the range
-// of the catalog's instants.
+// local time (see LocalTime). No value beyond the range of the catalog's
+// instants.
+std::optional<std::int64_t> CaptureInstant(const CaptureStamp& stamp, LocalTime& local);
 std::optional<std::int64_t> CaptureInstant(const CaptureStamp& stamp);
 
 // Reads the capture time an open file records: EXIF DateTimeOriginal with its

@@ -330,6 +330,22 @@ TEST_F(TakenOrder, DamagedAndUnreadableFilesGoByTheirFileTimes) {
     }
 }
 
+// Local times of one pass on either side of the night the clocks go back
+// each take the offset of their own day.
+TEST_F(TakenOrder, LocalTimesAroundTheClockChange) {
+    Photo("a.jpg", {"2023:10:27 12:00:00", "", "", ""}, 1720000000);  // CEST
+    Photo("b.jpg", {"2023:10:28 23:30:00", "", "", ""}, 1720000000);  // CEST
+    Photo("c.jpg", {"2023:10:29 02:30:00", "", "", ""}, 1720000000);  // twice: the first
+    Photo("d.jpg", {"2023:10:29 12:00:00", "", "", ""}, 1720000000);  // CET
+    Photo("e.jpg", {"2023:10:30 08:00:00", "", "", ""}, 1720000000);  // CET
+    ASSERT_EQ(Ordered(0), (std::vector<std::string>{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}));
+    const std::vector<std::int64_t> expected = {
+        Utc(2023, 10, 27, 10, 0, 0) * kSecond, Utc(2023, 10, 28, 21, 30, 0) * kSecond,
+        Utc(2023, 10, 29, 0, 30, 0) * kSecond, Utc(2023, 10, 29, 11, 0, 0) * kSecond,
+        Utc(2023, 10, 30, 7, 0, 0) * kSecond};
+    EXPECT_EQ(catalog.taken, expected);
+}
+
 // A time zone's daylight saving time does not move a time that carries its offset.
 TEST_F(TakenOrder, OffsetsOfTwoZones) {
     // 18:00 -05:00 on 30 April is 23:00 UTC; 07:30 +09:00 on 1 May is 22:30 UTC on 30 April.
