@@ -213,20 +213,25 @@ TEST(ReadCaptureStamp, ADamagedFileRecordsNoTime) {
     for (std::size_t i = 12; i < scrambled.size() - 2; i += 3) {
         scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5A);
     }
-    const std::string cases[] = {
-        whole.substr(0, 30),                         // cut short within the EXIF data
-        whole.substr(0, 8),                          // cut short within the segment header
-        scrambled,                                   // its directories garbled
-        std::string("\xFF\xD8\xFF\xE1\x00\x01", 6),  // a segment length that cannot be
-        "\xFF\xD8" + std::string(100, '\xFF'),       // fill bytes and nothing else
-        TiffWithExif({"2024:05:01 10:00:00", "", "", ""}).substr(0, 20),
-        std::string("II*\0\xFF\xFF\xFF\x7F", 8),  // a first directory far beyond the end
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool recordsNone;  // false: garbled, it may still find a time
     };
-    for (const std::string& bytes : cases) {
-        // Whatever it finds, it finds without crashing; a cut file keeps nothing.
-        const std::optional<CaptureStamp> stamp = StampOfBytes(folder, bytes);
-        if (bytes.size() < 40) {
-            EXPECT_FALSE(stamp.has_value()) << bytes.size();
+    const Case cases[] = {
+        {"cut short within the EXIF data", whole.substr(0, 30), true},
+        {"cut short within the segment header", whole.substr(0, 8), true},
+        {"a segment length that cannot be", std::string("\xFF\xD8\xFF\xE1\x00\x01", 6), true},
+        {"fill bytes and nothing else", "\xFF\xD8" + std::string(100, '\xFF'), true},
+        {"a TIFF cut short", TiffWithExif({"2024:05:01 10:00:00", "", "", ""}).substr(0, 20), true},
+        {"a first directory far beyond the end", std::string("II*\0\xFF\xFF\xFF\x7F", 8), true},
+        {"its directories garbled", scrambled, false},
+    };
+    for (const Case& c : cases) {
+        // Whatever it finds, it finds without crashing.
+        const std::optional<CaptureStamp> stamp = StampOfBytes(folder, c.bytes);
+        if (c.recordsNone) {
+            EXPECT_FALSE(stamp.has_value()) << c.what;
         }
     }
 }
