@@ -14,6 +14,7 @@ readonly ROOT
 readonly REPEATS=5
 readonly FILE_COUNT=100000
 readonly MILLION=1000000
+readonly PHOTO_COUNT=10000
 
 log() {
     printf '%s\n' "$*" >&2
@@ -69,11 +70,20 @@ build_bench() {
         cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALY_TESTS=OFF >&2
     fi
     cmake --build "$dir" --target tessaly_bench_scan tessaly_bench_transfer \
-        tessaly_bench_refresh tessaly_bench_preview >&2
+        tessaly_bench_refresh tessaly_bench_preview tessaly_bench_taken >&2
     BENCH_SCAN=$dir/bench/tessaly_bench_scan
     BENCH_TRANSFER=$dir/bench/tessaly_bench_transfer
     BENCH_REFRESH=$dir/bench/tessaly_bench_refresh
     BENCH_PREVIEW=$dir/bench/tessaly_bench_preview
+    BENCH_TAKEN=$dir/bench/tessaly_bench_taken
+}
+
+# The tools the engine is measured against that a Debian machine may lack;
+# they are needed by the benchmark only, so only the benchmark installs them.
+install_bench_tools() {
+    # shellcheck source=scripts/common.sh
+    source "$ROOT/scripts/common.sh"
+    install_missing_packages libimage-exiftool-perl >&2
 }
 
 # --- Scan, sort and plan -------------------------------------------------------
@@ -308,6 +318,7 @@ measure_move_across() {
 # --- Main ----------------------------------------------------------------------
 
 build_bench
+install_bench_tools
 
 WORK=$(mktemp -d)
 readonly WORK
@@ -482,6 +493,60 @@ compare_refresh_skip() {
     printf 'refresh_skip_10k_ratio %s\n' "$(ratio "$first" "$read")"
     printf 'refresh_skip_10k_again_ms %s\n' "$later"
     printf 'refresh_skip_10k_again_ratio %s\n' "$(ratio "$later" "$first")"
+# --- Capture times ----------------------------------------------------------------
+
+# What a picture tool reads of each file for the same order.
+exiftool_times() {
+    exiftool -q -fast2 -DateTimeOriginal "$1"
+}
+
+# The refresh of 10,000 small JPEGs with EXIF ordered by 撮影日時, each in a
+# fresh process: the first refresh reads every file, the second only looks
+# them up. The first is measured against reading the first 64 KiB of every
+# file in one loop (what no reader of capture times can do without) and
+# against exiftool, both in the same run; the second against the first.
+compare_taken() {
+    local folder=$WORK/taken out firsts=() agains=() floors=() tools=() i expected
+    log "creating $PHOTO_COUNT JPEGs with EXIF in $folder"
+    "$BENCH_TAKEN" --make "$folder" "$PHOTO_COUNT" >/dev/null
+    # Warms the caches for every side, and checks that exiftool finds every time.
+    expected=$(exiftool_times "$folder" | grep -c 'Date/Time Original' || true)
+    if [[ "$expected" != "$PHOTO_COUNT" ]]; then
+        log "error: exiftool finds $expected capture times of $PHOTO_COUNT"
+        exit 1
+    fi
+    for ((i = 0; i < REPEATS; ++i)); do
+        out=$(QT_QPA_PLATFORM=offscreen "$BENCH_TAKEN" "$folder" 2>/dev/null) || {
+            log "error: the refresh by capture time failed"
+            exit 1
+        }
+        if [[ "$(field entries "$out")" != "$PHOTO_COUNT" ]]; then
+            log "error: the refresh listed $(field entries "$out") files of $PHOTO_COUNT"
+            exit 1
+        fi
+        firsts+=("$(field first_ms "$out")")
+        agains+=("$(field again_ms "$out")")
+        floors+=("$(field floor_ms "$("$BENCH_TAKEN" --floor "$folder")")")
+        tools+=("$(time_ms exiftool_times "$folder")")
+    done
+    rm -rf "$folder"
+    log "refresh by capture time, first (ms): ${firsts[*]}"
+    log "refresh by capture time, again (ms): ${agains[*]}"
+    log "read 64 KiB of each (ms): ${floors[*]}"
+    log "exiftool -fast2 (ms): ${tools[*]}"
+
+    local first again floor tool
+    first=$(median "${firsts[@]}")
+    again=$(median "${agains[@]}")
+    floor=$(median "${floors[@]}")
+    tool=$(median "${tools[@]}")
+    printf 'refresh_taken_10k_ms %s\n' "$first"
+    printf 'refresh_taken_10k_again_ms %s\n' "$again"
+    printf 'read_64k_10k_ms %s\n' "$floor"
+    printf 'exiftool_10k_ms %s\n' "$tool"
+    printf 'refresh_taken_10k_ratio %s\n' "$(ratio "$first" "$floor")"
+    printf 'refresh_taken_10k_again_ratio %s\n' "$(ratio "$again" "$first")"
+    printf 'taken_vs_exiftool_10k_ratio %s\n' "$(ratio "$first" "$tool")"
 }
 
 compare_preview
@@ -489,6 +554,7 @@ compare_refresh "$WORK/photos"
 compare_refresh_clash "$WORK/photos"
 compare_refresh_group "$WORK/photos"
 compare_refresh_skip
+compare_taken
 if [[ "${BENCH_MILLION:-0}" == 1 ]]; then
     compare_refresh_million
 fi

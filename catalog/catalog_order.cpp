@@ -6,16 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "capture_cache.h"
+#include "natural_order.h"
 #include "text_routines.h"
 #include "texts.h"
 
 namespace tessaly {
 namespace {
 
-// What the sort moves: the first sixteen bytes of an entry's key as two
-// big-endian numbers, so that nearly every comparison is an integer compare,
-// even for names with long common beginnings such as dates, and the entry the
-// key belongs to. Keys that agree in those bytes are compared whole.
+// What the sort moves: for the name order the first sixteen bytes of an
+// entry's key as two big-endian numbers, so that nearly every comparison is
+// an integer compare, even for names with long common beginnings such as
+// dates; for the time orders its instant; and the entry the key belongs to.
+// Keys that agree there are compared whole.
 struct SortKey {
     std::uint64_t head;
     std::uint64_t next;
@@ -24,12 +27,8 @@ struct SortKey {
 
 constexpr std::size_t kHeadBytes = 16;
 
-// The sort key of an entry: its name with ASCII capitals made small, or its
-// time text.
-std::string KeyText(const FileEntry& entry, SortMode mode) {
-    if (mode == SortMode::SortByDate) {
-        return entry.modified;
-    }
+// The name order's key of an entry: its name with ASCII capitals made small.
+std::string KeyText(const FileEntry& entry) {
     std::string key = entry.name;
     FoldCase(key, CaseFold::ToLower);
     return key;
@@ -46,17 +45,33 @@ std::uint64_t BigEndianAt(const char* bytes, std::size_t pos) {
     return value;
 }
 
-SortKey HeadOf(const FileEntry& entry, SortMode mode, std::uint32_t index) {
-    const std::string_view source =
-        mode == SortMode::SortByDate ? entry.modified.view() : std::string_view(entry.name);
-    char head[kHeadBytes] = {};
-    const std::size_t length = std::min(source.size(), kHeadBytes);
-    std::memcpy(head, source.data(), length);
-    if (mode == SortMode::SortByName) {
-        // Folding a cut-off beginning gives the beginning of the folded name:
-        // a double-byte character cut in two keeps its lead byte unchanged.
-        FoldCase(head, length, CaseFold::ToLower);
+// An instant as a number whose unsigned order is its time order.
+std::uint64_t OrderOfInstant(std::int64_t instant) {
+    return static_cast<std::uint64_t>(instant) ^ (std::uint64_t{1} << 63);
+}
+
+// The key of entry `index`: for the name order the beginning of its folded
+// name; for the time orders its instant (the capture time, else the
+// modification time); nothing for the natural order, which compares whole
+// names.
+SortKey HeadOf(const FileCatalog& catalog, SortMode mode, std::uint32_t index) {
+    const FileEntry& entry = catalog.At(static_cast<std::int32_t>(index));
+    if (mode == SortMode::SortByDate) {
+        return {OrderOfInstant(entry.modifiedNs), 0, index};
     }
+    if (mode == SortMode::SortByTaken) {
+        const std::int64_t taken = catalog.taken[index];
+        return {OrderOfInstant(taken != kNoCaptureTime ? taken : entry.modifiedNs), 0, index};
+    }
+    if (mode != SortMode::SortByName) {
+        return {0, 0, index};
+    }
+    char head[kHeadBytes] = {};
+    const std::size_t length = std::min(entry.name.size(), kHeadBytes);
+    std::memcpy(head, entry.name.data(), length);
+    // Folding a cut-off beginning gives the beginning of the folded name:
+    // a double-byte character cut in two keeps its lead byte unchanged.
+    FoldCase(head, length, CaseFold::ToLower);
     return {BigEndianAt(head, 0), BigEndianAt(head, 8), index};
 }
 
@@ -100,15 +115,23 @@ int CompareByName(std::string_view foldedA, std::string_view foldedB) {
     return foldedA.compare(foldedB);
 }
 
-int CompareByDate(std::string_view modifiedA, std::string_view modifiedB) {
-    return modifiedA.compare(modifiedB);
+int CompareFolderThenName(const FileEntry& a, const FileEntry& b, CodePage codePage) {
+    if (const int order = CompareNaturalFolder(a.folder, b.folder, codePage); order != 0) {
+        return order;
+    }
+    return CompareNaturalName(a.name, b.name, codePage);
 }
 
 std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count) {
     if (count > kMaxSortEntries) {
         return Translate("CatalogOrder", "１０万件を超えるソート出来ません");
     }
-    if (count < 2 || (mode != SortMode::SortByName && mode != SortMode::SortByDate)) {
+    if (mode != SortMode::SortByTaken) {
+        std::vector<std::int64_t>().swap(catalog.taken);
+    }
+    const bool sorted = mode == SortMode::SortByName || mode == SortMode::SortNatural ||
+                        mode == SortMode::SortByDate || mode == SortMode::SortByTaken;
+    if (count < 1 || !sorted) {
         return {};
     }
     std::vector<SortKey> keys;
@@ -119,22 +142,53 @@ std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count)
     } catch (const std::bad_alloc&) {
         return Translate("CatalogOrder", "ソート用メモリを確保できません");
     }
-    for (std::int32_t i = 0; i < count; ++i) {
-        keys.push_back(HeadOf(catalog.At(i), mode, static_cast<std::uint32_t>(i)));
+    if (mode == SortMode::SortByTaken) {
+        // Every listed file tells its time, a single one too: the list shows it.
+        ReadCaptureTimes(catalog, count);
     }
-    const auto compare = mode == SortMode::SortByName ? CompareByName : CompareByDate;
-    std::stable_sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
-        if (a.head != b.head) {
-            return a.head < b.head;
-        }
-        if (a.next != b.next) {
-            return a.next < b.next;
-        }
-        return compare(KeyText(catalog.At(static_cast<std::int32_t>(a.index)), mode),
-                       KeyText(catalog.At(static_cast<std::int32_t>(b.index)), mode)) < 0;
-    });
+    if (count < 2) {
+        return {};
+    }
+    const CodePage codePage = ActiveCodePage();
+    const auto entry = [&catalog](const SortKey& key) -> const FileEntry& {
+        return catalog.At(static_cast<std::int32_t>(key.index));
+    };
+    for (std::int32_t i = 0; i < count; ++i) {
+        keys.push_back(HeadOf(catalog, mode, static_cast<std::uint32_t>(i)));
+    }
+    if (mode == SortMode::SortByName) {
+        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+            if (a.head != b.head) {
+                return a.head < b.head;
+            }
+            if (a.next != b.next) {
+                return a.next < b.next;
+            }
+            return CompareByName(KeyText(entry(a)), KeyText(entry(b))) < 0;
+        });
+    } else if (mode == SortMode::SortNatural) {
+        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+            return CompareNaturalName(entry(a).name, entry(b).name, codePage) < 0;
+        });
+    } else {
+        // The instant is the head of the key: equal heads are equal times.
+        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+            if (a.head != b.head) {
+                return a.head < b.head;
+            }
+            return CompareFolderThenName(entry(a), entry(b), codePage) < 0;
+        });
+    }
     for (std::size_t k = 0; k < order.size(); ++k) {
         order[k] = keys[k].index;
+    }
+    if (!catalog.taken.empty()) {
+        // The capture times go with their entries.
+        std::vector<std::int64_t> taken(catalog.taken.size());
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            taken[k] = catalog.taken[order[k]];
+        }
+        catalog.taken.swap(taken);
     }
     ApplyOrder(catalog, order);
     return {};

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -85,6 +86,8 @@ void LookUpEntries(int dirFd, FileCatalog& catalog, std::size_t first,
                 if (S_ISREG(st.st_mode)) {
                     regular[i] = 1;
                     entry.modified = FormatModifiedTime(st.st_mtim.tv_sec);
+                    entry.modifiedNs = InstantOf(st.st_mtim);
+                    entry.identity = FileIdentityOf(st);
                     if (stamps != nullptr) {
                         (*stamps)[i] = StampOf(st);
                     }
@@ -162,6 +165,33 @@ FileStamp StampOf(const struct stat& st) {
             static_cast<std::int64_t>(st.st_size),
             st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec,
             st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec};
+}
+
+std::int64_t InstantOf(const timespec& time) {
+    constexpr std::int64_t kPerSecond = 1000000000;
+    constexpr std::int64_t kMaxSeconds = std::numeric_limits<std::int64_t>::max() / kPerSecond - 1;
+    // Beyond about 292 years from 1970 an instant saturates; the order of
+    // such files among each other is then by folder and name.
+    const std::int64_t seconds = std::clamp<std::int64_t>(time.tv_sec, -kMaxSeconds, kMaxSeconds);
+    return seconds * kPerSecond + time.tv_nsec;
+}
+
+std::uint64_t FileIdentityOf(const struct stat& st) {
+    // Each part is stirred in with the finaliser of splitmix64, so that files
+    // that differ in any one part differ all over.
+    const auto stir = [](std::uint64_t x) {
+        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+        return x ^ (x >> 31);
+    };
+    std::uint64_t key = 0x9E3779B97F4A7C15ULL;
+    for (const std::uint64_t part :
+         {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size), static_cast<std::uint64_t>(InstantOf(st.st_mtim)),
+          static_cast<std::uint64_t>(InstantOf(st.st_ctim))}) {
+        key = stir(key ^ stir(part + 0x9E3779B97F4A7C15ULL));
+    }
+    return key != 0 ? key : 1;
 }
 
 TimeText FormatModifiedTime(time_t seconds) {

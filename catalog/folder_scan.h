@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,15 @@ std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
 
 // How a file looks now, as its status gives it.
 FileStamp StampOf(const struct stat& st);
+
+// A file time as the catalog's instant: nanoseconds since 1970 UTC, saturated
+// some 292 years either side.
+std::int64_t InstantOf(const timespec& time);
+
+// A fingerprint of a file's identity: its device, inode, size, modification
+// and status change time, mixed into 64 bits (never 0). Two files, or two
+// contents of one file, have the same one only by a chance of one in 2^64.
+std::uint64_t FileIdentityOf(const struct stat& st);
 
 // The catalog's time text of a modification time: local time as
 // "YYYY/MM/DD hh:mm:ss", whose text order is its time order.

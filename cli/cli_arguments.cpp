@@ -207,7 +207,9 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
 
     if (!Choose(parser, "sort",
                 {{"name", SortMode::SortByName},
+                 {"natural", SortMode::SortNatural},
                  {"date", SortMode::SortByDate},
+                 {"taken", SortMode::SortByTaken},
                  {"none", SortMode::SortNone}},
                 options.sortMode, error)) {
         return parsed;

@@ -34,7 +34,9 @@ run のオプション:
   --all                      全ファイルが対象です
   --pattern GLOB             ワイルドカード（* と ?）に合うファイルが対象です
   --recursive                サブフォルダも検索します
-  --sort name|date|none      並び順: 名前順、日付順、並べ替えなし（既定: name）
+  --sort name|natural|date|taken|none
+                             並び順: 名前順、自然順（番号を数として）、更新日時順、
+                             撮影日時順、並べ替えなし（既定: name）
   --prefix TEXT              接頭文字
   --start N|next             開始番号（既定: 1）。next は先フォルダにある同じ接頭文字と
                              桁数の番号の続きです

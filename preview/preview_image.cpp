@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <exiv2/error.hpp>
+#include <exiv2/image.hpp>
+#include <exiv2/preview.hpp>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
@@ -13,13 +17,95 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "metadata_library.h"
 #include "unique_fd.h"
 
 namespace tessaly {
 namespace {
 
-constexpr std::array<std::string_view, 12> kPreviewExtensions = {
-    ".jpg", ".JPG", ".bmp", ".BMP", ".gif", ".GIF", ".png", ".PNG", ".ico", ".ICO", ".tif", ".TIF"};
+// Extensions without their dot, in small letters; a name's extension is
+// compared in any case of its letters.
+constexpr std::array<std::string_view, 9> kPictureExtensions = {"jpg", "jpeg", "jpe", "bmp", "gif",
+                                                                "png", "ico",  "tif", "tiff"};
+constexpr std::array<std::string_view, 7> kRawExtensions = {"cr2", "nef", "arw", "dng",
+                                                            "orf", "rw2", "pef"};
+
+// The extension of a name, after its last dot; no value without a dot.
+std::optional<std::string_view> ExtensionOf(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return name.substr(dot + 1);
+}
+
+bool SameLetters(std::string_view a, std::string_view small) {
+    return a.size() == small.size() &&
+           std::equal(a.begin(), a.end(), small.begin(), [](char x, char y) {
+               return (x >= 'A' && x <= 'Z' ? static_cast<char>(x - 'A' + 'a') : x) == y;
+           });
+}
+
+template <std::size_t N>
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& extensions) {
+    const std::optional<std::string_view> extension = ExtensionOf(name);
+    return extension &&
+           std::any_of(extensions.begin(), extensions.end(),
+                       [&](std::string_view known) { return SameLetters(*extension, known); });
+}
+
+// The largest JPEG preview a raw file holds, and the raw picture's own size
+// where its metadata gives it (else 0 x 0). An empty preview when it holds
+// none or cannot be read.
+struct RawPreview {
+    QByteArray jpeg;
+    QSize size{0, 0};
+};
+
+RawPreview LargestRawPreview(const QByteArray& file) {
+    RawPreview found;
+    if (!PrepareMetadataLibrary()) {
+        return found;
+    }
+    try {
+        auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(file.data()),
+                                               static_cast<long>(file.size()));
+        if (image.get() == nullptr) {
+            return found;
+        }
+        image->readMetadata();
+        const Exiv2::PreviewManager previews(*image);
+        const Exiv2::PreviewPropertiesList list = previews.getPreviewProperties();
+        const Exiv2::PreviewProperties* largest = nullptr;
+        for (const Exiv2::PreviewProperties& properties : list) {
+            if (properties.mimeType_ != "image/jpeg") {
+                continue;
+            }
+            const auto area = [](const Exiv2::PreviewProperties& p) {
+                return std::uint64_t{p.width_} * p.height_;
+            };
+            if (largest == nullptr || area(properties) > area(*largest) ||
+                (area(properties) == area(*largest) && properties.size_ > largest->size_)) {
+                largest = &properties;
+            }
+        }
+        if (largest == nullptr) {
+            return found;
+        }
+        const Exiv2::PreviewImage preview = previews.getPreviewImage(*largest);
+        found.jpeg = QByteArray(reinterpret_cast<const char*>(preview.pData()),
+                                static_cast<qsizetype>(preview.size()));
+        const int width = image->pixelWidth();
+        const int height = image->pixelHeight();
+        if (width > 0 && height > 0) {
+            found.size = QSize(width, height);
+        }
+    } catch (...) {
+        // libexiv2 throws on damaged files: such a file has no preview.
+        return {};
+    }
+    return found;
+}
 
 // Pictures up to this much decoded memory are shown; Qt's own default of
 // 256 MB would refuse the pictures of many cameras.
@@ -63,10 +149,11 @@ std::optional<QByteArray> ReadWholeFile(const std::string& path) {
 }  // namespace
 
 bool IsPreviewName(std::string_view name) {
-    const std::size_t dot = name.rfind('.');
-    return dot != std::string_view::npos &&
-           std::find(kPreviewExtensions.begin(), kPreviewExtensions.end(), name.substr(dot)) !=
-               kPreviewExtensions.end();
+    return IsOneOf(name, kPictureExtensions) || IsRawName(name);
+}
+
+bool IsRawName(std::string_view name) {
+    return IsOneOf(name, kRawExtensions);
 }
 
 QSize PreviewDecodeSize(QSize size) {
@@ -93,6 +180,13 @@ std::optional<PreviewPicture> LoadPreviewFile(const std::string& path) {
     if (!bytes) {
         return std::nullopt;
     }
+    QSize rawSize;
+    if (IsRawName(path.substr(path.rfind('/') + 1))) {
+        // The raw data itself is not decoded: the camera's own JPEG of it is.
+        RawPreview raw = LargestRawPreview(*bytes);
+        *bytes = std::move(raw.jpeg);
+        rawSize = raw.size;
+    }
     if (QImageReader::allocationLimit() < kDecodeLimitMegabytes) {
         QImageReader::setAllocationLimit(kDecodeLimitMegabytes);
     }
@@ -112,6 +206,9 @@ std::optional<PreviewPicture> LoadPreviewFile(const std::string& path) {
     picture.image = reader.read();  // a picture that cannot be decoded stays null
     if (!picture.image.isNull()) {
         picture.size = reader.scaledSize().isValid() ? own : picture.image.size();
+        if (rawSize.isValid() && !rawSize.isEmpty()) {
+            picture.size = rawSize;
+        }
     }
     return picture;
 }

@@ -53,3 +53,5 @@ inline constexpr int IDC_UNDO = 1053;
 inline constexpr int IDC_NEXT_NUMBER = 1054;
 inline constexpr int IDC_GROUP_SHOTS = 1055;
 inline constexpr int IDC_SKIP_IMPORTED = 1056;
+inline constexpr int IDC_SORT_NATURAL = 1057;
+inline constexpr int IDC_SORT_TAKEN = 1058;

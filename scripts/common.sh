@@ -20,6 +20,7 @@ TESSALY_PACKAGES=(
     dpkg-dev
     file
     libfuse3-dev
+    libexiv2-dev
     fuse3
     clang
     libclang-rt-14-dev

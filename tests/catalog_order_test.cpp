@@ -1,18 +1,23 @@
 #include "catalog_order.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "catalog_helpers.h"
+#include "folder_scan.h"
 #include "temp_folder.h"
+#include "time_zone.h"
 
 namespace tessaly {
 namespace {
@@ -21,10 +26,38 @@ using test::CatalogOf;
 
 constexpr std::string_view kTooMany = "１０万件を超えるソート出来ません";
 constexpr std::string_view kNoMemory = "ソート用メモリを確保できません";
+constexpr std::int64_t kSecond = 1000000000;
+
+// The instant of a time text "YYYY/MM/DD hh:mm:ss" read as UTC, with `nanos` added.
+std::int64_t InstantOf(std::string_view text, std::int64_t nanos = 0) {
+    struct tm fields {};
+    if (text.size() < 19 ||
+        strptime(std::string(text).c_str(), "%Y/%m/%d %H:%M:%S", &fields) == nullptr) {
+        return nanos;
+    }
+    return std::int64_t{timegm(&fields)} * kSecond + nanos;
+}
 
 FileEntry Entry(std::string name, std::string modified = "2003/07/18 08:46:26",
                 std::string folder = "/photos") {
-    return {folder, name, name + ".planned", std::move(modified)};
+    FileEntry entry{folder, name, name + ".planned", modified};
+    entry.modifiedNs = InstantOf(modified);
+    return entry;
+}
+
+// An entry modified at an instant given in nanoseconds.
+FileEntry At(std::string folder, std::string name, std::int64_t modifiedNs) {
+    FileEntry entry{folder, name, name, "2003/07/18 08:46:26"};
+    entry.modifiedNs = modifiedNs;
+    return entry;
+}
+
+std::vector<std::string> PathsOf(const FileCatalog& catalog) {
+    std::vector<std::string> paths;
+    for (std::int32_t i = 0; i < catalog.count; ++i) {
+        paths.push_back(catalog.At(i).folder.str() + "/" + catalog.At(i).name);
+    }
+    return paths;
 }
 
 TEST(SortCatalog, OrdersByNameOrTime) {
@@ -65,6 +98,22 @@ TEST(SortCatalog, OrdersByNameOrTime) {
           Entry("older", "1999/12/31 23:59:59"), Entry("same", "2003/07/18 08:46:26")},
          SortMode::SortByDate,
          {"older", "early", "same", "late"}},
+        {"by time, equal times by folder, then by name, both with numbers read as numbers",
+         {Entry("img10.jpg", "2003/07/18 08:46:26", "/card/dcim2"),
+          Entry("img2.jpg", "2003/07/18 08:46:26", "/card/dcim10"),
+          Entry("img10.jpg", "2003/07/18 08:46:26", "/card/dcim10"),
+          Entry("img2.jpg", "2003/07/18 08:46:26", "/card/dcim2")},
+         SortMode::SortByDate,
+         {"img2.jpg", "img10.jpg", "img2.jpg", "img10.jpg"}},
+        {"natural: numbers as numbers, the name before its extension",
+         {Entry("photo (10).jpg"), Entry("photo (2).jpg"), Entry("photo (11).jpg"),
+          Entry("photo.jpg"), Entry("photo (1).jpg")},
+         SortMode::SortNatural,
+         {"photo.jpg", "photo (1).jpg", "photo (2).jpg", "photo (10).jpg", "photo (11).jpg"}},
+        {"natural: names equal but for case or zeros by their bytes",
+         {Entry("a.jpg"), Entry("a7.jpg"), Entry("A.jpg"), Entry("a007.jpg")},
+         SortMode::SortNatural,
+         {"A.jpg", "a.jpg", "a007.jpg", "a7.jpg"}},
         {"no order leaves the scan order",
          {Entry("b"), Entry("c"), Entry("a")},
          SortMode::SortNone,
@@ -81,16 +130,64 @@ TEST(SortCatalog, OrdersByNameOrTime) {
     }
 }
 
+// The order of equal times is by folder first, then name: a camera's counter
+// that wrapped into the next folder stays behind the folder before.
+TEST(SortCatalog, TimeOrderComparesInstantsWithTheirNanoseconds) {
+    const std::int64_t t = InstantOf("2024/05/01 10:00:00");
+    FileCatalog catalog =
+        CatalogOf({At("/card/101CANON", "IMG_0001.JPG", t), At("/card/100CANON", "IMG_9996.JPG", t),
+                   At("/card/100CANON", "IMG_9995.JPG", t + 1), At("/card", "late.jpg", t + 2),
+                   At("/card", "early.jpg", t - kSecond + 999999999)});
+    ASSERT_EQ(SortCatalog(catalog, SortMode::SortByDate, catalog.count), "");
+    EXPECT_EQ(PathsOf(catalog),
+              (std::vector<std::string>{"/card/early.jpg", "/card/100CANON/IMG_9996.JPG",
+                                        "/card/101CANON/IMG_0001.JPG",
+                                        "/card/100CANON/IMG_9995.JPG", "/card/late.jpg"}));
+}
+
+void SetModified(const std::string& path, time_t seconds) {
+    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// The night the clocks go back, 02:00 to 03:00 comes twice: the time texts
+// of the list read out of order, the instants do not.
+TEST(SortCatalog, DateOrderHoldsAcrossTheClockChange) {
+    const test::ScopedTimeZone zone(test::kCentralEurope);
+    test::TempFolder folder;
+    // 2023-10-29: 02:30 and 02:50 CEST (UTC+2), then 02:10 CET (UTC+1).
+    const time_t utc0030 = InstantOf("2023/10/29 00:30:00") / kSecond;
+    folder.MakeFile("a.jpg");
+    folder.MakeFile("b.jpg");
+    folder.MakeFile("c.jpg");
+    SetModified(folder.At("c.jpg"), utc0030);         // 02:30 CEST
+    SetModified(folder.At("a.jpg"), utc0030 + 1200);  // 02:50 CEST
+    SetModified(folder.At("b.jpg"), utc0030 + 2400);  // 02:10 CET, the latest
+
+    FileCatalog catalog;
+    ASSERT_EQ(ScanFolder(catalog, folder.Path(), "*.jpg", 0), 3);
+    ASSERT_EQ(SortCatalog(catalog, SortMode::SortByDate, catalog.count), "");
+    EXPECT_EQ(test::NamesOf(catalog), (std::vector<std::string>{"c.jpg", "a.jpg", "b.jpg"}));
+    std::vector<std::string> shown;
+    for (const FileEntry& entry : catalog.entries) {
+        shown.emplace_back(entry.modified);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"2023/10/29 02:30:00", "2023/10/29 02:50:00",
+                                               "2023/10/29 02:10:00"}));
+}
+
 TEST(SortCatalog, MovesWholeEntries) {
     FileCatalog catalog = CatalogOf({{"/x", "B.jpg", "planB", "2001/01/01 00:00:00"},
                                      {"/y", "a.jpg", "planA", "2002/01/01 00:00:00"}});
-    ASSERT_EQ(SortCatalog(catalog, SortMode::SortByName, 2), "");
-    const FileEntry& first = catalog.At(0);
-    EXPECT_EQ(first.folder, "/y");
-    EXPECT_EQ(first.name, "a.jpg");
-    EXPECT_EQ(first.destName, "planA");
-    EXPECT_EQ(first.modified, "2002/01/01 00:00:00");
-    EXPECT_EQ(catalog.At(1).name, "B.jpg");  // names keep their capitals
+    for (const SortMode mode : {SortMode::SortByName, SortMode::SortNatural}) {
+        ASSERT_EQ(SortCatalog(catalog, mode, 2), "");
+        const FileEntry& first = catalog.At(0);
+        EXPECT_EQ(first.folder, "/y");
+        EXPECT_EQ(first.name, "a.jpg");
+        EXPECT_EQ(first.destName, "planA");
+        EXPECT_EQ(first.modified, "2002/01/01 00:00:00");
+        EXPECT_EQ(catalog.At(1).name, "B.jpg");  // names keep their capitals
+    }
 }
 
 TEST(SortCatalog, SortsOnlyTheFirstCountEntries) {
@@ -102,6 +199,7 @@ TEST(SortCatalog, SortsOnlyTheFirstCountEntries) {
 TEST(SortCatalog, EmptyCatalogIsInOrder) {
     FileCatalog catalog;
     EXPECT_EQ(SortCatalog(catalog, SortMode::SortByName, 0), "");
+    EXPECT_EQ(SortCatalog(catalog, SortMode::SortByTaken, 0), "");
 }
 
 FileCatalog Descending(std::int32_t count) {
@@ -121,10 +219,12 @@ TEST(SortCatalog, TakesAtMostOneHundredThousandEntries) {
     EXPECT_EQ(fits.At(0).name, "IMG_000001.jpg");
     EXPECT_EQ(fits.At(kMaxSortEntries - 1).name, "IMG_100000.jpg");
 
-    for (SortMode mode : {SortMode::SortNone, SortMode::SortByName, SortMode::SortByDate}) {
+    for (SortMode mode : {SortMode::SortNone, SortMode::SortByName, SortMode::SortNatural,
+                          SortMode::SortByDate, SortMode::SortByTaken}) {
         FileCatalog tooMany = Descending(kMaxSortEntries + 1);
         EXPECT_EQ(SortCatalog(tooMany, mode, tooMany.count), kTooMany);
         EXPECT_EQ(tooMany.At(0).name, "IMG_100001.jpg");  // unchanged, in scan order
+        EXPECT_TRUE(tooMany.taken.empty());               // no file was read
     }
 }
 
@@ -159,10 +259,9 @@ TEST(SortCatalog, ReportsWhenMemoryRunsOut) {
         const rlim_t limit = static_cast<rlim_t>(VirtualMemoryKb() + 256) * 1024;
         const rlimit cap{limit, limit};
         const bool limited = setrlimit(RLIMIT_AS, &cap) == 0;
-        const bool reported =
-            SortCatalog(catalog, SortMode::SortByName, catalog.count) == kNoMemory;
+        const std::string refusal = SortCatalog(catalog, SortMode::SortByName, catalog.count);
         const bool unchanged = catalog.At(0).name == "IMG_100000.jpg";
-        _exit(limited && reported && unchanged ? 0 : 1);
+        _exit(limited && refusal == kNoMemory && unchanged ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "exif_fixture.h"
 #include "run_journal.h"
 #include "run_plan.h"
 #include "temp_folder.h"
@@ -105,6 +106,9 @@ TEST(CommandLine, AppliedRunsLeaveTheFilesTheDialogWould) {
         std::vector<std::string> src;  // empty: as the files were made
     };
     const std::vector<FileSpec> abc = {{"b.JPG", "b"}, {"a.jpg", "a"}, {"c.png", "c"}};
+    // Taken in the order of neither their names nor their file times.
+    const std::string early = JpegWithExif({"2024:05:01 09:00:00", "", "", ""});
+    const std::string late = JpegWithExif({"2024:05:01 10:00:00", "", "", ""});
     const std::vector<std::string> abcTree = {"a.jpg=a", "b.JPG=b", "c.png=c"};
     const std::vector<Case> cases = {
         {"copy, by name",
@@ -127,6 +131,16 @@ TEST(CommandLine, AppliedRunsLeaveTheFilesTheDialogWould) {
          {"--copy", "--sort", "date", "--prefix", "P", "--digits", "1"},
          {"P1.jpg=b", "P2.jpg=a"},
          {"a.jpg=a", "b.jpg=b"}},
+        {"natural",
+         {{"img10.jpg", "a"}, {"img2.jpg", "b"}},
+         {"--copy", "--sort", "natural", "--prefix", "P", "--digits", "1"},
+         {"P1.jpg=b", "P2.jpg=a"},
+         {"img10.jpg=a", "img2.jpg=b"}},
+        {"taken",
+         {{"a.jpg", late, kTime}, {"b.jpg", early, kTime + 100}},
+         {"--copy", "--sort", "taken", "--prefix", "P", "--digits", "1"},
+         {"P1.jpg=" + early, "P2.jpg=" + late},
+         {"a.jpg=" + late, "b.jpg=" + early}},
         {"as found",
          {{"a.jpg", "a"}},
          {"--copy", "--sort", "none", "--prefix", "P"},

@@ -156,7 +156,7 @@ TEST_P(DialogInLanguage, ControlsDoNotCoverEachOther) {
             controls.push_back(child);
         }
     }
-    ASSERT_EQ(controls.size(), 49u);
+    ASSERT_EQ(controls.size(), 51u);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             EXPECT_FALSE(InDialog(*dialog, controls[i]).intersects(InDialog(*dialog, controls[j])))
@@ -185,7 +185,7 @@ TEST_P(DialogInLanguage, GroupBoxesHoldTheirControlsAndEachOtherApart) {
           IDC_WILDCARD_TEXT}},
         {1, {IDC_PREFIX, IDC_START_NO, IDC_NEXT_NUMBER, IDC_DIGITS}},
         {2, {IDC_CASE_KEEP, IDC_CASE_LOWER, IDC_CASE_UPPER}},
-        {3, {IDC_SORT_NAME, IDC_SORT_DATE, IDC_SORT_NONE}},
+        {3, {IDC_SORT_NAME, IDC_SORT_NATURAL, IDC_SORT_DATE, IDC_SORT_TAKEN, IDC_SORT_NONE}},
     };
     for (const Case& c : cases) {
         for (const int id : c.ids) {
@@ -223,6 +223,8 @@ TEST_F(DialogLayout, EveryControlHasAnAccessibleName) {
         {IDC_PREVIEW, "プレビューエリア"},
         {IDC_PROGRESS, "進捗状況"},
         {IDC_EXT_JPG, "jpg"},
+        {IDC_SORT_NATURAL, "自然順"},
+        {IDC_SORT_TAKEN, "撮影日時"},
         {IDC_SORT_NONE, "ソート無し"},
         {IDC_STATUS, "未検索"},
         {IDC_EXIT, "終了"},
@@ -262,7 +264,9 @@ TEST_F(DialogLayout, RadioButtonsSitInNamedExclusiveGroups) {
           IDC_WILDCARD},
          IDC_EXT_JPG},
         {"拡張子変換", {IDC_CASE_KEEP, IDC_CASE_LOWER, IDC_CASE_UPPER}, IDC_CASE_LOWER},
-        {"ソート順", {IDC_SORT_NAME, IDC_SORT_DATE, IDC_SORT_NONE}, IDC_SORT_NAME},
+        {"ソート順",
+         {IDC_SORT_NAME, IDC_SORT_NATURAL, IDC_SORT_DATE, IDC_SORT_TAKEN, IDC_SORT_NONE},
+         IDC_SORT_NAME},
     };
     for (const Case& c : cases) {
         const QButtonGroup* group = Button(*dialog, c.ids[0])->group();

@@ -21,12 +21,13 @@ TEST_F(StartState, ChecksOnlyTheDefaultButtons) {
         bool checked;
     };
     const Case cases[] = {
-        {IDC_DELETE_SRC, true},  {IDC_NO_RENAME, true},   {IDC_NEW_FOLDER, false},
-        {IDC_SUBFOLDERS, false}, {IDC_WRITE_LIST, false}, {IDC_EXT_JPG, true},
-        {IDC_EXT_BMP, false},    {IDC_EXT_TXT, false},    {IDC_EXT_GIF, false},
-        {IDC_EXT_OTHER, false},  {IDC_ALL_FILES, false},  {IDC_WILDCARD, false},
-        {IDC_CASE_KEEP, false},  {IDC_CASE_LOWER, true},  {IDC_CASE_UPPER, false},
-        {IDC_SORT_NAME, true},   {IDC_SORT_DATE, false},  {IDC_SORT_NONE, false},
+        {IDC_DELETE_SRC, true},    {IDC_NO_RENAME, true},   {IDC_NEW_FOLDER, false},
+        {IDC_SUBFOLDERS, false},   {IDC_WRITE_LIST, false}, {IDC_EXT_JPG, true},
+        {IDC_EXT_BMP, false},      {IDC_EXT_TXT, false},    {IDC_EXT_GIF, false},
+        {IDC_EXT_OTHER, false},    {IDC_ALL_FILES, false},  {IDC_WILDCARD, false},
+        {IDC_CASE_KEEP, false},    {IDC_CASE_LOWER, true},  {IDC_CASE_UPPER, false},
+        {IDC_SORT_NAME, true},     {IDC_SORT_DATE, false},  {IDC_SORT_NONE, false},
+        {IDC_SORT_NATURAL, false}, {IDC_SORT_TAKEN, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Button(*dialog, c.id)->isChecked(), c.checked) << c.id;

@@ -72,10 +72,12 @@ TEST_F(Keyboard, ArrowsMoveWithinARadioGroupAndClickThere) {
         bool refreshes;
     };
     const Case cases[] = {
-        {IDC_SORT_NAME, Qt::Key_Down, IDC_SORT_DATE, true},
-        {IDC_SORT_DATE, Qt::Key_Down, IDC_SORT_NONE, true},
+        {IDC_SORT_NAME, Qt::Key_Down, IDC_SORT_NATURAL, true},
+        {IDC_SORT_NATURAL, Qt::Key_Down, IDC_SORT_DATE, true},
+        {IDC_SORT_DATE, Qt::Key_Down, IDC_SORT_TAKEN, true},
+        {IDC_SORT_TAKEN, Qt::Key_Down, IDC_SORT_NONE, true},
         {IDC_SORT_NONE, Qt::Key_Down, IDC_SORT_NONE, false},
-        {IDC_SORT_NONE, Qt::Key_Up, IDC_SORT_DATE, true},
+        {IDC_SORT_NONE, Qt::Key_Up, IDC_SORT_TAKEN, true},
         {IDC_CASE_LOWER, Qt::Key_Up, IDC_CASE_KEEP, true},
         {IDC_CASE_KEEP, Qt::Key_Left, IDC_CASE_KEEP, false},
         {IDC_EXT_JPG, Qt::Key_Right, IDC_EXT_BMP, true},
@@ -91,7 +93,7 @@ TEST_F(Keyboard, ArrowsMoveWithinARadioGroupAndClickThere) {
             << c.from << " to " << c.to;
     }
     // Each group kept its own check, and the other-extension handler ran.
-    for (const int id : {IDC_EXT_OTHER, IDC_CASE_KEEP, IDC_SORT_DATE}) {
+    for (const int id : {IDC_EXT_OTHER, IDC_CASE_KEEP, IDC_SORT_TAKEN}) {
         EXPECT_TRUE(Button(*dialog, id)->isChecked()) << id;
     }
     EXPECT_FALSE(Edit(*dialog, IDC_OTHER_EXT)->isReadOnly());

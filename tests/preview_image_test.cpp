@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 
 #include <string>
 
+#include "exif_fixture.h"
 #include "temp_folder.h"
 
 namespace tessaly {
@@ -27,21 +30,32 @@ QImage TwoPixels() {
     return image;
 }
 
-TEST(IsPreviewName, TwelveExtensionsInExactCase) {
+TEST(IsPreviewName, PicturesAndRawFilesInAnyCase) {
     struct Case {
         const char* name;
         bool shown;
+        bool raw;
     };
     const Case cases[] = {
-        {"photo.jpg", true}, {"photo.JPG", true},  {"a.bmp", true},           {"a.BMP", true},
-        {"a.gif", true},     {"a.GIF", true},      {"a.png", true},           {"a.PNG", true},
-        {"a.ico", true},     {"a.ICO", true},      {"a.tif", true},           {"a.TIF", true},
-        {".png", true},      {"photo.Jpg", false}, {"photo.jpeg", false},     {"scan.tiff", false},
-        {"jpg", false},      {"a.jpg.txt", false}, {"archive.tar.gz", false}, {"name.", false},
-        {"README", false},   {"写真.jpg", true},
+        {"photo.jpg", true, false},   {"photo.JPG", true, false},
+        {"photo.Jpg", true, false},   {"photo.jpeg", true, false},
+        {"photo.JPEG", true, false},  {"photo.jpe", true, false},
+        {"a.bmp", true, false},       {"a.Bmp", true, false},
+        {"a.gif", true, false},       {"a.png", true, false},
+        {"a.ico", true, false},       {"a.tif", true, false},
+        {"scan.tiff", true, false},   {"scan.TIFF", true, false},
+        {".png", true, false},        {"写真.jpg", true, false},
+        {"IMG_0001.CR2", true, true}, {"DSC_0001.nef", true, true},
+        {"a.ARW", true, true},        {"a.Dng", true, true},
+        {"a.orf", true, true},        {"a.RW2", true, true},
+        {"a.pef", true, true},        {"jpg", false, false},
+        {"a.jpg.txt", false, false},  {"archive.tar.gz", false, false},
+        {"name.", false, false},      {"README", false, false},
+        {"a.jpgx", false, false},     {"a.cr3", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsPreviewName(c.name), c.shown) << c.name;
+        EXPECT_EQ(IsRawName(c.name), c.raw) << c.name;
     }
 }
 
@@ -112,6 +126,46 @@ TEST(LoadPreviewFile, UndecodableFileGivesANullPicture) {
     ASSERT_TRUE(picture.has_value());
     EXPECT_TRUE(picture->image.isNull());
     EXPECT_EQ(picture->size, QSize(0, 0));
+}
+
+// A JPEG of that size, as Qt writes it.
+std::string JpegBytes(QSize size, QRgb colour) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "jpg");
+    return bytes.toStdString();
+}
+
+// A raw file shows the largest JPEG it embeds, with the size of the raw picture.
+TEST(LoadPreviewFile, ARawFileShowsItsEmbeddedPreview) {
+    TempFolder dir;
+    const test::ExifTimes times = {"2024:05:01 10:00:00", "", "", ""};
+    dir.MakeFile("shot.NEF",
+                 test::TiffWithExif(times, 6000, 4000, JpegBytes({160, 120}, qRgb(200, 30, 30))));
+    dir.MakeFile("nosize.dng",
+                 test::TiffWithExif(times, 0, 0, JpegBytes({90, 60}, qRgb(200, 30, 30))));
+    dir.MakeFile("nopreview.cr2", test::TiffWithExif(times, 6000, 4000));
+    dir.MakeFile("damaged.arw", "II*\0 this is no raw file");
+
+    const std::optional<PreviewPicture> shot = LoadPreviewFile(dir.At("shot.NEF"));
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->image.size(), QSize(160, 120));
+    EXPECT_EQ(shot->size, QSize(6000, 4000));
+    EXPECT_NEAR(qRed(shot->image.pixel(80, 60)), 200, 8);
+
+    const std::optional<PreviewPicture> noSize = LoadPreviewFile(dir.At("nosize.dng"));
+    ASSERT_TRUE(noSize.has_value());
+    EXPECT_EQ(noSize->size, QSize(90, 60));
+
+    for (const char* name : {"nopreview.cr2", "damaged.arw"}) {
+        const std::optional<PreviewPicture> none = LoadPreviewFile(dir.At(name));
+        ASSERT_TRUE(none.has_value()) << name;
+        EXPECT_TRUE(none->image.isNull()) << name;
+        EXPECT_EQ(none->size, QSize(0, 0)) << name;
+    }
 }
 
 TEST(LoadPreviewFile, TakesLargePictures) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "exif_fixture.h"
 #include "file_catalog.h"
 #include "main_dlg.h"
 #include "preview_area.h"
@@ -61,6 +62,9 @@ TEST_F(PreviewRows, EachKindOfRowShowsWhatItShould) {
     SavePicture(folder, "photo.jpeg", 64, 48, "jpg");
     SavePicture(folder, "scan.tiff", 8, 8, "tif");
     SavePicture(folder, "scan.TIF", 30, 20, "tif");
+    SavePicture(folder, "preview.jpg", 120, 80, "jpg");
+    folder.MakeFile("shot.Cr2", test::TiffWithExif({"2024:05:01 10:00:00", "", "", ""}, 5472, 3648,
+                                                   test::ReadFile(folder.At("preview.jpg"))));
     SavePicture(folder, "icon.ico", 16, 16, "ico");
     SavePicture(folder, "old.bmp", 3, 5, "bmp");
     SavePicture(folder, ".png", 30, 60, "png");
@@ -80,11 +84,13 @@ TEST_F(PreviewRows, EachKindOfRowShowsWhatItShould) {
     };
     const Case cases[] = {
         {"photo.JPG", "64 X 48", "", true},
-        {"photo.Jpg", kNoPreview, "", false},
+        {"photo.Jpg", "64 X 48", "", true},
         {"scan.TIF", "30 X 20", "", true},
-        {"photo.jpeg", kNoPreview, "", false},
+        {"photo.jpeg", "64 X 48", "", true},
         {"icon.ico", "16 X 16", "", true},
-        {"scan.tiff", kNoPreview, "", false},
+        {"scan.tiff", "8 X 8", "", true},
+        // A raw file: its embedded preview, with the raw picture's own size.
+        {"shot.Cr2", "5472 X 3648", "", true},
         {"archive.tar.gz", kNoPreview, "", false},
         {"old.bmp", "3 X 5", "", true},
         // Nothing loaded, nothing said: the texts stay as the row before left them.

@@ -101,6 +101,9 @@ void CMainDlg::RunInBackground(const BackgroundWork& work, bool stoppable) {
     std::thread worker([&] {
         work(relay, m_cancel);
         done = true;
+        // The loop ends as soon as the work does, not at the next tick: a
+        // short piece of work costs the user no wait of its own.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     // A short scan takes the user's clicks only once it is over; a run that
     // can be stopped takes them now, for its stop button.

@@ -1,9 +1,11 @@
 #include "file_list_model.h"
 
+#include "capture_time.h"
 #include "field_text.h"
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFont>
 #include <QString>
 
 #include <algorithm>
@@ -28,6 +30,7 @@ void CFileListModel::Clear() {
     std::vector<RowTexts>().swap(m_rows);
     std::vector<FolderRun>().swap(m_folders);
     std::vector<Clash>().swap(m_clashes);
+    std::vector<std::int64_t>().swap(m_taken);
 }
 
 void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const RunPlan* plan) {
@@ -56,6 +59,11 @@ void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const 
         row.destNameEnd = static_cast<std::uint32_t>(m_texts.size() - row.start);
         m_texts += entry.modified.view();
         m_rows.push_back(row);
+    }
+    if (rows > 0 && catalog.taken.size() >= rows) {
+        // The order read every file's capture time: each row tells which time placed it.
+        m_taken.assign(catalog.taken.begin(),
+                       catalog.taken.begin() + static_cast<std::ptrdiff_t>(rows));
     }
     if (plan != nullptr && (plan->ClashCount() > 0 || plan->imported > 0)) {
         const std::size_t marked = std::min(rows, plan->rows.size());
@@ -104,24 +112,64 @@ Clash CFileListModel::ClashOf(int row) const {
                : Clash::None;
 }
 
+QString CFileListModel::OrderTimeNote(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_taken.size()) {
+        return {};
+    }
+    const std::int64_t taken = m_taken[static_cast<std::size_t>(row)];
+    if (taken == kNoCaptureTime) {
+        return QCoreApplication::translate("Dialog", "撮影日時が無いため更新日時で並べています");
+    }
+    return QCoreApplication::translate("Dialog", "撮影日時 %1")
+        .arg(QString::fromStdString(FormatInstant(taken)));
+}
+
+bool CFileListModel::OrderedByFileTime(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_taken.size()) {
+        return false;
+    }
+    const std::int64_t taken = m_taken[static_cast<std::size_t>(row)];
+    return taken == kNoCaptureTime;
+}
+
 QVariant CFileListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
-    if (role == Qt::DisplayRole) {
-        return DisplayText(Text(index.row(), index.column()));
-    }
-    // A clashing row is shown in the warning colour, with its reason on every cell.
-    const Clash clash = ClashOf(index.row());
-    if (clash == Clash::None) {
-        return {};
-    }
+    const int row = index.row();
     switch (role) {
+        case Qt::DisplayRole:
+            return DisplayText(Text(row, index.column()));
         case Qt::ForegroundRole:
-            return QColor(clash == Clash::Imported ? kImportedColour : kClashColour);
+            // A clashing row is shown in the warning colour, a row left out greyed.
+            switch (ClashOf(row)) {
+                case Clash::None:
+                    return {};
+                case Clash::Imported:
+                    return QColor(kImportedColour);
+                default:
+                    return QColor(kClashColour);
+            }
+        case Qt::FontRole:
+            // The time that placed a row without a capture time is set apart.
+            if (index.column() == kColumnCount - 1 && OrderedByFileTime(row)) {
+                QFont italic;
+                italic.setItalic(true);
+                return italic;
+            }
+            return {};
         case Qt::ToolTipRole:
-        case Qt::AccessibleDescriptionRole:
-            return QString::fromUtf8(ClashReason(clash));
+        case Qt::AccessibleDescriptionRole: {
+            // On every cell: the reason of a clash, and the time the row is ordered by.
+            QStringList notes;
+            if (const Clash clash = ClashOf(row); clash != Clash::None) {
+                notes.append(QString::fromUtf8(ClashReason(clash)));
+            }
+            if (QString note = OrderTimeNote(row); !note.isEmpty()) {
+                notes.append(std::move(note));
+            }
+            return notes.isEmpty() ? QVariant() : QVariant(notes.join(QLatin1Char('\n')));
+        }
         default:
             return {};
     }

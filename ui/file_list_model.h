@@ -35,6 +35,13 @@ public:
     // The clash of a row as the list shows it.
     [[nodiscard]] Clash ClashOf(int row) const;
 
+    // What a row says about the time the 撮影日時 order put it at: the capture
+    // time, or that the file records none and its modification time counted.
+    // Empty in the other orders.
+    [[nodiscard]] QString OrderTimeNote(int row) const;
+    // True for a row that the 撮影日時 order put by its modification time.
+    [[nodiscard]] bool OrderedByFileTime(int row) const;
+
     // The bytes shown in one cell.
     [[nodiscard]] std::string_view Text(int row, int column) const;
 
@@ -64,6 +71,9 @@ private:
     std::vector<RowTexts> m_rows;
     std::vector<FolderRun> m_folders;
     std::vector<Clash> m_clashes;  // one per row, or none at all when nothing clashes
+    // The capture time of each row as the 撮影日時 order read it (an instant or
+    // kNoCaptureTime), or nothing at all in the other orders.
+    std::vector<std::int64_t> m_taken;
 };
 
 }  // namespace tessaly

@@ -63,8 +63,12 @@ CMainDlg::ListOptions CMainDlg::ReadListOptions() const {
     options.start = FieldNumber(FieldText(IDC_START_NO), "1");
     if (IsChecked(IDC_SORT_NAME)) {
         options.sortMode = SortMode::SortByName;
+    } else if (IsChecked(IDC_SORT_NATURAL)) {
+        options.sortMode = SortMode::SortNatural;
     } else if (IsChecked(IDC_SORT_DATE)) {
         options.sortMode = SortMode::SortByDate;
+    } else if (IsChecked(IDC_SORT_TAKEN)) {
+        options.sortMode = SortMode::SortByTaken;
     } else {
         options.sortMode = SortMode::SortNone;
     }

@@ -1,0 +1,244 @@
+#include "capture_cache.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+
+#include "capture_time.h"
+#include "folder_scan.h"
+
+namespace tessaly {
+namespace {
+
+// Beyond this many files the cache starts afresh, so that a long session over
+// many folders does not keep growing.
+constexpr std::size_t kMaxRemembered = 200000;
+
+// Catalogs this large are read by two threads.
+constexpr std::int32_t kParallelFiles = 64;
+// Each thread takes this many entries at a time: neighbours share a folder.
+constexpr std::size_t kBatch = 32;
+
+// The identity is a fingerprint already: it needs no more hashing.
+struct IdentityHash {
+    std::size_t operator()(std::uint64_t identity) const {
+        return static_cast<std::size_t>(identity);
+    }
+};
+
+// What local time means at the moment, as the C library itself tells a
+// change: the value of TZ, or when it is not set the identity of the
+// system's zone file. A capture time without an offset keeps its instant
+// for as long as this stays the same.
+std::uint64_t ZoneSignature() {
+    std::uint64_t signature = 1469598103934665603ULL;
+    const auto stir = [&signature](std::uint64_t part) {
+        signature = (signature ^ part) * 1099511628211ULL;
+    };
+    if (const char* zone = std::getenv("TZ")) {
+        for (const char* c = zone; *c != '\0'; ++c) {
+            stir(static_cast<unsigned char>(*c));
+        }
+        return signature;
+    }
+    struct stat st {};
+    if (stat("/etc/localtime", &st) == 0) {
+        stir(FileIdentityOf(st));
+    }
+    return signature ^ 1;  // unlike that of an empty TZ
+}
+
+// The instant of what a file recorded, or kNoCaptureTime.
+std::int64_t TakenInstant(const std::optional<CaptureStamp>& stamp, LocalTime& local) {
+    return stamp ? CaptureInstant(*stamp, local).value_or(kNoCaptureTime) : kNoCaptureTime;
+}
+
+// What a file recorded, and its instant in the zone given.
+struct Remembered {
+    std::optional<CaptureStamp> stamp;
+    std::int64_t instant;
+    std::uint64_t zone;
+};
+
+class CaptureCache {
+public:
+    // The instant of the file of that identity in that zone, when it was read before.
+    std::optional<std::int64_t> Find(std::uint64_t identity, std::uint64_t zone, LocalTime& local) {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_files.find(identity);
+        if (found == m_files.end()) {
+            return std::nullopt;
+        }
+        Remembered& file = found->second;
+        if (file.zone != zone && file.stamp && !file.stamp->hasOffset) {
+            file.instant = TakenInstant(file.stamp, local);
+            file.zone = zone;
+        }
+        return file.instant;
+    }
+
+    void Keep(std::uint64_t identity, Remembered file) {
+        const std::lock_guard lock(m_mutex);
+        if (m_files.size() >= kMaxRemembered) {
+            m_files.clear();
+        }
+        m_files.insert_or_assign(identity, std::move(file));
+        ++m_read;
+    }
+
+    // Makes room for that many more files at once.
+    void Expect(std::size_t count) {
+        const std::lock_guard lock(m_mutex);
+        m_files.reserve(std::min(m_files.size() + count, kMaxRemembered));
+    }
+
+    std::uint64_t Read() {
+        const std::lock_guard lock(m_mutex);
+        return m_read;
+    }
+
+    void Forget() {
+        const std::lock_guard lock(m_mutex);
+        m_files.clear();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_map<std::uint64_t, Remembered, IdentityHash> m_files;
+    std::uint64_t m_read = 0;
+};
+
+CaptureCache& Cache() {
+    static CaptureCache cache;
+    return cache;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Reset(); }
+
+    [[nodiscard]] int Get() const { return m_fd; }
+    void Reset(int fd = -1) {
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+        m_fd = fd;
+    }
+
+private:
+    int m_fd;
+};
+
+// Reads the entries of one thread. The files of one folder come one after
+// another, so each is reached from its folder, opened once for the run.
+class CaptureReader {
+public:
+    explicit CaptureReader(std::uint64_t zone) : m_zone(zone) {}
+
+    // The capture time of an entry's file, or kNoCaptureTime.
+    std::int64_t TakenOf(const FileEntry& entry) {
+        const int folder = FolderOf(entry);
+        if (folder < 0) {
+            return kNoCaptureTime;
+        }
+        std::uint64_t identity = entry.identity;
+        struct stat st {};
+        if (identity == 0) {
+            if (fstatat(folder, entry.name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode)) {
+                return kNoCaptureTime;
+            }
+            identity = FileIdentityOf(st);
+        }
+        if (const std::optional<std::int64_t> known = Cache().Find(identity, m_zone, m_local)) {
+            return *known;
+        }
+        // Non-blocking, so that a file swapped for a pipe meanwhile cannot hang the list.
+        const Descriptor file(
+            openat(folder, entry.name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+        if (file.Get() < 0 || fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            return kNoCaptureTime;
+        }
+        Remembered read{ReadCaptureStamp(file.Get()), kNoCaptureTime, m_zone};
+        read.instant = TakenInstant(read.stamp, m_local);
+        const std::int64_t instant = read.instant;
+        // Kept under the identity of what was read: a file that changed since
+        // the scan is read again by the next refresh, whose scan sees it anew.
+        Cache().Keep(FileIdentityOf(st), std::move(read));
+        return instant;
+    }
+
+private:
+    int FolderOf(const FileEntry& entry) {
+        const std::string& folder = entry.folder.str();
+        if (m_folderText != folder.data()) {
+            m_folderText = folder.data();
+            m_folder.Reset(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        }
+        return m_folder.Get();
+    }
+
+    const std::uint64_t m_zone;
+    LocalTime m_local;
+    const char* m_folderText = nullptr;  // the shared text of the folder open in m_folder
+    Descriptor m_folder;
+};
+
+}  // namespace
+
+void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count) {
+    const std::size_t total = std::min(static_cast<std::size_t>(std::max<std::int32_t>(count, 0)),
+                                       catalog.entries.size());
+    catalog.taken.assign(total, kNoCaptureTime);
+    std::atomic<std::size_t> next{0};
+    // Local times are those of the zone in effect now, also when TZ changed.
+    tzset();
+    const std::uint64_t zone = ZoneSignature();
+    Cache().Expect(total);
+    const auto work = [&catalog, &next, total, zone] {
+        CaptureReader reader(zone);
+        for (;;) {
+            const std::size_t first = next.fetch_add(kBatch);
+            if (first >= total) {
+                return;
+            }
+            const std::size_t last = std::min(first + kBatch, total);
+            for (std::size_t i = first; i < last; ++i) {
+                catalog.taken[i] = reader.TakenOf(catalog.entries[i]);
+            }
+        }
+    };
+    std::optional<std::jthread> helper;
+    if (count >= kParallelFiles) {
+        try {
+            helper.emplace(work);
+        } catch (const std::system_error&) {
+            // No second thread to be had: this one reads every file.
+        }
+    }
+    work();
+    // Leaving the function joins the helper.
+}
+
+std::uint64_t CaptureFilesRead() {
+    return Cache().Read();
+}
+
+void ForgetCaptureTimes() {
+    Cache().Forget();
+}
+
+}  // namespace tessaly

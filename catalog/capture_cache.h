@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "file_catalog.h"
+
+namespace tessaly {
+
+// Sets the catalog's taken times of entries 0 to count - 1 to the capture
+// time each file records (see ReadCaptureStamp), or to kNoCaptureTime. A file is read at
+// most once in the life of the process for one identity (the entry's
+// fingerprint of device, inode, size, modification and status change time):
+// what it recorded is kept, and a file that changed is read again. Larger
+// catalogs are read by two threads.
+void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count);
+
+// How many files ReadCaptureTimes has opened and read so far.
+std::uint64_t CaptureFilesRead();
+
+// Forgets every file read so far.
+void ForgetCaptureTimes();
+
+}  // namespace tessaly
