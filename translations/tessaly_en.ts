@@ -281,7 +281,58 @@ undo のオプション:
 
 詳しくは man tessaly を見てください。
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage:
+  tessaly                                    opens the dialog
+  tessaly run (--copy | --move) [options] SOURCE DEST
+  tessaly undo [--apply] [--json] [JOURNAL]  undoes the last run (or the run of JOURNAL)
+  tessaly --help | --version
+
+Without --apply, run writes nothing and prints one line per file: its state,
+the source file, &quot; -&gt; &quot; and the new name. Files and folders whose names
+begin with . are taken only by a pattern that begins with . too.
+
+Options of run:
+  --copy                     copies the files
+  --move                     moves the files (deletes the source files)
+  --ext EXT                  takes the files with the extension EXT (default: jpg);
+                             give it again, or a list such as jpg,jpeg, for several
+  --all                      takes every file
+  --pattern GLOB             takes the files that match the wildcards (* and ?)
+  --recursive                searches the subfolders too
+  --sort name|natural|date|taken|none
+                             order: by name, by name with numbers read as numbers,
+                             by modification time, by the time taken, as found
+                             (default: name)
+  --prefix TEXT              the prefix
+  --start N|next             the first number (default: 1); next continues the
+                             numbers of the prefix and digit count in DEST
+  --digits N                 the number of digits (default: 5)
+  --keep-names               keeps the names
+  --group                    gives files whose names are equal up to their first .
+                             (IMG_0001.CR2 and IMG_0001.JPG) one number
+  --skip-imported            leaves out files whose content a file in DEST has
+  --ext-case keep|lower|upper
+                             extension: as it is, lower case, upper case (default: lower)
+  --new-folder NAME          makes the new folder NAME in DEST and puts the files there
+  --list-file                writes the file list file.txt
+  --apply                    runs
+  --force                    runs even where names clash (a copy replaces; a move onto
+                             a taken name and names taken twice are skipped and reported)
+  --json                     writes one JSON object per line
+
+Options of undo:
+  --apply                    undoes (without it, only shows what would be undone)
+  --json                     writes one JSON object per line
+
+Exit status:
+  0  success
+  1  refused before the run (nothing was written)
+  2  error in the command line
+  3  ran, but some files could not be processed or some folders could not be read
+  4  could not start (the journal cannot be read, ...)
+
+See man tessaly for more.
+</translation>
     </message>
 </context>
 <context>
