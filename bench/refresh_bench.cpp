@@ -89,8 +89,8 @@ int main(int argc, char** argv) {
         const auto stop = std::chrono::steady_clock::now();
         // Above 100,000 files the refresh tells that it cannot sort, even
         // unsorted, and lists the files as found.
-        if ((sink.shown && !allUnsorted) || tessaly::g_catalog.count == 0 ||
-            (skip && tessaly::g_catalog.import.skippedCount == 0)) {
+        if ((sink.shown && !allUnsorted) || dialog.Catalog().count == 0 ||
+            (skip && dialog.Catalog().import.skippedCount == 0)) {
             std::fprintf(stderr, "the refresh of %s listed nothing\n", folder);
             return 1;
         }
@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
         std::printf("run_ms %.3f\n", ms);
         std::fflush(stdout);
     }
-    std::printf("entries %d\n", static_cast<int>(tessaly::g_catalog.count));
-    std::printf("skipped %d\n", static_cast<int>(tessaly::g_catalog.import.skippedCount));
+    std::printf("entries %d\n", static_cast<int>(dialog.Catalog().count));
+    std::printf("skipped %d\n", static_cast<int>(dialog.Catalog().import.skippedCount));
     std::printf("median_ms %.3f\n", tessaly::bench::Median(times));
     std::printf("peak_rss_mb %.1f\n", tessaly::bench::PeakRssMegabytes());
     return 0;

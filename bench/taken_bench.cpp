@@ -210,14 +210,14 @@ int TimeRefreshes(int argc, char** argv, const char* folder) {
         QApplication::processEvents();
         times[run] = MillisecondsSince(start);
         processor[run] = ProcessorMilliseconds() - startProcessor;
-        if (sink.shown || tessaly::g_catalog.count == 0) {
+        if (sink.shown || dialog.Catalog().count == 0) {
             std::fprintf(stderr, "the refresh of %s listed nothing\n", folder);
             return 1;
         }
     }
     // The capture times placed the files: none of them went by its file time.
-    const std::vector<std::int64_t>& taken = tessaly::g_catalog.taken;
-    if (taken.size() != static_cast<std::size_t>(tessaly::g_catalog.count) ||
+    const std::vector<std::int64_t>& taken = dialog.Catalog().taken;
+    if (taken.size() != static_cast<std::size_t>(dialog.Catalog().count) ||
         std::find(taken.begin(), taken.end(), tessaly::kNoCaptureTime) != taken.end()) {
         std::fprintf(stderr, "not every file of %s gave its capture time\n", folder);
         return 1;
@@ -226,7 +226,7 @@ int TimeRefreshes(int argc, char** argv, const char* folder) {
     // The processor time of each, all threads: how much work it was, whatever
     // else the machine was doing meanwhile.
     std::printf("first_cpu_ms %.3f\nagain_cpu_ms %.3f\n", processor[0], processor[1]);
-    std::printf("entries %d\n", static_cast<int>(tessaly::g_catalog.count));
+    std::printf("entries %d\n", static_cast<int>(dialog.Catalog().count));
     std::printf("peak_rss_mb %.1f\n", tessaly::bench::PeakRssMegabytes());
     return 0;
 }

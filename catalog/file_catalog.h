@@ -114,7 +114,5 @@ public:
     const FileEntry& At(std::int32_t i) const { return entries[static_cast<std::size_t>(i)]; }
 };
 
-// The one catalog of the program.
-extern FileCatalog g_catalog;
 
 }  // namespace tessaly

@@ -12,7 +12,6 @@
 #include "file_catalog.h"
 #include "file_list_view.h"
 #include "resource_ids.h"
-#include "selection_state.h"
 #include "ui_test_support.h"
 
 namespace tessaly::test {
@@ -68,7 +67,7 @@ TEST_F(DeleteCommands, SelectedFileIsTheEntryOfTheSelectedRow) {
     const std::string b = Photos() + "/b.jpg";
     Press(IDC_DELETE_SELECTED, {false});
     EXPECT_EQ(sink.asked, (std::vector<std::string>{AboutFile(b)}));
-    EXPECT_EQ(g_selectedPath, b);
+    EXPECT_EQ(dialog->SelectedPath(), b);
     EXPECT_EQ(FolderTree(folder.Path()), before);
 
     Press(IDC_DELETE_SELECTED, {true});
@@ -96,7 +95,7 @@ TEST_F(DeleteCommands, RowsTheCatalogNoLongerHasAreIgnored) {
     // A run over a folder without matching files leaves the old rows listed.
     Edit(*dialog, IDC_SRC_FOLDER)->setText(QString::fromStdString(folder.At("empty")));
     Click(*dialog, IDC_EXECUTE);
-    ASSERT_EQ(g_catalog.count, 0);
+    ASSERT_EQ(dialog->Catalog().count, 0);
     ASSERT_EQ(ShownRows(*dialog).size(), 3u);
     const std::vector<std::string> before = FolderTree(folder.Path());
 
@@ -163,7 +162,7 @@ TEST_F(DeleteCommands, TheFolderIsOfferedOnlyWhenTheListCoversItWhole) {
             Click(*dialog, IDC_SUBFOLDERS);
         }
         ChooseSource(root.At("src"));
-        const int listed = g_catalog.count;
+        const int listed = dialog->Catalog().count;
 
         Press(IDC_DELETE_TARGETS, {true, true});
         EXPECT_EQ(sink.asked, (std::vector<std::string>{AboutAll(listed)}));
@@ -192,7 +191,7 @@ TEST_F(DeleteCommands, AnEmptyListAsksAboutTheFolderAtOnce) {
         }
         Click(*dialog, IDC_ALL_FILES);
         ChooseSource(folder.At("bare"));
-        ASSERT_EQ(g_catalog.count, 0);
+        ASSERT_EQ(dialog->Catalog().count, 0);
 
         Press(IDC_DELETE_TARGETS, {true});
         EXPECT_EQ(sink.asked, (std::vector<std::string>{AboutFolder(folder.At("bare"))}));
@@ -221,7 +220,6 @@ public:
 };
 
 TEST(DeleteRoot, TheRootIsAskedAboutAndCannotBeRemoved) {
-    ResetProgramState();
     RootOnlySink sink;
     ScriptedPicker picker;
     TestDialog dialog(&sink, &picker);
@@ -232,7 +230,7 @@ TEST(DeleteRoot, TheRootIsAskedAboutAndCannotBeRemoved) {
     sink.shown.clear();
 
     // Whether the root holds files depends on the machine.
-    const bool rootHasFiles = g_catalog.count != 0;
+    const bool rootHasFiles = dialog.Catalog().count != 0;
     Click(dialog, IDC_DELETE_TARGETS);
     if (rootHasFiles) {
         // The files come first; after a No nothing else is asked.
@@ -245,7 +243,6 @@ TEST(DeleteRoot, TheRootIsAskedAboutAndCannotBeRemoved) {
         EXPECT_EQ(sink.shown[0].text, "フォルダを削除できません");
     }
     EXPECT_EQ(Edit(dialog, IDC_SRC_FOLDER)->text(), QStringLiteral("/"));
-    ResetProgramState();
 }
 
 }  // namespace

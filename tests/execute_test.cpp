@@ -224,7 +224,7 @@ TEST_F(Execute, NothingToRunKeepsTheListOfTheLastFill) {
         Run({});
         EXPECT_EQ(Label(*dialog, IDC_STATUS)->text(),
                   QString::number(c.files) + QStringLiteral("個のファイルが対象です。"));
-        EXPECT_EQ(g_catalog.count, c.files);
+        EXPECT_EQ(dialog->Catalog().count, c.files);
         if (!c.refusal.empty()) {
             ASSERT_EQ(sink.shown.size(), 1u);
             EXPECT_EQ(sink.shown[0].icon, MessageIcon::Error);
@@ -528,7 +528,6 @@ public:
 };
 
 TEST(ExecuteProgress, TheBarFollowsTheRunAndIsEmptiedAfterTheMessage) {
-    ResetProgramState();
     const StateHome state;
     TempFolder root;
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
@@ -565,7 +564,6 @@ TEST(ExecuteProgress, TheBarFollowsTheRunAndIsEmptiedAfterTheMessage) {
     EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
     EXPECT_EQ(Progress(dialog)->value(), 0);
     EXPECT_EQ(Progress(dialog)->maximum(), 300);
-    ResetProgramState();
 }
 
 TEST(ProgressBarSink, RangesBeyondSixteenBits) {

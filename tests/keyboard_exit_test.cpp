@@ -133,7 +133,6 @@ TEST_F(ExitQuestion, YesReleasesThePreviewAndEndsWithStatusZero) {
 class MessageBoxes : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgramState();
         dialog = std::make_unique<TestDialog>(nullptr, &picker);
         dialog->SetExitAction([this](int status) { statuses.push_back(status); });
         dialog->show();
@@ -244,7 +243,6 @@ CMainDlg* ShownDialog() {
 }
 
 TEST(Program, RunsUntilTheExitIsConfirmedAndEndsWithStatusZero) {
-    ResetProgramState();
     int questions = 0;
     // Answer No first, then Yes.
     std::function<void()> pressExit = [&] {

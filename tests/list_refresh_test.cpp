@@ -13,7 +13,6 @@
 #include "file_catalog.h"
 #include "file_list_view.h"
 #include "resource_ids.h"
-#include "selection_state.h"
 #include "ui_test_support.h"
 
 namespace tessaly::test {
@@ -35,15 +34,15 @@ void MakeJpegs(const TempFolder& folder, int count) {
 }
 
 TEST_F(ListRefresh, WithoutASourceFolderChangesNothing) {
-    g_catalog.Append({"/old", "kept.jpg", "kept.jpg", "2020/01/01 00:00:00"});
-    g_catalog.count = 1;
+    dialog->Catalog().Append({"/old", "kept.jpg", "kept.jpg", "2020/01/01 00:00:00"});
+    dialog->Catalog().count = 1;
     Click(*dialog, IDC_REFRESH);
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(sink.shown[0].text, "元フォルダを選択してください");
     EXPECT_EQ(Status(*dialog), QStringLiteral("未検索"));
-    EXPECT_EQ(g_catalog.count, 1);
-    EXPECT_EQ(g_catalog.At(0).name, "kept.jpg");
+    EXPECT_EQ(dialog->Catalog().count, 1);
+    EXPECT_EQ(dialog->Catalog().At(0).name, "kept.jpg");
     EXPECT_TRUE(ShownRows(*dialog).empty());
 }
 
@@ -59,13 +58,13 @@ TEST_F(ListRefresh, ShowsEachEntryWithItsPlannedNameInNameOrder) {
     const QString path = QString::fromStdString(folder.Path());
     // Renaming is off at start: the names stay, their extensions become small.
     const std::vector<std::vector<QString>> expected = {
-        {path, "A.jpg", "A.jpg", QString::fromStdString(g_catalog.At(0).modified)},
-        {path, "b.JPG", "b.jpg", QString::fromStdString(g_catalog.At(1).modified)},
-        {path, "c.jpg", "c.jpg", QString::fromStdString(g_catalog.At(2).modified)},
+        {path, "A.jpg", "A.jpg", QString::fromStdString(dialog->Catalog().At(0).modified)},
+        {path, "b.JPG", "b.jpg", QString::fromStdString(dialog->Catalog().At(1).modified)},
+        {path, "c.jpg", "c.jpg", QString::fromStdString(dialog->Catalog().At(2).modified)},
     };
     EXPECT_EQ(ShownRows(*dialog), expected);
-    EXPECT_EQ(g_catalog.At(0).name, "A.jpg");
-    EXPECT_EQ(g_catalog.At(1).modified.size(), 19u);
+    EXPECT_EQ(dialog->Catalog().At(0).name, "A.jpg");
+    EXPECT_EQ(dialog->Catalog().At(1).modified.size(), 19u);
 
     // Renaming on with a prefix: numbered names.
     Click(*dialog, IDC_NO_RENAME);
@@ -94,7 +93,6 @@ TEST_F(ListRefresh, CapacityCheckGuardsTheNumbering) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetProgramState();
         sink.shown.clear();
         TempFolder files;
         MakeJpegs(files, c.files);
@@ -116,7 +114,7 @@ TEST_F(ListRefresh, CapacityCheckGuardsTheNumbering) {
         Click(*dialog, IDC_BROWSE_SRC);
         EXPECT_EQ(Status(*dialog),
                   QString::number(c.files) + QStringLiteral("個のファイルが対象です。"));
-        EXPECT_EQ(g_catalog.count, c.files);
+        EXPECT_EQ(dialog->Catalog().count, c.files);
         if (c.refused) {
             ASSERT_EQ(sink.shown.size(), 1u);
             EXPECT_EQ(sink.shown[0].icon, MessageIcon::Error);
@@ -203,7 +201,7 @@ TEST_F(ListRefresh, AFillClearsTheSelectionAndThePreview) {
     ChooseSource(folder.Path());
     ClickRow(*dialog, 1);
     ASSERT_EQ(List(*dialog)->SelectionMark(), 1);
-    g_lastSelected = 1;
+    ASSERT_EQ(dialog->LastSelected(), 1);
     dialog->HoldPreviewImage();
     for (const int id : {IDC_FOLDER_NAME, IDC_FILE_NAME, IDC_IMAGE_INFO, IDC_PREVIEW}) {
         Label(*dialog, id)->setText(QStringLiteral("shown"));
@@ -212,7 +210,7 @@ TEST_F(ListRefresh, AFillClearsTheSelectionAndThePreview) {
     Click(*dialog, IDC_REFRESH);
     EXPECT_EQ(List(*dialog)->SelectionMark(), -1);
     EXPECT_TRUE(List(*dialog)->selectionModel()->selectedRows().isEmpty());
-    EXPECT_EQ(g_lastSelected, -1);
+    EXPECT_EQ(dialog->LastSelected(), -1);
     EXPECT_FALSE(dialog->HoldsPreviewImage());
     for (const int id : {IDC_FOLDER_NAME, IDC_FILE_NAME, IDC_IMAGE_INFO, IDC_PREVIEW}) {
         EXPECT_TRUE(Label(*dialog, id)->text().isEmpty()) << id;
@@ -230,8 +228,8 @@ TEST_F(ListRefresh, AFillClearsTheSelectionAndThePreview) {
 TEST_F(ListRefresh, ListKeepsItsOwnCopyOfTheTexts) {
     folder.MakeFile("a.jpg");
     ChooseSource(folder.Path());
-    g_catalog.At(0).name = "changed.jpg";
-    g_catalog.Clear();
+    dialog->Catalog().At(0).name = "changed.jpg";
+    dialog->Catalog().Clear();
     EXPECT_EQ(ShownNames(*dialog), (std::vector<QString>{"a.jpg"}));
 }
 
@@ -239,8 +237,8 @@ TEST_F(ListRefresh, NamesThatAreNoValidTextStayExactBytes) {
     const std::string name = "bad\xff\xfe name.jpg";
     folder.MakeFile(name);
     ChooseSource(folder.Path());
-    ASSERT_EQ(g_catalog.count, 1);
-    EXPECT_EQ(g_catalog.At(0).name, name);
+    ASSERT_EQ(dialog->Catalog().count, 1);
+    EXPECT_EQ(dialog->Catalog().At(0).name, name);
     EXPECT_EQ(ShownNames(*dialog)[0], QStringLiteral("bad\\xFF\\xFE name.jpg"));
 
     // The right click takes the exact bytes into the pattern field.
@@ -263,7 +261,6 @@ public:
 };
 
 TEST(ListRefreshCursor, TheScanRunsUnderTheWaitCursor) {
-    ResetProgramState();
     CursorSink cursorSink;
     ScriptedPicker picker;
     TestDialog dialog(&cursorSink, &picker);
@@ -276,7 +273,6 @@ TEST(ListRefreshCursor, TheScanRunsUnderTheWaitCursor) {
     Click(dialog, IDC_BROWSE_SRC);  // one file does not fit 0 digits
     EXPECT_EQ(cursorSink.cursors, (std::vector<Qt::CursorShape>{Qt::BlankCursor, Qt::WaitCursor}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    ResetProgramState();
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ protected:
             ChooseSource(path);
         }
         int row = -1;
-        for (int i = 0; i < g_catalog.count; ++i) {
-            if (g_catalog.At(i).name == name) {
+        for (int i = 0; i < dialog->Catalog().count; ++i) {
+            if (dialog->Catalog().At(i).name == name) {
                 row = i;
             }
         }
@@ -133,7 +133,7 @@ TEST_F(OpenCommand, RowsTheCatalogNoLongerHasAreIgnored) {
     // A run over a folder without files leaves the old rows listed.
     Edit(*dialog, IDC_SRC_FOLDER)->setText(QString::fromStdString(folder.At("empty")));
     Click(*dialog, IDC_EXECUTE);
-    ASSERT_EQ(g_catalog.count, 0);
+    ASSERT_EQ(dialog->Catalog().count, 0);
     ASSERT_EQ(ShownRows(*dialog).size(), 2u);
 
     sink.shown.clear();

@@ -239,7 +239,7 @@ TEST_F(Options, RightClickIgnoresRowsTheCatalogNoLongerHolds) {
     ClickRow(*dialog, 1);
     // The catalog now holds one entry while the list still shows two rows, as
     // after a refused refresh.
-    g_catalog.count = 1;
+    dialog->Catalog().count = 1;
     RightClickRow(*dialog, 1);
     EXPECT_TRUE(Edit(*dialog, IDC_WILDCARD_TEXT)->text().isEmpty());
     RightClickRow(*dialog, 0);

@@ -12,7 +12,6 @@
 #include "main_dlg.h"
 #include "preview_area.h"
 #include "resource_ids.h"
-#include "selection_state.h"
 #include "ui_test_support.h"
 
 namespace tessaly::test {
@@ -147,7 +146,7 @@ TEST_F(PreviewRows, AnotherFileAfterAPictureReleasesIt) {
     EXPECT_FALSE(dialog->HoldsPreviewImage());
     EXPECT_FALSE(Area(*dialog)->ShowsPicture());
     EXPECT_EQ(Text(*dialog, IDC_IMAGE_INFO), kNoPreview);
-    EXPECT_EQ(g_selectedPath, folder.At("a.png"));  // the picture's path stays
+    EXPECT_EQ(dialog->SelectedPath(), folder.At("a.png"));  // the picture's path stays
 }
 
 TEST_F(PreviewRows, TheFileMayGoWhileItsPictureShows) {
@@ -162,7 +161,7 @@ TEST_F(PreviewRows, TheFileMayGoWhileItsPictureShows) {
 TEST_F(PreviewRows, RowsTheCatalogNoLongerHoldsAreIgnored) {
     SavePicture(folder, "a.png", 10, 10, "png");
     ListAll();
-    g_catalog.count = 0;  // as after a refresh that stopped at its capacity check
+    dialog->Catalog().count = 0;  // as after a refresh that stopped at its capacity check
     Select("a.png");
     EXPECT_EQ(Text(*dialog, IDC_FILE_NAME), QString());
     EXPECT_FALSE(dialog->HoldsPreviewImage());

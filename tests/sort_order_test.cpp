@@ -125,7 +125,7 @@ TEST_F(SortOrders, TheLimitOfTheOrderingIsToldByWhoAskedForIt) {
     Click(*dialog, IDC_SORT_TAKEN);
     ASSERT_EQ(sink.shown.size(), 2u);
     EXPECT_EQ(sink.shown[1].text, "１０万件を超えるソート出来ません");
-    EXPECT_TRUE(g_catalog.taken.empty());
+    EXPECT_TRUE(dialog->Catalog().taken.empty());
     EXPECT_FALSE(Cell(0, 1, Qt::ToolTipRole).isValid());
 
     picker.answers.push_back(folder.Path());

@@ -16,7 +16,6 @@
 #include "file_catalog.h"
 #include "file_list_view.h"
 #include "resource_ids.h"
-#include "selection_state.h"
 
 namespace tessaly::test {
 
@@ -43,13 +42,6 @@ void TestDialog::HoldPreviewImage() {
 
 bool TestDialog::HoldsPreviewImage() const {
     return m_imageLoaded == 1 && m_image.has_value();
-}
-
-void ResetProgramState() {
-    g_catalog.Clear();
-    g_catalog.count = 0;
-    g_lastSelected = -1;
-    g_selectedPath.clear();
 }
 
 QAbstractButton* Button(const CMainDlg& dialog, int id) {
@@ -158,7 +150,6 @@ void DialogTest::SetUp() {
 }
 
 void DialogTest::OpenDialog() {
-    ResetProgramState();
     dialog = std::make_unique<TestDialog>(&sink, &picker);
     dialog->SetOpener(&opener);
     dialog->SetExitAction(
@@ -169,7 +160,6 @@ void DialogTest::OpenDialog() {
 
 void DialogTest::TearDown() {
     dialog.reset();
-    ResetProgramState();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "a cursor was left set";
 }
 

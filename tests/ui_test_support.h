@@ -61,9 +61,6 @@ public:
     [[nodiscard]] bool HoldsPreviewImage() const;
 };
 
-// Empties the catalog and the selection state that live for the whole process.
-void ResetProgramState();
-
 QAbstractButton* Button(const CMainDlg& dialog, int id);
 QLineEdit* Edit(const CMainDlg& dialog, int id);
 QLabel* Label(const CMainDlg& dialog, int id);

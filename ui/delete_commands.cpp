@@ -13,7 +13,6 @@
 #include "fs_services.h"
 #include "main_dlg.h"
 #include "resource_ids.h"
-#include "selection_state.h"
 #include "text_routines.h"
 #include "wait_cursor.h"
 
@@ -22,18 +21,18 @@ namespace tessaly {
 void CMainDlg::OnDeleteSelected() {
     const int row = m_list->SelectionMark();
     // The list may still show rows of an earlier fill that the catalog no longer has.
-    if (row < 0 || row >= g_catalog.count) {
+    if (row < 0 || row >= m_catalog.count) {
         return;
     }
-    const FileEntry& entry = g_catalog.At(row);
-    g_selectedPath = JoinPath(entry.folder, entry.name);
+    const FileEntry& entry = m_catalog.At(row);
+    m_selectedPath = JoinPath(entry.folder, entry.name);
     if (!Messages().Ask(QCoreApplication::translate("Dialog", "%1を削除してもよろしいですか？")
-                            .arg(QString::fromStdString(DisplayBytes(g_selectedPath)))
+                            .arg(QString::fromStdString(DisplayBytes(m_selectedPath)))
                             .toStdString())) {
         return;
     }
     // A file that cannot be deleted stays in the list after the refresh.
-    static_cast<void>(DeleteFile(g_selectedPath));
+    static_cast<void>(DeleteFile(m_selectedPath));
     RefreshList();
 }
 
@@ -41,22 +40,22 @@ void CMainDlg::OnDeleteTargets() {
     const bool subfolders = IsChecked(IDC_SUBFOLDERS);
     const std::string source = FieldText(IDC_SRC_FOLDER);
 
-    if (g_catalog.count != 0) {
+    if (m_catalog.count != 0) {
         if (!Messages().Ask(
                 QCoreApplication::translate(
                     "Dialog", "対象となっている%1ファイルを全て削除してもよろしいですか？")
-                    .arg(g_catalog.count)
+                    .arg(m_catalog.count)
                     .toStdString())) {
             return;
         }
         {
             const CursorOverride busy(Qt::BusyCursor);
             RunInBackground(
-                [](ProgressSink& progress, const std::atomic<bool>& cancel) {
-                    progress.SetRange(g_catalog.count);
-                    for (std::int32_t i = 0; i < g_catalog.count && !cancel; ++i) {
+                [this](ProgressSink& progress, const std::atomic<bool>& cancel) {
+                    progress.SetRange(m_catalog.count);
+                    for (std::int32_t i = 0; i < m_catalog.count && !cancel; ++i) {
                         progress.SetPosition(i + 1);
-                        const FileEntry& entry = g_catalog.At(i);
+                        const FileEntry& entry = m_catalog.At(i);
                         // Files that cannot be deleted stay listed, and then
                         // keep their folder from being offered for removal.
                         static_cast<void>(DeleteFile(JoinPath(entry.folder, entry.name)));
@@ -77,7 +76,7 @@ void CMainDlg::OnDeleteTargets() {
     if (source.size() < std::string_view("/").size()) {
         return;
     }
-    if (g_catalog.count != 0 || !IsChecked(IDC_ALL_FILES)) {
+    if (m_catalog.count != 0 || !IsChecked(IDC_ALL_FILES)) {
         return;
     }
     if (!Messages().Ask(QCoreApplication::translate("Dialog", "フォルダ%1を削除しますか？")

@@ -51,14 +51,14 @@ void CMainDlg::OnExecute() {
     PreparedRun prepared;
     {
         const WaitCursor wait;
-        prepared = PrepareRun(g_catalog, ReadRunOptions(), Purpose::Run);
+        prepared = PrepareRun(m_catalog, ReadRunOptions(), Purpose::Run);
     }
     if (prepared.scanned) {
         SetLabelText(IDC_STATUS, QString::fromStdString(prepared.status));
     }
     if (prepared.scanProblems > 0) {
         // What the scan could not read stays behind: the user hears it first.
-        Messages().Show(MessageIcon::Warning, DescribeScanProblems(g_catalog, &Messages()));
+        Messages().Show(MessageIcon::Warning, DescribeScanProblems(m_catalog, &Messages()));
     }
     if (prepared.listed) {
         ShowRows(prepared.plan);
@@ -81,7 +81,7 @@ void CMainDlg::OnExecute() {
         const CursorOverride busy(Qt::BusyCursor);
         RunInBackground(
             [&](ProgressSink& progress, const std::atomic<bool>& cancel) {
-                report = RunBatch(g_catalog, prepared, progress, &cancel);
+                report = RunBatch(m_catalog, prepared, progress, &cancel);
             },
             true);
         if (prepared.options.newFolder && report.refusal.empty()) {

@@ -12,7 +12,6 @@
 #include "name_planner.h"
 #include "resource_ids.h"
 #include "run_plan.h"
-#include "selection_state.h"
 #include "text_routines.h"
 #include "wait_cursor.h"
 
@@ -86,7 +85,7 @@ void CMainDlg::RefreshList() {
         // A large tree takes a while: the window keeps repainting meanwhile.
         RunInBackground(
             [&](ProgressSink&, const std::atomic<bool>&) {
-                prepared = PrepareRun(g_catalog, ReadRunOptions(), Purpose::List);
+                prepared = PrepareRun(m_catalog, ReadRunOptions(), Purpose::List);
             },
             false);
         if (prepared.scanned) {
@@ -119,8 +118,8 @@ ExtensionCase CMainDlg::ReadExtensionCase() const {
 
 void CMainDlg::ShowRows(const RunPlan& plan) {
     // Clashing rows are marked before anything is written.
-    m_listModel->Fill(g_catalog, plan.Count(), &plan);
-    g_lastSelected = -1;
+    m_listModel->Fill(m_catalog, plan.Count(), &plan);
+    m_lastSelected = -1;
     for (const int id : {IDC_FOLDER_NAME, IDC_FILE_NAME, IDC_IMAGE_INFO, IDC_PREVIEW}) {
         SetLabelText(id, QString());
     }

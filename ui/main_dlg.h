@@ -62,6 +62,15 @@ public:
     void RefreshList();
     // Shows the planned rows of the catalog with their clash marks.
     void ShowRows(const RunPlan& plan);
+
+    // The files the list shows (tests and benchmarks look at them).
+    [[nodiscard]] FileCatalog& Catalog() { return m_catalog; }
+    // The list row the preview handled last: -1 at start and after every
+    // list fill, so that the next selection is handled even on the same row.
+    [[nodiscard]] int LastSelected() const { return m_lastSelected; }
+    // The file last taken up by the preview or by the deletion of the
+    // selected file; empty at start.
+    [[nodiscard]] const std::string& SelectedPath() const { return m_selectedPath; }
     // Tells the user, once the window is up, what the start of the program
     // did (files of an interrupted run put back).
     void ShowStartMessage(const std::string& text);
@@ -186,6 +195,9 @@ private:
     std::function<void(int)> m_exitAction;
     bool m_placed = false;
     bool m_busy = false;  // work runs on the worker thread
+    FileCatalog m_catalog;
+    int m_lastSelected = -1;
+    std::string m_selectedPath;
     std::atomic<bool> m_cancel{false};
     std::function<void(std::int32_t)> m_workObserver;
 };

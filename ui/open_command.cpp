@@ -22,12 +22,12 @@ void CMainDlg::SetOpener(FileOpener* opener) {
 void CMainDlg::OnListDblClk() {
     const int row = m_list->SelectionMark();
     // The list may still show rows of an earlier fill that the catalog no longer has.
-    if (row < 0 || row >= g_catalog.count) {
+    if (row < 0 || row >= m_catalog.count) {
         return;
     }
     // Copies: the question runs a modal loop of its own.
-    const std::string name = g_catalog.At(row).name;
-    const std::string path = JoinPath(g_catalog.At(row).folder, name);
+    const std::string name = m_catalog.At(row).name;
+    const std::string path = JoinPath(m_catalog.At(row).folder, name);
     const std::string extension(OpenExtension(name));
     if (extension.empty()) {
         return;

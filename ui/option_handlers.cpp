@@ -130,10 +130,10 @@ void CMainDlg::OnBrowseDest() {
 // two "*" as the pattern, its extension as the other extension.
 void CMainDlg::OnListRClick() {
     const int row = m_list->SelectionMark();
-    if (row < 0 || row >= g_catalog.count) {
+    if (row < 0 || row >= m_catalog.count) {
         return;
     }
-    const std::string& name = g_catalog.At(row).name;
+    const std::string& name = m_catalog.At(row).name;
     SetFieldText(IDC_WILDCARD_TEXT, "*" + name + "*");
     // A name without a dot, or ending in one, leaves the extension field as it is.
     if (const std::string_view extension = OpenExtension(name); !extension.empty()) {

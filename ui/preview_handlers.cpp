@@ -9,7 +9,6 @@
 #include "preview_area.h"
 #include "preview_image.h"
 #include "resource_ids.h"
-#include "selection_state.h"
 #include "text_routines.h"
 
 namespace tessaly {
@@ -37,13 +36,13 @@ void CMainDlg::OnListClick() {
 void CMainDlg::PreviewSelectedRow() {
     const int row = m_list->SelectionMark();
     // Both notifications of one click come here; the row is handled once.
-    if (row == -1 || row == g_lastSelected || row >= g_catalog.count) {
+    if (row == -1 || row == m_lastSelected || row >= m_catalog.count) {
         return;
     }
-    const FileEntry& entry = g_catalog.At(row);
+    const FileEntry& entry = m_catalog.At(row);
     if (IsPreviewName(entry.name)) {
-        g_selectedPath = JoinPath(entry.folder, entry.name);
-        LoadPreviewImage(g_selectedPath);
+        m_selectedPath = JoinPath(entry.folder, entry.name);
+        LoadPreviewImage(m_selectedPath);
         SetLabelText(IDC_FOLDER_NAME, DisplayText(entry.folder));
         SetLabelText(IDC_FILE_NAME, DisplayText(entry.name));
     } else {
@@ -53,7 +52,7 @@ void CMainDlg::PreviewSelectedRow() {
         SetLabelText(IDC_PREVIEW, QString());
         ReleasePreviewImage();
     }
-    g_lastSelected = row;
+    m_lastSelected = row;
 }
 
 void CMainDlg::LoadPreviewImage(const std::string& path) {

@@ -1,7 +1,0 @@
-#include "file_catalog.h"
-
-namespace tessaly {
-
-FileCatalog g_catalog;
-
-}  // namespace tessaly
