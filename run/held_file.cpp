@@ -47,4 +47,26 @@ std::string PutUnderRealName(const std::string& from, const std::vector<std::str
     return from;
 }
 
+std::vector<int> HoldAll(JournalWriter* journal, const std::vector<HoldRecord>& holds,
+                         const std::function<int(std::size_t, HeldState&)>& hold) {
+    std::vector<int> errors(holds.size(), 0);
+    if (holds.empty()) {
+        return errors;
+    }
+    if (journal != nullptr) {
+        for (const HoldRecord& record : holds) {
+            journal->Hold(record);
+        }
+        static_cast<void>(journal->Sync());
+    }
+    for (std::size_t k = 0; k < holds.size(); ++k) {
+        HeldState state;
+        errors[k] = hold(k, state);
+        if (errors[k] == 0 && journal != nullptr) {
+            journal->Held(holds[k].temporary, state);
+        }
+    }
+    return errors;
+}
+
 }  // namespace tessaly

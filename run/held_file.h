@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "run_journal.h"
 
 namespace tessaly {
 
@@ -24,5 +27,15 @@ inline constexpr const char* kHeldSuffix = ".held";
 // renamed at all.
 [[nodiscard]] std::string PutUnderRealName(const std::string& from,
                                            const std::vector<std::string>& paths);
+
+// Puts files under their held names as a run and an undo both do: the
+// journal learns where every file belongs before any is held, and that
+// reaches the disk, so that a crash in between leaves no file under a held
+// name without a record; then each file is held by hold(k, state), which
+// returns 0 (and what it held) or the errno; and the journal learns what is
+// held once it is, for the recovery at a later start to check. Returns the
+// errno of each hold, in the order of holds. journal may be null.
+[[nodiscard]] std::vector<int> HoldAll(JournalWriter* journal, const std::vector<HoldRecord>& holds,
+                                       const std::function<int(std::size_t, HeldState&)>& hold);
 
 }  // namespace tessaly

@@ -104,23 +104,23 @@ void Undo::Hold() {
         m_heldPath[k] = JoinPath(folder.value_or("/"), NewHeldName());
         held.push_back(k);
     }
-    if (held.empty()) {
-        return;
-    }
-    if (m_writer) {
-        for (const std::size_t k : held) {
-            m_writer->Hold({m_plan.steps[k].path, m_heldPath[k], m_plan.steps[k].back});
-        }
-        static_cast<void>(m_writer->Sync());
-    }
+    std::vector<HoldRecord> records;
     for (const std::size_t k : held) {
-        if (RenameWithoutReplacing(AT_FDCWD, m_plan.steps[k].path, AT_FDCWD, m_heldPath[k]) != 0) {
-            m_heldPath[k].clear();
-            continue;
-        }
-        struct stat st {};
-        if (m_writer && lstat(m_heldPath[k].c_str(), &st) == 0) {
-            m_writer->Held(m_heldPath[k], {false, FileIdentity::Of(st), FileIdentity::Of(st)});
+        records.push_back({m_plan.steps[k].path, m_heldPath[k], m_plan.steps[k].back});
+    }
+    const std::vector<int> errors =
+        HoldAll(m_writer.get(), records, [&](std::size_t n, HeldState& state) {
+            const int error =
+                RenameWithoutReplacing(AT_FDCWD, records[n].source, AT_FDCWD, records[n].temporary);
+            struct stat st {};
+            if (error == 0 && lstat(records[n].temporary.c_str(), &st) == 0) {
+                state = {false, FileIdentity::Of(st), FileIdentity::Of(st)};
+            }
+            return error;
+        });
+    for (std::size_t n = 0; n < held.size(); ++n) {
+        if (errors[n] != 0) {
+            m_heldPath[held[n]].clear();
         }
     }
 }

@@ -152,45 +152,37 @@ TransferReport Run::Execute() {
 
 void Run::HoldSources() {
     std::vector<std::int32_t> held;
+    std::vector<HoldRecord> records;
     for (std::int32_t i = 0; i < m_report.count; ++i) {
         if (Row(i).step == Step::Held) {
             held.push_back(i);
             m_heldName[static_cast<std::size_t>(i)] = NewHeldName();
+            records.push_back({SourceOf(i), HeldPath(i), DestOf(i)});
         }
     }
-    if (held.empty()) {
-        return;
-    }
-    // The journal knows where every held file belongs before any is held,
-    // so that a crash in between leaves nothing under a temporary name alone.
-    if (m_journal != nullptr) {
-        for (const std::int32_t i : held) {
-            m_journal->Hold({SourceOf(i), HeldPath(i), DestOf(i)});
-        }
-        static_cast<void>(m_journal->Sync());
-    }
-    for (const std::int32_t i : held) {
-        const std::string source = SourceOf(i);
-        const std::string& heldName = m_heldName[static_cast<std::size_t>(i)];
-        int error = 0;
-        struct stat st {};
-        if (m_move) {
-            error = RenameWithoutReplacing(AT_FDCWD, source, m_dest.Get(), heldName);
-        } else {
-            error = CopyIntoPlace(source, m_dest.Get(), heldName, false, st, &m_progress);
-        }
-        // What is held, and its source, as the recovery at a later start checks them.
-        struct stat held {};
-        if (error == 0 && m_journal != nullptr &&
-            fstatat(m_dest.Get(), heldName.c_str(), &held, AT_SYMLINK_NOFOLLOW) == 0) {
-            m_journal->Held(HeldPath(i), {!m_move, FileIdentity::Of(held),
-                                          FileIdentity::Of(m_move ? held : st)});
-        }
-        m_safeElsewhere[static_cast<std::size_t>(i)] = error == 0;
-        if (error != 0) {
-            m_heldName[static_cast<std::size_t>(i)].clear();
-            m_holdFailed[static_cast<std::size_t>(i)] = true;
-            FailCopy(i, error);
+    const std::vector<int> errors =
+        HoldAll(m_journal, records, [&](std::size_t k, HeldState& state) {
+            const std::int32_t i = held[k];
+            const std::string& heldName = m_heldName[static_cast<std::size_t>(i)];
+            struct stat source {};
+            const int error =
+                m_move ? RenameWithoutReplacing(AT_FDCWD, records[k].source, m_dest.Get(), heldName)
+                       : CopyIntoPlace(records[k].source, m_dest.Get(), heldName, false, source,
+                                       &m_progress);
+            struct stat copy {};
+            if (error == 0 &&
+                fstatat(m_dest.Get(), heldName.c_str(), &copy, AT_SYMLINK_NOFOLLOW) == 0) {
+                state = {!m_move, FileIdentity::Of(copy), FileIdentity::Of(m_move ? copy : source)};
+            }
+            return error;
+        });
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        const auto row = static_cast<std::size_t>(held[k]);
+        m_safeElsewhere[row] = errors[k] == 0;
+        if (errors[k] != 0) {
+            m_heldName[row].clear();
+            m_holdFailed[row] = true;
+            FailCopy(held[k], errors[k]);
         }
     }
 }
