@@ -76,26 +76,15 @@ TEST(Recovery, AKilledRenumberingRecoversAndUndoesToTheStartingFolder) {
                 dir.MakeFile("x/p" + std::to_string(k) + ".jpg", std::string(3, char('0' + k)));
             }
             const std::vector<std::string> before = FolderTree(dir.Path());
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                RunOptions options;
-                options.sourceFolder = dir.At("x");
-                options.destFolder = dir.At("x");
-                options.pattern = "*";
-                options.prefix = "p";
-                options.digits = 1;
-                options.start = 2;
-                options.mode = move ? RunMode::Move : RunMode::Copy;
-                FileCatalog catalog;
-                PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
-                test::KillAt progress(killAt);
-                static_cast<void>(RunBatch(catalog, prepared, progress));
-                _exit(0);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status));
+            RunOptions options;
+            options.sourceFolder = dir.At("x");
+            options.destFolder = dir.At("x");
+            options.pattern = "*";
+            options.prefix = "p";
+            options.digits = 1;
+            options.start = 2;
+            options.mode = move ? RunMode::Move : RunMode::Copy;
+            test::RunKilledAt(options, killAt);
 
             const std::string told = RecoverInterruptedRuns();
             EXPECT_FALSE(told.empty());
@@ -157,18 +146,7 @@ TEST(Recovery, AKilledReplacingOrCrossingRunUndoesToTheStart) {
             options.prefix = "IMG";
             options.digits = 1;
             options.mode = crossing ? RunMode::Move : RunMode::Copy;
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                FileCatalog catalog;
-                PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
-                test::KillAt progress(killAt);
-                static_cast<void>(RunBatch(catalog, prepared, progress));
-                _exit(0);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status));
+            test::RunKilledAt(options, killAt);
 
             const std::string told = RecoverInterruptedRuns();
             if (UndoPlan plan = PlanUndo(test::NewestJournal()); plan.refusal.empty()) {

@@ -367,18 +367,7 @@ TEST(RunClashes, AKilledChainIsPutBackAtTheNextStart) {
         options.digits = 1;
         options.start = 2;
         options.mode = move ? RunMode::Move : RunMode::Copy;
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            FileCatalog catalog;
-            PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
-            test::KillAt progress(3);
-            static_cast<void>(RunBatch(catalog, prepared, progress));
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        test::RunKilledAt(options, 3);
         const std::string told = RecoverInterruptedRuns();
         EXPECT_FALSE(told.empty());
         ExpectEveryContentUnderARealName(dir.At("x"), contents);

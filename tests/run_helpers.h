@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -45,6 +48,24 @@ public:
 private:
     std::int32_t m_position;
 };
+
+// Prepares and runs as 実行 does in a child process that is killed as the
+// run reaches file killAt, as a crash or `kill -9` would; returns once the
+// child has died that way.
+inline void RunKilledAt(const RunOptions& options, std::int32_t killAt) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FileCatalog catalog;
+        PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+        KillAt progress(killAt);
+        static_cast<void>(RunBatch(catalog, prepared, progress));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
 
 // Prepares and runs as 実行 does once every question was answered Yes; the
 // plan the questions were asked from, with each row's outcome, goes to plan

@@ -229,19 +229,8 @@ TEST(UndoRun, AKilledRunLeavesAJournalThatUndoes) {
         }
         dir.MakeFolder("d");
         const std::vector<std::string> before = FolderTree(dir.Path());
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const RunOptions options = Options(dir, "s", "d", move);
-            FileCatalog catalog;
-            PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
-            test::KillAt progress(4);  // as the fourth file is reached
-            static_cast<void>(RunBatch(catalog, prepared, progress));
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        const RunOptions options = Options(dir, "s", "d", move);
+        test::RunKilledAt(options, 4);
 
         const Journal journal = ReadJournal(test::NewestJournal());
         EXPECT_FALSE(journal.ended);
