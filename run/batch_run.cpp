@@ -311,14 +311,18 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
     TransferControl control;
     control.journal = journal.get();
     control.cancel = cancel;
+    // The run and the list go into the one folder opened here: a folder
+    // swapped for a link meanwhile redirects neither.
+    const UniqueFd dest(open(report.destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const int destError = dest.Valid() ? 0 : errno;
+    control.destDir = dest.Get();
     report.transfer = RunTransfer(catalog, prepared.plan, report.destFolder, progress, control);
 
     if (options.writeList) {
-        const UniqueFd dest(open(report.destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         struct stat written {};
         report.listError = dest.Valid() ? KeepOlderList(catalog, prepared.plan, dest.Get(),
                                                         report.destFolder, *journal, report)
-                                        : ListFileRefusal(errno);
+                                        : ListFileRefusal(destError);
         if (report.listError.empty()) {
             report.listError =
                 WriteListFile(catalog, prepared.plan, dest.Get(), report.destFolder, &written);

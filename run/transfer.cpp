@@ -58,7 +58,9 @@ public:
           m_progress(progress),
           m_journal(control.journal),
           m_cancel(control.cancel) {
-        m_dest.Reset(open(m_destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        m_dest.Reset(control.destDir >= 0
+                         ? fcntl(control.destDir, F_DUPFD_CLOEXEC, 0)
+                         : open(m_destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         m_destError = m_dest.Valid() ? 0 : errno;
         m_report.count = std::min(plan.Count(), std::max(catalog.count, 0));
         m_heldName.resize(static_cast<std::size_t>(m_report.count));

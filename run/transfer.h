@@ -38,6 +38,9 @@ struct TransferReport {
 struct TransferControl {
     JournalWriter* journal = nullptr;           // where what was done is written down
     const std::atomic<bool>* cancel = nullptr;  // set: stop after the file in progress
+    // The destination folder as the caller opened it, or -1: the run opens
+    // destFolder itself. Every file goes in relative to this one folder.
+    int destDir = -1;
 };
 
 // Carries out a confirmed plan: copies or moves (as plan.move says) the
