@@ -114,5 +114,4 @@ public:
     const FileEntry& At(std::int32_t i) const { return entries[static_cast<std::size_t>(i)]; }
 };
 
-
 }  // namespace tessaly

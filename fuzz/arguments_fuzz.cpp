@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (true) {
         const std::size_t nul = rest.find('\0');
         bytes.emplace_back(rest.substr(0, nul));
-        arguments.append(QString::fromLatin1(bytes.back().data(),
-                                             static_cast<qsizetype>(bytes.back().size())));
+        arguments.append(
+            QString::fromLatin1(bytes.back().data(), static_cast<qsizetype>(bytes.back().size())));
         Require(tessaly::ArgumentBytes(arguments.back()) == bytes.back());
         if (nul == std::string_view::npos) {
             break;
