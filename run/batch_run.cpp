@@ -12,6 +12,7 @@
 #include "error_text.h"
 #include "folder_scan.h"
 #include "fs_services.h"
+#include "held_file.h"
 #include "import_run.h"
 #include "list_file.h"
 #include "name_planner.h"
@@ -186,18 +187,15 @@ std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t co
 std::string KeepOlderList(const FileCatalog& catalog, const RunPlan& plan, int dest,
                           const std::string& destFolder, JournalWriter& journal,
                           BatchReport& report) {
-    struct stat older {};
-    if (ListNameTakenByRun(catalog, plan) ||
-        fstatat(dest, kListFileName, &older, AT_SYMLINK_NOFOLLOW) != 0) {
-        return {};  // nothing to keep, or no list is written
+    if (ListNameTakenByRun(catalog, plan)) {
+        return {};  // no list is written
     }
     KeptFile kept;
-    if (const int error = KeepReplacedFile(dest, destFolder, kListFileName, kept); error != 0) {
+    if (const int error = KeepAndRecord(dest, destFolder, kListFileName, &journal, kept);
+        error != 0) {
         return ListFileRefusal(error);
     }
-    journal.Replaced(
-        {JoinPath(destFolder, kListFileName), kept.path, kept.info, FileIdentity::Of(older)});
-    if (kept.info.empty()) {
+    if (!kept.path.empty() && kept.info.empty()) {
         report.transfer.keptBeside.push_back(kept.path);
     }
     return {};

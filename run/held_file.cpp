@@ -1,6 +1,7 @@
 #include "held_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 
 #include "file_copy.h"
 #include "no_replace_rename.h"
+#include "text_routines.h"
 
 namespace tessaly {
 
@@ -67,6 +69,22 @@ std::vector<int> HoldAll(JournalWriter* journal, const std::vector<HoldRecord>& 
         }
     }
     return errors;
+}
+
+int KeepAndRecord(int dir, const std::string& folder, const std::string& name,
+                  JournalWriter* journal, KeptFile& kept) {
+    kept = {};
+    struct stat old {};
+    if (fstatat(dir, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
+        return 0;  // nothing to keep
+    }
+    if (const int error = KeepReplacedFile(dir, folder, name, kept); error != 0) {
+        return error;
+    }
+    if (journal != nullptr) {
+        journal->Replaced({JoinPath(folder, name), kept.path, kept.info, FileIdentity::Of(old)});
+    }
+    return 0;
 }
 
 }  // namespace tessaly

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "run_journal.h"
+#include "trash.h"
 
 namespace tessaly {
 
@@ -27,6 +28,13 @@ inline constexpr const char* kHeldSuffix = ".held";
 // renamed at all.
 [[nodiscard]] std::string PutUnderRealName(const std::string& from,
                                            const std::vector<std::string>& paths);
+
+// Moves the file name in the folder dir refers to (whose path is folder),
+// which a run is about to replace, out of the way (see KeepReplacedFile) and
+// records in the journal where it went, for undo. kept stays empty when no
+// file stands there. Returns 0 or the errno. journal may be null.
+[[nodiscard]] int KeepAndRecord(int dir, const std::string& folder, const std::string& name,
+                                JournalWriter* journal, KeptFile& kept);
 
 // Puts files under their held names as a run and an undo both do: the
 // journal learns where every file belongs before any is held, and that

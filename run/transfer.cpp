@@ -300,19 +300,13 @@ void Run::PlaceHeld(std::int32_t i) {
 void Run::ReplaceKeeping(std::int32_t i) {
     // The file the copy replaces goes to the trash first, so that nothing a
     // run replaces is lost, and undo can put it back.
-    const std::string& name = m_catalog.At(i).destName;
     KeptFile kept;
-    struct stat st {};
-    if (fstatat(m_dest.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (const int error = KeepReplacedFile(m_dest.Get(), m_destFolder, name, kept);
-            error != 0) {
-            Fail(i, FillText(Translate("Transfer", "置き換えるファイルをごみ箱に移せません: %1"),
-                             {ErrorText(error)}));
-            return;
-        }
-        if (m_journal != nullptr) {
-            m_journal->Replaced({DestOf(i), kept.path, kept.info, FileIdentity::Of(st)});
-        }
+    if (const int error =
+            KeepAndRecord(m_dest.Get(), m_destFolder, m_catalog.At(i).destName, m_journal, kept);
+        error != 0) {
+        Fail(i, FillText(Translate("Transfer", "置き換えるファイルをごみ箱に移せません: %1"),
+                         {ErrorText(error)}));
+        return;
     }
     CopyDirect(i);
     if (kept.path.empty()) {

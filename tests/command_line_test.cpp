@@ -418,12 +418,7 @@ TEST(CommandLine, ExitStatusTellsWhatHappened) {
         const ProcessResult result = space.Run(c.arguments);
         EXPECT_EQ(result.status, c.status) << result.err;
         EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
-        // The program's own state folder may have been made; no journal stays.
-        std::vector<std::string> after = space.Everything();
-        std::erase_if(after, [](const std::string& entry) {
-            return entry == "tessaly/" || entry == "tessaly/runs/";
-        });
-        EXPECT_EQ(after, before);
+        EXPECT_EQ(space.Everything(), before);
         if (c.status == 0) {
             EXPECT_TRUE(Contains(result.out, "tessaly")) << result.out;
         }

@@ -8,7 +8,6 @@
 
 #include <QProgressBar>
 #include "batch_run.h"
-#include "fs_services.h"
 #include "import_run.h"
 #include "main_dlg.h"
 
@@ -22,8 +21,7 @@ namespace tessaly {
 RunOptions CMainDlg::ReadRunOptions() const {
     const ListOptions list = ReadListOptions();
     RunOptions options;
-    // The journal names the folders as they are from anywhere.
-    options.sourceFolder = AbsoluteFolder(list.sourceFolder);
+    options.sourceFolder = list.sourceFolder;
     options.pattern = list.pattern;
     options.subfolders = list.subfolders;
     options.sortMode = list.sortMode;
@@ -32,7 +30,7 @@ RunOptions CMainDlg::ReadRunOptions() const {
     options.renameEnabled = list.renameEnabled;
     options.prefix = FieldText(IDC_PREFIX);
     options.extCase = ReadExtensionCase();
-    options.destFolder = AbsoluteFolder(FieldText(IDC_DST_FOLDER));
+    options.destFolder = FieldText(IDC_DST_FOLDER);
     options.newFolder = IsChecked(IDC_NEW_FOLDER);
     options.newFolderName = FieldText(IDC_NEW_FOLDER_NAME);
     options.mode = IsChecked(IDC_DELETE_SRC) ? RunMode::Move : RunMode::Copy;
