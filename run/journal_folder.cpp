@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "error_text.h"
+#include "text_routines.h"
 #include "texts.h"
 
 namespace tessaly {
@@ -138,11 +139,6 @@ bool AllDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string_view LastPart(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 std::string JournalFolder() {
@@ -240,7 +236,7 @@ bool IsJournalName(std::string_view name) {
 }
 
 std::optional<pid_t> JournalProcess(std::string_view path) {
-    std::string_view name = LastPart(path);
+    std::string_view name = LastPathPart(path);
     if (!IsJournalName(name)) {
         return std::nullopt;
     }

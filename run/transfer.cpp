@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "error_text.h"
+#include "executor.h"
 #include "file_copy.h"
 #include "file_move.h"
 #include "held_file.h"
@@ -47,33 +48,28 @@ std::string SourceLeft(int error) {
 // their sources go; this many at most.
 constexpr std::size_t kAcrossBatch = 256;
 
-class Run {
+class Run : public Executor {
 public:
     Run(const FileCatalog& catalog, RunPlan& plan, std::string_view destFolder,
         ProgressSink& progress, const TransferControl& control)
-        : m_catalog(catalog),
+        : Executor(RowCount(catalog, plan), RowCount(catalog, plan), progress, control.cancel,
+                   control.journal),
+          m_catalog(catalog),
           m_plan(plan),
           m_destFolder(destFolder),
-          m_move(plan.move),
-          m_progress(progress),
-          m_journal(control.journal),
-          m_cancel(control.cancel) {
+          m_move(plan.move) {
         m_dest.Reset(control.destDir >= 0
                          ? fcntl(control.destDir, F_DUPFD_CLOEXEC, 0)
                          : open(m_destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         m_destError = m_dest.Valid() ? 0 : errno;
-        m_report.count = std::min(plan.Count(), std::max(catalog.count, 0));
-        m_heldName.resize(static_cast<std::size_t>(m_report.count));
         m_nameTaken.assign(static_cast<std::size_t>(m_report.count), false);
         m_holdFailed.assign(static_cast<std::size_t>(m_report.count), false);
         m_safeElsewhere.assign(static_cast<std::size_t>(m_report.count), false);
     }
 
-    TransferReport Execute();
-
 private:
-    [[nodiscard]] bool Cancelled() const {
-        return m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed);
+    static std::int32_t RowCount(const FileCatalog& catalog, const RunPlan& plan) {
+        return std::min(plan.Count(), std::max(catalog.count, 0));
     }
     [[nodiscard]] std::string SourceOf(std::int32_t i) const {
         const FileEntry& entry = m_catalog.At(i);
@@ -82,13 +78,22 @@ private:
     [[nodiscard]] std::string DestOf(std::int32_t i) const {
         return JoinPath(m_destFolder, m_catalog.At(i).destName);
     }
-    [[nodiscard]] std::string HeldPath(std::int32_t i) const {
-        return JoinPath(m_destFolder, m_heldName[static_cast<std::size_t>(i)]);
-    }
     [[nodiscard]] RunRow& Row(std::int32_t i) { return m_plan.Row(i); }
 
-    void HoldSources();
-    void Place(std::int32_t i);
+    void HoldPhase() override;
+    void Act(std::int32_t i) override;
+    [[nodiscard]] std::vector<std::string> HomesOf(std::int32_t i) const override {
+        return {SourceOf(i), DestOf(i)};
+    }
+    [[nodiscard]] bool HeldIsSpare(std::int32_t i) const override {
+        // A copy held while its source stays whole, unless a file of the
+        // run took the source's name since.
+        return !m_move && !m_nameTaken[static_cast<std::size_t>(i)];
+    }
+    [[nodiscard]] Outcome& OutcomeOf(std::int32_t i) override { return Row(i).outcome; }
+    [[nodiscard]] std::string PathOf(std::int32_t i) const override { return SourceOf(i); }
+    void Finish() override { FinishAcross(); }
+
     void PlaceHeld(std::int32_t i);
     void CopyDirect(std::int32_t i);
     void ReplaceKeeping(std::int32_t i);
@@ -98,17 +103,12 @@ private:
     // Writes the done record of entry i; its number, when it was written.
     std::optional<std::uint64_t> RecordDone(std::int32_t i, bool move);
     void FinishAcross();
-    void ReleaseHeld(std::int32_t from);
     // Whether a copy may replace what stands at entry i's planned name.
     [[nodiscard]] bool MayReplace(std::int32_t i) const;
     // Whether what stands at a replacing row's name is still the file the
     // plan saw there.
     [[nodiscard]] bool StillAsPlanned(std::int32_t i) const;
 
-    void Fail(std::int32_t i, std::string reason) {
-        Row(i).outcome = Outcome::Failed;
-        m_report.failures.push_back({SourceOf(i), std::move(reason), i});
-    }
     void FailCopy(std::int32_t i, int error) {
         Fail(i, error == EINVAL ? Reason(kNotRegular) : ErrorText(error));
     }
@@ -117,72 +117,47 @@ private:
     RunPlan& m_plan;
     std::string m_destFolder;
     bool m_move;
-    ProgressSink& m_progress;
-    JournalWriter* m_journal;
-    const std::atomic<bool>* m_cancel;
     UniqueFd m_dest;
     int m_destError = 0;
-    std::vector<std::string> m_heldName;  // set while a source waits under it
-    std::vector<bool> m_nameTaken;        // a held source's own name was taken by another entry
-    std::vector<bool> m_holdFailed;       // a source that could not be put aside
-    std::vector<bool> m_safeElsewhere;    // a source's content also exists under another name
+    std::vector<bool> m_nameTaken;      // a held source's own name was taken by another entry
+    std::vector<bool> m_holdFailed;     // a source that could not be put aside
+    std::vector<bool> m_safeElsewhere;  // a source's content also exists under another name
     // Copied across file systems, sources still there, with their copy records.
     std::vector<std::pair<std::int32_t, std::optional<std::uint64_t>>> m_across;
-    TransferReport m_report;
 };
 
-TransferReport Run::Execute() {
-    if (m_destError == 0) {
-        HoldSources();
+void Run::HoldPhase() {
+    if (m_destError != 0) {
+        return;
     }
-    for (std::int32_t i = 0; i < m_report.count; ++i) {
-        if (Cancelled()) {
-            m_report.stopped = true;
-            m_report.notReached = m_report.count - i;
-            for (std::int32_t rest = i; rest < m_report.count; ++rest) {
-                Row(rest).outcome = Outcome::NotReached;
-            }
-            ReleaseHeld(i);
-            break;
-        }
-        m_progress.SetPosition(i + 1);
-        Place(i);
-    }
-    FinishAcross();
-    return std::move(m_report);
-}
-
-void Run::HoldSources() {
     std::vector<std::int32_t> held;
     std::vector<HoldRecord> records;
     for (std::int32_t i = 0; i < m_report.count; ++i) {
         if (Row(i).step == Step::Held) {
+            HeldFile& file = m_held[static_cast<std::size_t>(i)];
+            file = {m_dest.Get(), m_destFolder, NewHeldName()};
             held.push_back(i);
-            m_heldName[static_cast<std::size_t>(i)] = NewHeldName();
-            records.push_back({SourceOf(i), HeldPath(i), DestOf(i)});
+            records.push_back({SourceOf(i), file.Path(), DestOf(i)});
         }
     }
-    const std::vector<int> errors =
-        HoldAll(m_journal, records, [&](std::size_t k, HeldState& state) {
-            const std::int32_t i = held[k];
-            const std::string& heldName = m_heldName[static_cast<std::size_t>(i)];
-            struct stat source {};
-            const int error =
-                m_move ? RenameWithoutReplacing(AT_FDCWD, records[k].source, m_dest.Get(), heldName)
-                       : CopyIntoPlace(records[k].source, m_dest.Get(), heldName, false, source,
-                                       &m_progress);
-            struct stat copy {};
-            if (error == 0 &&
-                fstatat(m_dest.Get(), heldName.c_str(), &copy, AT_SYMLINK_NOFOLLOW) == 0) {
-                state = {!m_move, FileIdentity::Of(copy), FileIdentity::Of(m_move ? copy : source)};
-            }
-            return error;
-        });
+    const std::vector<int> errors = HoldFiles(held, records, [&](std::size_t k, HeldState& state) {
+        const std::string& heldName = m_held[static_cast<std::size_t>(held[k])].name;
+        struct stat source {};
+        const int error =
+            m_move ? RenameWithoutReplacing(AT_FDCWD, records[k].source, m_dest.Get(), heldName)
+                   : CopyIntoPlace(records[k].source, m_dest.Get(), heldName, false, source,
+                                   &m_progress);
+        struct stat copy {};
+        if (error == 0 &&
+            fstatat(m_dest.Get(), heldName.c_str(), &copy, AT_SYMLINK_NOFOLLOW) == 0) {
+            state = {!m_move, FileIdentity::Of(copy), FileIdentity::Of(m_move ? copy : source)};
+        }
+        return error;
+    });
     for (std::size_t k = 0; k < held.size(); ++k) {
         const auto row = static_cast<std::size_t>(held[k]);
         m_safeElsewhere[row] = errors[k] == 0;
         if (errors[k] != 0) {
-            m_heldName[row].clear();
             m_holdFailed[row] = true;
             FailCopy(held[k], errors[k]);
         }
@@ -214,7 +189,7 @@ bool Run::StillAsPlanned(std::int32_t i) const {
            now.size == planned->size && now.changedNs == planned->changedNs;
 }
 
-void Run::Place(std::int32_t i) {
+void Run::Act(std::int32_t i) {
     const FileEntry& entry = m_catalog.At(i);
     const auto row = static_cast<std::size_t>(i);
     if (m_destError != 0) {
@@ -265,35 +240,28 @@ void Run::Place(std::int32_t i) {
 
 void Run::PlaceHeld(std::int32_t i) {
     const auto row = static_cast<std::size_t>(i);
-    const std::string heldName = m_heldName[row];
+    const std::string& heldName = m_held[row].name;
+    const std::string& destName = m_catalog.At(i).destName;
     int error = 0;
     if (!m_move && MayReplace(i)) {
-        error = renameat(m_dest.Get(), heldName.c_str(), m_dest.Get(),
-                         m_catalog.At(i).destName.c_str()) == 0
+        error = renameat(m_dest.Get(), heldName.c_str(), m_dest.Get(), destName.c_str()) == 0
                     ? 0
                     : errno;
     } else {
-        error =
-            RenameWithoutReplacing(m_dest.Get(), heldName, m_dest.Get(), m_catalog.At(i).destName);
+        error = RenameWithoutReplacing(m_dest.Get(), heldName, m_dest.Get(), destName);
     }
-    m_heldName[row].clear();
     if (error == 0) {
+        m_held[row].name.clear();
         Succeeded(i);
         return;
     }
     std::string reason = error == EEXIST ? Reason(kAppearedSince) : ErrorText(error);
-    const std::string heldPath = JoinPath(m_destFolder, heldName);
-    if (!m_move && !m_nameTaken[row]) {
-        unlinkat(m_dest.Get(), heldName.c_str(), 0);  // the source itself is still whole
-        m_safeElsewhere[row] = false;                 // and must stay so
-    } else {
-        // The held file is the only one with this content: back under a real name.
-        const std::string now = PutUnderRealName(heldPath, {SourceOf(i)});
-        if (now != SourceOf(i)) {
-            reason +=
-                FillText(Translate("Report", "（ファイルは次の名前で残っています: %1）"), {now});
-        }
+    if (HeldIsSpare(i)) {
+        m_safeElsewhere[row] = false;  // the source itself is whole and must stay so
     }
+    // Otherwise the held file is the only one with this content: it goes
+    // back under a real name.
+    reason += GiveBack(i, {SourceOf(i)});
     Fail(i, std::move(reason));
 }
 
@@ -423,30 +391,11 @@ std::optional<std::uint64_t> Run::RecordDone(std::int32_t i, bool move) {
     return m_journal->Done({0, move, SourceOf(i), DestOf(i), FileIdentity::Of(st)});
 }
 
-void Run::ReleaseHeld(std::int32_t from) {
-    // A stopped run gives the sources it still holds back their own names.
-    for (std::int32_t i = from; i < m_report.count; ++i) {
-        const auto row = static_cast<std::size_t>(i);
-        if (m_heldName[row].empty()) {
-            continue;
-        }
-        const std::string heldPath = HeldPath(i);
-        if (!m_move && !m_nameTaken[row]) {
-            unlinkat(m_dest.Get(), m_heldName[row].c_str(), 0);
-        } else {
-            static_cast<void>(PutUnderRealName(heldPath, {SourceOf(i), DestOf(i)}));
-        }
-        m_heldName[row].clear();
-    }
-}
-
 }  // namespace
 
 TransferReport RunTransfer(const FileCatalog& catalog, RunPlan& plan, std::string_view destFolder,
                            ProgressSink& progress, const TransferControl& control) {
     Run run(catalog, plan, destFolder, progress, control);
-    progress.SetRange(plan.Count());
-    progress.SetPosition(0);
     return run.Execute();
 }
 

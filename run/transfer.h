@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "executor.h"
 #include "file_catalog.h"
 #include "message_sink.h"
 #include "progress_sink.h"
@@ -14,25 +15,6 @@
 namespace tessaly {
 
 class JournalWriter;
-
-struct TransferFailure {
-    std::string source;     // the path of the file that was not transferred
-    std::string reason;     // why, in words for the user
-    std::int32_t row = -1;  // the row of the plan it belongs to, when it is one
-};
-
-// What a run or an undo did: how many files it worked on, how many are
-// done, which failed, and whether it was stopped.
-struct TransferReport {
-    std::int32_t count = 0;
-    std::int32_t done = 0;
-    std::vector<TransferFailure> failures;
-    // Files the run replaced that are kept beside their old place, where
-    // the file system has no usable trash.
-    std::vector<std::string> keptBeside;
-    bool stopped = false;         // the user stopped it
-    std::int32_t notReached = 0;  // files a stopped run did not come to
-};
 
 // What else a run works with; each may be left out.
 struct TransferControl {

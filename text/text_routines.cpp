@@ -151,6 +151,11 @@ std::optional<std::string> ParentFolder(std::string_view folder) {
     return last == 0 ? std::string(1, kSeparator) : std::string(folder.substr(0, last));
 }
 
+std::string_view LastPathPart(std::string_view path) {
+    const std::size_t slash = path.rfind(kSeparator);
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 void FoldCase(char* text, std::size_t length, CaseFold mode) {
     if (mode == CaseFold::Keep) {
         return;

@@ -42,6 +42,10 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // text holds no separator.
 std::optional<std::string> ParentFolder(std::string_view folder);
 
+// The last part of a path: what follows its last separator, or the whole
+// text when it holds none.
+std::string_view LastPathPart(std::string_view path);
+
 enum class CaseFold { Keep, ToLower, ToUpper };
 
 // Changes the case of ASCII letters in place: ToLower makes capitals small,

@@ -1,0 +1,92 @@
+#include "executor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "held_file.h"
+#include "text_routines.h"
+#include "texts.h"
+
+namespace tessaly {
+
+Executor::Executor(std::int32_t steps, std::int32_t progressSteps, ProgressSink& progress,
+                   const std::atomic<bool>* cancel, JournalWriter* journal)
+    : m_progress(progress),
+      m_journal(journal),
+      m_held(static_cast<std::size_t>(steps)),
+      m_progressSteps(progressSteps),
+      m_cancel(cancel) {
+    m_report.count = steps;
+}
+
+TransferReport Executor::Execute() {
+    m_progress.SetRange(m_progressSteps);
+    m_progress.SetPosition(0);
+    HoldPhase();
+    for (std::int32_t k = 0; k < m_report.count; ++k) {
+        if (Cancelled()) {
+            Stop(k);
+            break;
+        }
+        if (k < m_progressSteps) {
+            m_progress.SetPosition(k + 1);
+        }
+        Act(k);
+    }
+    Finish();
+    return std::move(m_report);
+}
+
+void Executor::Stop(std::int32_t from) {
+    m_report.stopped = true;
+    for (std::int32_t k = from; k < m_report.count; ++k) {
+        const HeldFile& held = m_held[static_cast<std::size_t>(k)];
+        if (!held.name.empty() && !HeldIsSpare(k)) {
+            // A held file whose own place a step before has taken belongs
+            // nowhere but where its step puts it: a chain in progress is
+            // finished, so that every file ends under a name the journal
+            // knows.
+            struct stat st {};
+            if (lstat(HomesOf(k).front().c_str(), &st) == 0) {
+                Act(k);
+                continue;
+            }
+        }
+        OutcomeOf(k) = Outcome::NotReached;
+        ++m_report.notReached;
+        if (!held.name.empty()) {
+            static_cast<void>(GiveBack(k, HomesOf(k)));
+        }
+    }
+}
+
+std::vector<int> Executor::HoldFiles(const std::vector<std::int32_t>& steps,
+                                     const std::vector<HoldRecord>& records,
+                                     const std::function<int(std::size_t, HeldState&)>& hold) {
+    std::vector<int> errors = HoldAll(m_journal, records, hold);
+    for (std::size_t n = 0; n < steps.size(); ++n) {
+        if (errors[n] != 0) {
+            m_held[static_cast<std::size_t>(steps[n])].name.clear();
+        }
+    }
+    return errors;
+}
+
+std::string Executor::GiveBack(std::int32_t step, const std::vector<std::string>& homes) {
+    HeldFile& held = m_held[static_cast<std::size_t>(step)];
+    const std::string path = held.Path();
+    if (HeldIsSpare(step)) {
+        unlinkat(held.dir, held.AtName().c_str(), 0);
+        held.name.clear();
+        return {};
+    }
+    held.name.clear();
+    const std::string now = PutUnderRealName(path, homes);
+    if (!homes.empty() && now == homes.front()) {
+        return {};
+    }
+    return FillText(Translate("Report", "（ファイルは次の名前で残っています: %1）"), {now});
+}
+
+}  // namespace tessaly

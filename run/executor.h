@@ -1,0 +1,122 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "progress_sink.h"
+#include "run_journal.h"
+#include "run_plan.h"
+#include "text_routines.h"
+
+namespace tessaly {
+
+struct TransferFailure {
+    std::string source;     // the path of the file the step acted on
+    std::string reason;     // why it failed, in words for the user
+    std::int32_t row = -1;  // the step it belongs to, when it is one
+};
+
+// What a run or an undo did: how many steps it had, how many are done,
+// which failed, and whether it was stopped.
+struct TransferReport {
+    std::int32_t count = 0;
+    std::int32_t done = 0;
+    std::vector<TransferFailure> failures;
+    // Files the run replaced that are kept beside their old place, where
+    // the file system has no usable trash.
+    std::vector<std::string> keptBeside;
+    bool stopped = false;         // the user stopped it
+    std::int32_t notReached = 0;  // steps a stopped run did not come to
+};
+
+// Carries out the steps of a confirmed plan in order, for a run
+// (RunTransfer) and for an undo (UndoRun) alike. First the hold phase puts
+// the files whose names other steps take under held names, with the journal
+// told before any is held; then each step is carried out. When the user
+// stops it, the steps not reached are marked so and every file still held
+// gets a real name again, except that a chain of held files in progress is
+// finished first. Each step holds its outcome afterwards, and every failure
+// its step.
+//
+// What a step does is up to the kind of plan: the subclasses say how files
+// are held, how each step is carried out, and where a held file goes when
+// its step is not carried out.
+class Executor {
+public:
+    virtual ~Executor() = default;
+    Executor(const Executor&) = delete;
+    Executor& operator=(const Executor&) = delete;
+
+    // Carries out every step; the progress runs from 0 to progressSteps, one
+    // step before each of the first progressSteps steps.
+    [[nodiscard]] TransferReport Execute();
+
+protected:
+    Executor(std::int32_t steps, std::int32_t progressSteps, ProgressSink& progress,
+             const std::atomic<bool>* cancel, JournalWriter* journal);
+
+    // A file that waits under a held name until its step.
+    struct HeldFile {
+        int dir = -1;        // the folder it waits in, as opened, or AT_FDCWD
+        std::string folder;  // the path of that folder
+        std::string name;    // its held name there; empty when nothing is held
+        [[nodiscard]] std::string Path() const { return JoinPath(folder, name); }
+        // The name to use with dir.
+        [[nodiscard]] std::string AtName() const { return dir >= 0 ? name : Path(); }
+    };
+
+    virtual void HoldPhase() = 0;
+    virtual void Act(std::int32_t step) = 0;
+    // The real names a held file of a step that was not carried out may take
+    // again, in order of preference.
+    [[nodiscard]] virtual std::vector<std::string> HomesOf(std::int32_t step) const = 0;
+    // Whether the held file of a step is a spare copy of a source that is
+    // still whole, which is simply removed when it is not needed.
+    [[nodiscard]] virtual bool HeldIsSpare(std::int32_t /*step*/) const { return false; }
+    [[nodiscard]] virtual Outcome& OutcomeOf(std::int32_t step) = 0;
+    // The path a failure of the step names.
+    [[nodiscard]] virtual std::string PathOf(std::int32_t step) const = 0;
+    // After the last step, or after the stop.
+    virtual void Finish() {}
+
+    // Puts the files of the given steps under the held names that m_held
+    // names for them (see HoldAll; records[n] belongs to steps[n], and
+    // hold(n, state) holds it). A step whose hold failed holds nothing
+    // afterwards. Returns the errno of each hold.
+    std::vector<int> HoldFiles(const std::vector<std::int32_t>& steps,
+                               const std::vector<HoldRecord>& records,
+                               const std::function<int(std::size_t, HeldState&)>& hold);
+    // The held file of a step that did not take its place gets a real name
+    // again: a spare copy is removed, anything else takes the first free
+    // name of homes or a recovery name beside the last. Returns the note a
+    // failure reason carries when the file is not under homes.front().
+    std::string GiveBack(std::int32_t step, const std::vector<std::string>& homes);
+
+    [[nodiscard]] bool Cancelled() const {
+        return m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed);
+    }
+    void Done(std::int32_t step) {
+        OutcomeOf(step) = Outcome::Done;
+        ++m_report.done;
+    }
+    void Fail(std::int32_t step, std::string reason) {
+        OutcomeOf(step) = Outcome::Failed;
+        m_report.failures.push_back({PathOf(step), std::move(reason), step});
+    }
+
+    ProgressSink& m_progress;
+    JournalWriter* m_journal;
+    std::vector<HeldFile> m_held;  // per step
+    TransferReport m_report;
+
+private:
+    void Stop(std::int32_t from);
+
+    std::int32_t m_progressSteps;
+    const std::atomic<bool>* m_cancel;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,289 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <optional>
+#include <unordered_set>
+
+#include "error_text.h"
+#include "executor.h"
+#include "file_move.h"
+#include "fs_services.h"
+#include "held_file.h"
+#include "no_replace_rename.h"
+#include "run_undo.h"
+#include "text_routines.h"
+#include "texts.h"
+#include "trash.h"
+#include "unique_fd.h"
+
+namespace tessaly {
+namespace {
+
+bool SameFile(const struct stat& st, const FileIdentity& identity) {
+    return static_cast<std::uint64_t>(st.st_dev) == identity.device &&
+           static_cast<std::uint64_t>(st.st_ino) == identity.inode;
+}
+
+constexpr const char* kRenamedSince =
+    TESSALY_TEXT("RunUndo", "実行後に名前が変わったか削除されています");
+constexpr const char* kPlaceTaken =
+    TESSALY_TEXT("RunUndo", "元の場所に同じ名前のファイルがあります");
+
+// The steps of an undo plan, as the executor carries them out.
+class Undo : public Executor {
+public:
+    Undo(UndoPlan& plan, Journal journal, JournalWriter* writer, ProgressSink& progress,
+         const std::atomic<bool>* cancel)
+        : Executor(static_cast<std::int32_t>(plan.steps.size()), plan.FileSteps(), progress, cancel,
+                   writer),
+          m_plan(plan),
+          m_journalRead(std::move(journal)) {}
+
+private:
+    [[nodiscard]] const UndoStep& StepAt(std::int32_t k) const {
+        return m_plan.steps[static_cast<std::size_t>(k)];
+    }
+    [[nodiscard]] const DoneRecord& Record(const UndoStep& step) const {
+        return m_journalRead.done[static_cast<std::size_t>(step.record)];
+    }
+
+    void HoldPhase() override;
+    void Act(std::int32_t k) override;
+    [[nodiscard]] std::vector<std::string> HomesOf(std::int32_t k) const override {
+        return {StepAt(k).path};  // back where the run had put it
+    }
+    [[nodiscard]] Outcome& OutcomeOf(std::int32_t k) override {
+        return m_plan.steps[static_cast<std::size_t>(k)].outcome;
+    }
+    [[nodiscard]] std::string PathOf(std::int32_t k) const override { return StepAt(k).path; }
+    void Finish() override {
+        if (m_journal != nullptr) {
+            m_journal->UndoEnd();
+        }
+    }
+
+    void RemoveCopy(std::int32_t k);
+    void MoveBack(std::int32_t k);
+    void RemoveList(std::int32_t k);
+    void PutBack(std::int32_t k);
+    void RemoveFolder(std::int32_t k);
+    // Opens the folder a file goes back to, made again when it was removed
+    // since; one descriptor serves the files of one folder, one after another.
+    [[nodiscard]] int FolderOf(const std::string& path);
+
+    UndoPlan& m_plan;
+    Journal m_journalRead;
+    std::string m_folderPath;  // the folder m_folder is open on
+    UniqueFd m_folder;
+};
+
+void Undo::HoldPhase() {
+    // A file whose place another file goes back to waits under a held name.
+    std::unordered_set<std::string> targets;
+    for (const UndoStep& step : m_plan.steps) {
+        if (step.action == UndoAction::MoveBack) {
+            targets.insert(step.back);
+        }
+    }
+    std::vector<std::int32_t> held;
+    std::vector<HoldRecord> records;
+    for (std::int32_t k = 0; k < m_report.count; ++k) {
+        const UndoStep& step = StepAt(k);
+        if (step.action != UndoAction::MoveBack || !targets.contains(step.path)) {
+            continue;
+        }
+        struct stat st {};
+        if (lstat(step.path.c_str(), &st) != 0 || !SameFile(st, Record(step).identity)) {
+            continue;  // reported when its turn comes
+        }
+        HeldFile& file = m_held[static_cast<std::size_t>(k)];
+        file = {AT_FDCWD, ParentFolder(step.path).value_or("/"), NewHeldName()};
+        held.push_back(k);
+        records.push_back({step.path, file.Path(), step.back});
+    }
+    static_cast<void>(HoldFiles(held, records, [&](std::size_t n, HeldState& state) {
+        const int error =
+            RenameWithoutReplacing(AT_FDCWD, records[n].source, AT_FDCWD, records[n].temporary);
+        struct stat st {};
+        if (error == 0 && lstat(records[n].temporary.c_str(), &st) == 0) {
+            state = {false, FileIdentity::Of(st), FileIdentity::Of(st)};
+        }
+        return error;
+    }));
+}
+
+void Undo::Act(std::int32_t k) {
+    const UndoStep& step = StepAt(k);
+    const auto record = static_cast<std::size_t>(step.record);
+    // A step another undo has done since the plan was made is done.
+    if (step.action == UndoAction::PutBack) {
+        if (record >= m_journalRead.replaced.size() || m_journalRead.replacedUndone[record]) {
+            Done(k);
+        } else {
+            PutBack(k);
+        }
+        return;
+    }
+    if (step.record >= 0 && (record >= m_journalRead.done.size() || m_journalRead.undone[record])) {
+        Done(k);
+        return;
+    }
+    switch (step.action) {
+        case UndoAction::MoveBack:
+            MoveBack(k);
+            break;
+        case UndoAction::RemoveCopy:
+            RemoveCopy(k);
+            break;
+        case UndoAction::RemoveList:
+            RemoveList(k);
+            break;
+        case UndoAction::PutBack:
+            break;  // above
+        case UndoAction::RemoveFolder:
+            RemoveFolder(k);
+            break;
+    }
+}
+
+void Undo::RemoveCopy(std::int32_t k) {
+    const UndoStep& step = StepAt(k);
+    const DoneRecord& record = Record(step);
+    struct stat st {};
+    if (lstat(step.path.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
+        Fail(k, Translate("RunUndo", kRenamedSince));
+        return;
+    }
+    if (FileIdentity::Of(st) != record.identity) {
+        Fail(k, Translate("RunUndo", "コピー後に変更されたため削除しません"));
+        return;
+    }
+    if (unlink(step.path.c_str()) != 0) {
+        Fail(k, ErrorText(errno));
+        return;
+    }
+    if (m_journal != nullptr) {
+        m_journal->Undone(record.number);
+    }
+    Done(k);
+}
+
+int Undo::FolderOf(const std::string& path) {
+    const std::string folder = ParentFolder(path).value_or("/");
+    if (!m_folder.Valid() || folder != m_folderPath) {
+        m_folderPath = folder;
+        m_folder.Reset(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!m_folder.Valid() && errno == ENOENT && CreateFolders(folder) == 0) {
+            m_folder.Reset(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        }
+    }
+    return m_folder.Get();
+}
+
+void Undo::MoveBack(std::int32_t k) {
+    const UndoStep& step = StepAt(k);
+    const DoneRecord& record = Record(step);
+    HeldFile& held = m_held[static_cast<std::size_t>(k)];
+    const bool wasHeld = !held.name.empty();
+    const std::string from = wasHeld ? held.Path() : step.path;
+    if (!wasHeld) {
+        struct stat st {};
+        if (lstat(from.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
+            Fail(k, Translate("RunUndo", kRenamedSince));
+            return;
+        }
+    }
+    MoveResult result;
+    if (const int folder = FolderOf(step.back); folder < 0) {
+        result.error = errno;
+    } else {
+        result = MoveFile(from, folder, std::string(LastPathPart(step.back)));
+    }
+    if (result.error == 0) {
+        held.name.clear();
+        if (m_journal != nullptr) {
+            m_journal->Undone(record.number);
+        }
+        Done(k);
+        return;
+    }
+    std::string reason =
+        result.sourceLeft
+            ? FillText(Translate("RunUndo", "戻しましたが、移動先のファイルを削除できません: %1"),
+                       {ErrorText(result.error)})
+        : result.error == EEXIST ? Translate("RunUndo", kPlaceTaken)
+                                 : ErrorText(result.error);
+    if (wasHeld && result.sourceLeft) {
+        held.name.clear();  // its content is back; the held file is left as it is
+    } else if (wasHeld) {
+        reason += GiveBack(k, HomesOf(k));
+    }
+    Fail(k, std::move(reason));
+}
+
+void Undo::RemoveList(std::int32_t k) {
+    const UndoStep& step = StepAt(k);
+    struct stat st {};
+    if (lstat(step.path.c_str(), &st) != 0 || FileIdentity::Of(st) != m_journalRead.listIdentity) {
+        Fail(k, Translate("RunUndo", "一覧の作成後に変更されたため削除しません"));
+        return;
+    }
+    if (unlink(step.path.c_str()) != 0) {
+        Fail(k, ErrorText(errno));
+        return;
+    }
+    if (m_journal != nullptr) {
+        m_journal->ListUndone();
+    }
+    Done(k);
+}
+
+void Undo::PutBack(std::int32_t k) {
+    const UndoStep& step = StepAt(k);
+    const ReplacedRecord& record = m_journalRead.replaced[static_cast<std::size_t>(step.record)];
+    struct stat st {};
+    if (lstat(record.kept.c_str(), &st) != 0 || FileIdentity::Of(st) != record.identity) {
+        Fail(k, Translate("RunUndo", kRenamedSince));
+        return;
+    }
+    if (const int error = PutKeptFileBack({record.kept, record.info}, record.path); error != 0) {
+        Fail(k, error == EEXIST ? Translate("RunUndo", kPlaceTaken) : ErrorText(error));
+        return;
+    }
+    if (m_journal != nullptr) {
+        m_journal->ReplacedUndone(record.kept);
+    }
+    Done(k);
+}
+
+void Undo::RemoveFolder(std::int32_t k) {
+    if (rmdir(StepAt(k).path.c_str()) != 0) {
+        Fail(k, ErrorText(errno));
+        return;
+    }
+    if (m_journal != nullptr) {
+        m_journal->FolderUndone();
+    }
+    Done(k);
+}
+
+}  // namespace
+
+UndoReport UndoRun(UndoPlan& plan, ProgressSink& progress, const std::atomic<bool>* cancel) {
+    Journal journal = ReadJournal(plan.journal);
+    if (!journal.headerOk) {
+        UndoReport report;
+        report.count = static_cast<std::int32_t>(plan.steps.size());
+        report.failures.push_back(
+            {plan.journal, Translate("RunUndo", "実行の記録を読めません"), -1});
+        return report;
+    }
+    const std::unique_ptr<JournalWriter> writer = JournalWriter::Append(plan.journal);
+    Undo undo(plan, std::move(journal), writer.get(), progress, cancel);
+    return undo.Execute();
+}
+
+}  // namespace tessaly
