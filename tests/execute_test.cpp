@@ -12,15 +12,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "background_run.h"
 #include "file_catalog.h"
 #include "file_list_view.h"
-#include "progress_bar_sink.h"
 #include "resource_ids.h"
 #include "ui_test_support.h"
 
@@ -566,16 +567,23 @@ TEST(ExecuteProgress, TheBarFollowsTheRunAndIsEmptiedAfterTheMessage) {
     EXPECT_EQ(Progress(dialog)->maximum(), 300);
 }
 
-TEST(ProgressBarSink, RangesBeyondSixteenBits) {
-    QProgressBar bar;
-    CProgressBarSink sink(&bar);
-    sink.SetRange(100000);
-    sink.SetPosition(0);
-    sink.SetPosition(70000);
-    EXPECT_EQ(bar.maximum(), 100000);
-    EXPECT_EQ(bar.value(), 70000);
-    sink.SetPosition(100000);
-    EXPECT_EQ(bar.value(), 100000);
+TEST(ProgressRelay, RangesBeyondSixteenBitsAndPartsOfFiles) {
+    CProgressRelay relay;
+    relay.SetRange(100000);
+    relay.SetPosition(0);
+    relay.SetPosition(70000);
+    const auto [maximum, value] = relay.Bar();
+    EXPECT_EQ(static_cast<double>(value) / maximum, 0.7);
+    // Half of the next file moves the bar half a file on.
+    relay.SetPosition(70001);
+    relay.SetFilePart(50, 100);
+    const auto [sameMaximum, within] = relay.Bar();
+    EXPECT_EQ(sameMaximum, maximum);
+    EXPECT_EQ(within, value + maximum / 100000 / 2);
+    // Ranges whose steps within a file would not fit count whole files.
+    relay.SetRange(INT32_MAX);
+    relay.SetPosition(INT32_MAX);
+    EXPECT_EQ(relay.Bar(), std::make_pair(INT32_MAX, INT32_MAX));
 }
 
 }  // namespace
