@@ -294,6 +294,50 @@ TEST(Recovery, TouchesNothingAJournalCannotVouchFor) {
     }
 }
 
+// A move across file systems killed after its record, before its source
+// went, leaves the file twice: while both hold the same bytes the move is
+// recorded as a copy, which an undo removes; other bytes at the source's
+// name leave the journal as it was.
+TEST(Recovery, AMoveCutOffBeforeItsSourceWentBecomesACopy) {
+    struct Case {
+        const char* what;
+        const char* sourceBytes;
+        bool asCopy;
+    };
+    const Case cases[] = {
+        {"the source still there", "picture", true},
+        {"another file at the source's name", "another picture", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::StateHome state;
+        TempFolder dir;
+        const std::string source = test::FolderAcross(dir.Path());
+        if (source.empty()) {
+            GTEST_SKIP() << "no second file system at /dev/shm";
+        }
+        std::ofstream(source + "/a.jpg") << c.sourceBytes;
+        dir.MakeFile("d/IMG1.jpg", "picture");
+        const std::string dest = dir.At("d/IMG1.jpg");
+        CutJournal journal(source, dir.At("d"), true);
+        journal->Done({0, true, source + "/a.jpg", dest, IdentityOf(dest)});
+        const std::string path = journal.Close();
+
+        const std::string told = RecoverInterruptedRuns();
+        EXPECT_EQ(Contains(told, dest + ": 移動の途中で終わり"), c.asCopy) << told;
+        UndoPlan plan = PlanUndo(path);
+        EXPECT_EQ(plan.removals, c.asCopy ? 1 : 0);
+        EXPECT_EQ(plan.moveBacks, c.asCopy ? 0 : 1);
+        if (c.asCopy) {
+            test::NoProgress progress;
+            EXPECT_TRUE(UndoRun(plan, progress).failures.empty());
+            EXPECT_EQ(FolderTree(dir.Path()), (std::vector<std::string>{"d/"}));
+        }
+        EXPECT_EQ(test::ReadFile(source + "/a.jpg"), c.sourceBytes);
+        std::filesystem::remove_all(source);
+    }
+}
+
 TEST(Recovery, AMissingFolderKeepsTheJournalForALaterStart) {
     const test::StateHome state;
     TempFolder dir;
