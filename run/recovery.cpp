@@ -37,6 +37,9 @@ constexpr const char* kNotTheFile =
     TESSALY_TEXT("Recovery", "記録と違うファイルのため、何もしていません");
 constexpr const char* kMissingFolder =
     TESSALY_TEXT("Recovery", "フォルダが見つからないため、次回の起動時にもう一度確かめます");
+constexpr const char* kLeftAsCopy = TESSALY_TEXT(
+    "Recovery",
+    "移動の途中で終わり元ファイルが残っているため、コピーとして記録しました（元ファイル: %1）");
 
 // A path as its folder and its last part. Split by bytes: a '/' byte is a
 // separator in every character set a name may be written in, whatever the
@@ -76,6 +79,52 @@ bool IsOwnName(std::string_view name, std::string_view suffix, std::optional<pid
     return !process || name.substr(0, dash) == std::to_string(*process);
 }
 
+// Whether two regular files, as lstat saw them, hold the same bytes.
+bool SameContent(const std::string& a, const struct stat& aSeen, const std::string& b,
+                 const struct stat& bSeen) {
+    if (aSeen.st_size != bSeen.st_size) {
+        return false;
+    }
+    // Non-blocking and without following a link: whatever stands there now
+    // must be the file that was looked at.
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    const UniqueFd first(open(a.c_str(), kFlags));
+    const UniqueFd second(open(b.c_str(), kFlags));
+    struct stat st {};
+    if (!first.Valid() || !second.Valid() || fstat(first.Get(), &st) != 0 ||
+        FileIdentity::Of(st) != FileIdentity::Of(aSeen) || fstat(second.Get(), &st) != 0 ||
+        FileIdentity::Of(st) != FileIdentity::Of(bSeen)) {
+        return false;
+    }
+    std::vector<char> left(1 << 16);
+    std::vector<char> right(left.size());
+    while (true) {
+        const ssize_t got = read(first.Get(), left.data(), left.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            // The end of the first, and then of the second too.
+            return got == 0 && read(second.Get(), right.data(), 1) == 0;
+        }
+        std::size_t have = 0;
+        while (have < static_cast<std::size_t>(got)) {
+            const ssize_t more =
+                read(second.Get(), right.data() + have, static_cast<std::size_t>(got) - have);
+            if (more < 0 && errno == EINTR) {
+                continue;
+            }
+            if (more <= 0) {
+                return false;
+            }
+            have += static_cast<std::size_t>(more);
+        }
+        if (!std::equal(left.begin(), left.begin() + got, right.begin())) {
+            return false;
+        }
+    }
+}
+
 UniqueFd OpenFolder(const std::string& folder) {
     return UniqueFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
@@ -99,6 +148,7 @@ public:
 
 private:
     void Hold(const JournalHold& hold);
+    void UnfinishedMoves();
     void Temporaries();
     [[nodiscard]] bool InRunFolder(const std::string& folder) const;
     JournalWriter* Writer();
@@ -237,6 +287,46 @@ void Recovery::Hold(const JournalHold& hold) {
     }
 }
 
+void Recovery::UnfinishedMoves() {
+    // A move across file systems copies, records the move, then removes the
+    // source: a run killed before the removal leaves the file twice, and an
+    // undo could not move it back over its own source. While both are still
+    // the same file, the journal calls it a copy instead, which an undo
+    // removes, leaving the source.
+    const std::vector<DoneRecord>& done = m_journal.done;
+    for (std::size_t k = 0; k < done.size(); ++k) {
+        const DoneRecord& record = done[k];
+        if (m_journal.undone[k] || !record.move || !m_journal.Inside(record.source) ||
+            !m_journal.Inside(record.dest)) {
+            continue;
+        }
+        struct stat dest {};
+        struct stat source {};
+        if (lstat(record.dest.c_str(), &dest) != 0 || !S_ISREG(dest.st_mode) ||
+            FileIdentity::Of(dest) != record.identity ||
+            lstat(record.source.c_str(), &source) != 0 || !S_ISREG(source.st_mode) ||
+            source.st_dev == dest.st_dev ||
+            !SameContent(record.source, source, record.dest, dest)) {
+            continue;
+        }
+        JournalWriter* writer = Writer();
+        if (writer == nullptr) {
+            continue;  // the journal cannot be written: left as it is
+        }
+        // The copy the run recorded before the move may still stand.
+        bool copied = false;
+        for (std::size_t j = 0; j < done.size() && !copied; ++j) {
+            copied = !m_journal.undone[j] && !done[j].move && done[j].source == record.source &&
+                     done[j].dest == record.dest && done[j].identity == record.identity;
+        }
+        if (!copied) {
+            writer->Done({0, false, record.source, record.dest, record.identity});
+        }
+        writer->Undone(record.number);
+        Tell(record.dest, FillText(Translate("Recovery", kLeftAsCopy), {Shown(record.source)}));
+    }
+}
+
 void Recovery::Temporaries() {
     // Named for the process that wrote the journal: the temporary files of
     // another program's run at work now are never touched.
@@ -291,6 +381,7 @@ bool Recovery::Run() {
     for (const JournalHold& hold : m_journal.holds) {
         Hold(hold);
     }
+    UnfinishedMoves();
     Temporaries();
     return m_missing.empty();
 }

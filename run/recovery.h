@@ -12,6 +12,9 @@ namespace tessaly {
 //   before the run (beside it under a recovery name when that is taken; the
 //   journal then records the step, so that an undo takes it back too); a
 //   held copy of a source that is still whole is removed instead;
+// - a move across file systems cut off before its source was removed, its
+//   source and its copy still the same bytes, is recorded as a copy, which
+//   an undo removes;
 // - the run's own unfinished temporary files are removed.
 // Only what the journal names inside the run's folders, under the program's
 // own names, is touched, and a held file only while it is the very file the

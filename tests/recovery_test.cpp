@@ -62,107 +62,6 @@ private:
     std::unique_ptr<JournalWriter> m_writer;
 };
 
-// A renumbering in place, p1..p4 to p2..p5, killed as it reaches each file:
-// the recovery puts every held file back, then an undo gives back the folder
-// exactly as it was.
-TEST(Recovery, AKilledRenumberingRecoversAndUndoesToTheStartingFolder) {
-    for (const bool move : {false, true}) {
-        for (std::int32_t killAt = 1; killAt <= 4; ++killAt) {
-            SCOPED_TRACE(std::string(move ? "move" : "copy") + ", killed at file " +
-                         std::to_string(killAt));
-            const test::StateHome state;
-            TempFolder dir;
-            for (int k = 1; k <= 4; ++k) {
-                dir.MakeFile("x/p" + std::to_string(k) + ".jpg", std::string(3, char('0' + k)));
-            }
-            const std::vector<std::string> before = FolderTree(dir.Path());
-            RunOptions options;
-            options.sourceFolder = dir.At("x");
-            options.destFolder = dir.At("x");
-            options.pattern = "*";
-            options.prefix = "p";
-            options.digits = 1;
-            options.start = 2;
-            options.mode = move ? RunMode::Move : RunMode::Copy;
-            test::RunKilledAt(options, killAt);
-
-            const std::string told = RecoverInterruptedRuns();
-            EXPECT_FALSE(told.empty());
-            for (const std::string& item : FolderTree(dir.Path())) {
-                EXPECT_FALSE(Contains(item, ".tessaly-")) << item << "\n" << told;
-            }
-            EXPECT_TRUE(RecoverInterruptedRuns().empty()) << "once is enough";
-
-            const std::string journal = test::NewestJournal();
-            if (UndoPlan plan = PlanUndo(journal); plan.refusal.empty()) {
-                test::NoProgress progress;
-                const UndoReport undone = UndoRun(plan, progress);
-                EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
-            }
-            EXPECT_EQ(FolderTree(dir.Path()), before) << told;
-        }
-    }
-}
-
-// A copy that replaces files outside the run, and a move across file
-// systems, killed as they reach each file: what the next start and an undo
-// leave is the folder as it was, the replaced files back from the trash.
-TEST(Recovery, AKilledReplacingOrCrossingRunUndoesToTheStart) {
-    struct stat here {};
-    struct stat shm {};
-    const bool across =
-        stat("/dev/shm", &shm) == 0 && stat("/tmp", &here) == 0 && here.st_dev != shm.st_dev;
-    for (const bool crossing : {false, true}) {
-        if (crossing && !across) {
-            continue;  // no second file system here
-        }
-        for (std::int32_t killAt = 1; killAt <= 3; ++killAt) {
-            SCOPED_TRACE(
-                std::string(crossing ? "a move across file systems" : "a copy that replaces") +
-                ", killed at file " + std::to_string(killAt));
-            const test::StateHome state;
-            TempFolder dir;
-            std::string source = dir.At("s");
-            if (crossing) {
-                char pattern[] = "/dev/shm/tessaly-test-XXXXXX";
-                ASSERT_NE(mkdtemp(pattern), nullptr);
-                source = pattern;
-            }
-            for (int k = 1; k <= 3; ++k) {
-                const std::string name = "f" + std::to_string(k) + ".jpg";
-                std::filesystem::create_directories(source);
-                std::ofstream(source + "/" + name) << std::string(3, char('0' + k));
-                if (!crossing) {
-                    dir.MakeFile("d/IMG" + std::to_string(k) + ".jpg", "old " + std::to_string(k));
-                }
-            }
-            dir.MakeFolder("d");
-            const std::vector<std::string> before = FolderTree(dir.Path());
-            const std::vector<std::string> sourceBefore = FolderTree(source);
-            RunOptions options;
-            options.sourceFolder = source;
-            options.destFolder = dir.At("d");
-            options.pattern = "*";
-            options.prefix = "IMG";
-            options.digits = 1;
-            options.mode = crossing ? RunMode::Move : RunMode::Copy;
-            test::RunKilledAt(options, killAt);
-
-            const std::string told = RecoverInterruptedRuns();
-            if (UndoPlan plan = PlanUndo(test::NewestJournal()); plan.refusal.empty()) {
-                test::NoProgress progress;
-                const UndoReport undone = UndoRun(plan, progress);
-                EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
-            }
-            EXPECT_EQ(FolderTree(dir.Path()), before) << told;
-            EXPECT_EQ(FolderTree(source), sourceBefore) << told;
-            if (crossing) {
-                std::filesystem::remove_all(source);
-            }
-        }
-    }
-}
-
 // An undo of a renumbering killed as it reaches each file: its own held
 // files go back to where the run had put them, and the undo can be done again.
 TEST(Recovery, AKilledUndoRecoversAndCanBeDoneAgain) {
@@ -291,6 +190,50 @@ TEST(Recovery, TouchesNothingAJournalCannotVouchFor) {
         EXPECT_TRUE(Contains(told, c.told)) << told;
         // Reported with its path, so the run counts as recovered.
         EXPECT_TRUE(ReadJournal(path).ended);
+    }
+}
+
+// A move across file systems killed after its record, before its source
+// went, leaves the file twice: while both hold the same bytes the move is
+// recorded as a copy, which an undo removes; other bytes at the source's
+// name leave the journal as it was.
+TEST(Recovery, AMoveCutOffBeforeItsSourceWentBecomesACopy) {
+    struct Case {
+        const char* what;
+        const char* sourceBytes;
+        bool asCopy;
+    };
+    const Case cases[] = {
+        {"the source still there", "picture", true},
+        {"another file at the source's name", "another picture", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::StateHome state;
+        TempFolder dir;
+        const std::string source = test::FolderAcross(dir.Path());
+        if (source.empty()) {
+            GTEST_SKIP() << "no second file system at /dev/shm";
+        }
+        std::ofstream(source + "/a.jpg") << c.sourceBytes;
+        dir.MakeFile("d/IMG1.jpg", "picture");
+        const std::string dest = dir.At("d/IMG1.jpg");
+        CutJournal journal(source, dir.At("d"), true);
+        journal->Done({0, true, source + "/a.jpg", dest, IdentityOf(dest)});
+        const std::string path = journal.Close();
+
+        const std::string told = RecoverInterruptedRuns();
+        EXPECT_EQ(Contains(told, dest + ": 移動の途中で終わり"), c.asCopy) << told;
+        UndoPlan plan = PlanUndo(path);
+        EXPECT_EQ(plan.removals, c.asCopy ? 1 : 0);
+        EXPECT_EQ(plan.moveBacks, c.asCopy ? 0 : 1);
+        if (c.asCopy) {
+            test::NoProgress progress;
+            EXPECT_TRUE(UndoRun(plan, progress).failures.empty());
+            EXPECT_EQ(FolderTree(dir.Path()), (std::vector<std::string>{"d/"}));
+        }
+        EXPECT_EQ(test::ReadFile(source + "/a.jpg"), c.sourceBytes);
+        std::filesystem::remove_all(source);
     }
 }
 

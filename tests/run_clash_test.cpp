@@ -1,20 +1,16 @@
 // Runs whose planned names clash or form chains: nothing is lost, every
 // failure is reported, and chains complete.
 
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "batch_run.h"
-#include "recovery.h"
 #include "run_helpers.h"
 #include "run_plan.h"
 #include "run_undo.h"
@@ -333,46 +329,6 @@ TEST(RunClashes, APlanShowsEachClashWithItsReason) {
             questions[questions.size() - 2].text,
             move ? "1個のファイルは移動先に同名のファイルがあるため移動されません。実行しますか？"
                  : "先フォルダにある1個のファイルが置き換えられます。実行しますか？");
-    }
-}
-
-// Every original content is in the folder under a name that is not held.
-void ExpectEveryContentUnderARealName(const std::string& folder,
-                                      const std::vector<std::string>& contents) {
-    std::vector<std::string> found;
-    for (const auto& item : std::filesystem::directory_iterator(folder)) {
-        const std::string name = item.path().filename().string();
-        EXPECT_FALSE(name.ends_with(".held")) << name;
-        found.push_back(test::ReadFile(item.path().string()));
-    }
-    for (const std::string& content : contents) {
-        EXPECT_NE(std::find(found.begin(), found.end(), content), found.end()) << content;
-    }
-}
-
-TEST(RunClashes, AKilledChainIsPutBackAtTheNextStart) {
-    for (const bool move : {false, true}) {
-        SCOPED_TRACE(move ? "move" : "copy");
-        const test::StateHome state;
-        TempFolder dir;
-        const std::vector<std::string> contents = {"1", "2", "3", "4"};
-        for (std::size_t k = 0; k < contents.size(); ++k) {
-            dir.MakeFile("x/p" + std::to_string(k + 1) + ".jpg", contents[k]);
-        }
-        RunOptions options;
-        options.sourceFolder = dir.At("x");
-        options.destFolder = dir.At("x");
-        options.pattern = "*";
-        options.prefix = "p";
-        options.digits = 1;
-        options.start = 2;
-        options.mode = move ? RunMode::Move : RunMode::Copy;
-        test::RunKilledAt(options, 3);
-        const std::string told = RecoverInterruptedRuns();
-        EXPECT_FALSE(told.empty());
-        ExpectEveryContentUnderARealName(dir.At("x"), contents);
-        // Once is enough: the run is marked recovered.
-        EXPECT_TRUE(RecoverInterruptedRuns().empty());
     }
 }
 

@@ -638,6 +638,10 @@ See man tessaly for more.
         <source>前回の実行が途中で終わっていました。</source>
         <translation>The last run was interrupted.</translation>
     </message>
+    <message>
+        <source>移動の途中で終わり元ファイルが残っているため、コピーとして記録しました（元ファイル: %1）</source>
+        <translation>recorded as a copy: the move was cut off before its source file was removed (source file: %1)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -1,0 +1,237 @@
+// A run killed at each record of its journal in turn: the next start
+// recovers it, every source's content is under a real name, and an undo
+// gives back the folders as they were.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "batch_run.h"
+#include "record_kill.h"
+#include "recovery.h"
+#include "run_helpers.h"
+#include "run_undo.h"
+#include "state_home.h"
+#include "temp_folder.h"
+#include "trash.h"
+
+namespace tessaly {
+namespace {
+
+using test::FileSpec;
+using test::FolderTree;
+using test::kOlder;
+using test::TempFolder;
+
+struct Case {
+    const char* key;  // the test's name
+    const char* name;
+    std::vector<FileSpec> sources;   // in the source folder
+    std::vector<FileSpec> standing;  // in the destination folder before the run
+    bool sameFolder;                 // the destination is the source folder
+    bool across;                     // the source is on another file system
+    bool move;
+    const char* prefix;
+    std::int32_t start;
+    SortMode sort;
+};
+
+const Case kCases[] = {
+    {"MoveChain",
+     "a renumbering in place by move, each name taken by the next source",
+     {{"p1.jpg", "one"}, {"p2.jpg", "two"}, {"p3.jpg", "three"}, {"p4.jpg", "four"}},
+     {},
+     true,
+     false,
+     true,
+     "p",
+     2,
+     SortMode::SortByName},
+    {"MoveSwapAndCycle",
+     "a renumbering in place by move with a swap and a cycle",
+     // By date: 2 and 1 swap their names, 4 -> 3 -> 5 -> 4 go round.
+     {{"2.jpg", "two", kOlder},
+      {"1.jpg", "one", kOlder + 1},
+      {"4.jpg", "four", kOlder + 2},
+      {"5.jpg", "five", kOlder + 3},
+      {"3.jpg", "three", kOlder + 4}},
+     {},
+     true,
+     false,
+     true,
+     "",
+     1,
+     SortMode::SortByDate},
+    {"CopyInPlace",
+     "a renumbering in place by copy",
+     {{"p1.jpg", "one"}, {"p2.jpg", "two"}, {"p3.jpg", "three"}, {"p4.jpg", "four"}},
+     {},
+     true,
+     false,
+     false,
+     "p",
+     2,
+     SortMode::SortByName},
+    {"MoveAcrossFileSystems",
+     "a move across file systems",
+     {{"f1.jpg", "one"}, {"f2.jpg", "two"}, {"f3.jpg", "three"}},
+     {},
+     false,
+     true,
+     true,
+     "IMG",
+     1,
+     SortMode::SortByName},
+    {"CopyReplacing",
+     "a copy that replaces files",
+     {{"f1.jpg", "one"}, {"f2.jpg", "two"}, {"f3.jpg", "three"}},
+     {{"IMG1.jpg", "old one"}, {"IMG2.jpg", "old two"}},
+     false,
+     false,
+     false,
+     "IMG",
+     1,
+     SortMode::SortByName},
+};
+
+// A case is named by what it runs in gtest's messages.
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Everything below the folders, as FolderTree shows it, with the folder's path.
+std::vector<std::string> TreeOf(const std::vector<std::string>& folders) {
+    std::vector<std::string> tree;
+    for (const std::string& folder : folders) {
+        if (!std::filesystem::exists(folder)) {
+            continue;
+        }
+        for (const std::string& item : FolderTree(folder)) {
+            tree.push_back(folder + "/" + item);
+        }
+    }
+    return tree;
+}
+
+// What a later start finds: no file left under one of the program's own
+// names, and the content of every source under a real name.
+void ExpectEverySourceUnderARealName(const std::vector<std::string>& folders,
+                                     const std::vector<FileSpec>& sources,
+                                     const std::string& told) {
+    const std::vector<std::string> tree = TreeOf(folders);
+    for (const std::string& item : tree) {
+        EXPECT_EQ(item.find("/.tessaly-"), std::string::npos) << item << "\n" << told;
+    }
+    for (const FileSpec& source : sources) {
+        const bool found = std::any_of(tree.begin(), tree.end(), [&](const std::string& item) {
+            const std::size_t mark = item.find('=');
+            return mark != std::string::npos && item.substr(mark + 1) == source.bytes;
+        });
+        EXPECT_TRUE(found) << source.name << " (" << source.bytes << ") is lost\n" << told;
+    }
+}
+
+// The folder on another file system goes with the test.
+class RemovedAfter {
+public:
+    explicit RemovedAfter(std::string path) : m_path(std::move(path)) {}
+    ~RemovedAfter() {
+        std::error_code error;
+        std::filesystem::remove_all(m_path, error);
+    }
+    RemovedAfter(const RemovedAfter&) = delete;
+    RemovedAfter& operator=(const RemovedAfter&) = delete;
+
+private:
+    std::string m_path;
+};
+
+// Writes the files into folder.
+void MakeFilesIn(const std::string& folder, const std::vector<FileSpec>& files) {
+    std::filesystem::create_directories(folder);
+    for (const FileSpec& file : files) {
+        const std::string path = folder + "/" + file.name;
+        std::ofstream(path, std::ios::binary) << file.bytes;
+        const timespec times[2] = {{file.mtime, 0}, {file.mtime, 0}};
+        EXPECT_TRUE(file.mtime == 0 || utimensat(AT_FDCWD, path.c_str(), times, 0) == 0) << path;
+    }
+}
+
+class RecordCrash : public testing::TestWithParam<Case> {};
+
+// Kills the run right after each record of its journal in turn (the step
+// after that record not yet begun), up to the run that ends by itself.
+TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
+    const Case& c = GetParam();
+    bool finished = false;
+    for (std::int32_t record = 1; !finished; ++record) {
+        SCOPED_TRACE(std::string(c.name) + ", killed after record " + std::to_string(record));
+        const test::StateHome state;
+        TempFolder dir;
+        const std::string source = c.across ? test::FolderAcross(dir.Path()) : dir.At("x");
+        if (source.empty()) {
+            GTEST_SKIP() << "no second file system at /dev/shm";
+        }
+        const RemovedAfter across(c.across ? source : std::string());
+        const std::string dest = c.sameFolder ? source : dir.At("d");
+        MakeFilesIn(source, c.sources);
+        MakeFilesIn(dest, c.standing);
+        std::vector<std::string> folders = {dir.Path()};
+        if (c.across) {
+            folders.push_back(source);
+        }
+        const std::vector<std::string> before = TreeOf(folders);
+
+        RunOptions options;
+        options.sourceFolder = source;
+        options.destFolder = dest;
+        options.pattern = "*";
+        options.prefix = c.prefix;
+        options.digits = 1;
+        options.start = c.start;
+        options.sortMode = c.sort;
+        options.mode = c.move ? RunMode::Move : RunMode::Copy;
+        const test::TracedEnd end = test::RunKilledAtRecord(options, record, state.Path());
+        ASSERT_NE(end, test::TracedEnd::Failed);
+        finished = end == test::TracedEnd::Finished;
+
+        const std::string told = RecoverInterruptedRuns();
+        if (finished) {
+            EXPECT_EQ(told, "") << "a run that came to its end leaves nothing to recover";
+        }
+        ExpectEverySourceUnderARealName(folders, c.sources, told);
+        EXPECT_EQ(RecoverInterruptedRuns(), "") << "once is enough";
+
+        if (const std::optional<std::string> journal = NewestUndoableJournal()) {
+            UndoPlan plan = PlanUndo(*journal);
+            EXPECT_EQ(plan.refusal, "");
+            test::NoProgress progress;
+            const UndoReport undone = UndoRun(plan, progress);
+            EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone) << "\n" << told;
+        }
+        EXPECT_EQ(TreeOf(folders), before) << told;
+        // What went to the trash came back from it.
+        for (const std::string& item : TreeOf({HomeTrash()})) {
+            EXPECT_TRUE(item.ends_with('/')) << item << "\n" << told;
+        }
+        EXPECT_FALSE(NewestUndoableJournal().has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RecordCrash, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.key; });
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,186 @@
+#include "record_kill.h"
+
+#include <fcntl.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "run_helpers.h"
+#include "unique_fd.h"
+
+namespace tessaly::test {
+namespace {
+
+// The child's exit status when it could not be traced: this plus the errno.
+constexpr int kTraceRefused = 100;
+
+bool IsWrite(std::uint64_t call) {
+    switch (call) {
+        case SYS_write:
+        case SYS_pwrite64:
+        case SYS_writev:
+        case SYS_pwritev:
+        case SYS_pwritev2:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The file a descriptor of the child refers to, when it is a journal below
+// the folder of state.
+std::optional<std::string> JournalOf(pid_t child, std::uint64_t fd, const std::string& state) {
+    const std::string link = "/proc/" + std::to_string(child) + "/fd/" + std::to_string(fd);
+    char target[PATH_MAX];
+    const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
+    if (length <= 0) {
+        return std::nullopt;
+    }
+    const std::string path(target, static_cast<std::size_t>(length));
+    if (!path.starts_with(state + "/") || !path.ends_with(".journal")) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+// The complete lines of the journal, as a later start would read them.
+std::int32_t CountLines(const std::string& path) {
+    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    std::int32_t lines = 0;
+    char chunk[4096];
+    ssize_t got = 0;
+    while (fd.Valid() && (got = read(fd.Get(), chunk, sizeof chunk)) > 0) {
+        lines += static_cast<std::int32_t>(std::count(chunk, chunk + got, '\n'));
+    }
+    return lines;
+}
+
+// Waits for the child to change state; false (and a failure) when it cannot.
+bool WaitFor(pid_t child, int& status) {
+    while (waitpid(child, &status, 0) != child) {
+        if (errno != EINTR) {
+            ADD_FAILURE() << "waitpid: " << std::strerror(errno);
+            return false;
+        }
+    }
+    return true;
+}
+
+TracedEnd Ended(pid_t child, int status) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        return TracedEnd::Finished;
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) > kTraceRefused) {
+        ADD_FAILURE() << "ptrace(PTRACE_TRACEME) is refused here ("
+                      << std::strerror(WEXITSTATUS(status) - kTraceRefused)
+                      << "): the crash test must trace its own child";
+        return TracedEnd::Failed;
+    }
+    ADD_FAILURE() << "the run " << child << " ended with status " << status;
+    return TracedEnd::Failed;
+}
+
+// Stops the traced child for good.
+TracedEnd Abandon(pid_t child) {
+    kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) == child && !WIFEXITED(status) && !WIFSIGNALED(status)) {
+    }
+    return TracedEnd::Failed;
+}
+
+}  // namespace
+
+TracedEnd RunKilledAtRecord(const RunOptions& options, std::int32_t record,
+                            const std::string& stateFolder) {
+    // /proc names files by their real paths.
+    char* real = realpath(stateFolder.c_str(), nullptr);
+    if (real == nullptr) {
+        ADD_FAILURE() << stateFolder << ": " << std::strerror(errno);
+        return TracedEnd::Failed;
+    }
+    const std::string state = real;
+    std::free(real);
+
+    const pid_t child = fork();
+    if (child < 0) {
+        ADD_FAILURE() << "fork: " << std::strerror(errno);
+        return TracedEnd::Failed;
+    }
+    if (child == 0) {
+        // _exit, not exit: no handler of the test process (the leak check of
+        // a sanitizer build among them) runs in the child.
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+            _exit(kTraceRefused + errno);
+        }
+        raise(SIGSTOP);
+        FileCatalog catalog;
+        PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+        NoProgress progress;
+        static_cast<void>(RunBatch(catalog, prepared, progress));
+        _exit(0);
+    }
+
+    int status = 0;
+    if (!WaitFor(child, status)) {
+        return Abandon(child);
+    }
+    if (!WIFSTOPPED(status)) {
+        return Ended(child, status);
+    }
+    // Stops at system calls are told from signals by their mark; the child
+    // dies with the test.
+    if (ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
+        ADD_FAILURE() << "ptrace(PTRACE_SETOPTIONS): " << std::strerror(errno);
+        return Abandon(child);
+    }
+    int signal = 0;
+    std::optional<std::string> journal;  // written by the call in progress
+    while (true) {
+        if (ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0) {
+            ADD_FAILURE() << "ptrace(PTRACE_SYSCALL): " << std::strerror(errno);
+            return Abandon(child);
+        }
+        signal = 0;
+        if (!WaitFor(child, status)) {
+            return Abandon(child);
+        }
+        if (!WIFSTOPPED(status)) {
+            return Ended(child, status);
+        }
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status);  // the child's own: delivered as it was
+            continue;
+        }
+        __ptrace_syscall_info info{};
+        if (ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0) {
+            ADD_FAILURE() << "ptrace(PTRACE_GET_SYSCALL_INFO): " << std::strerror(errno);
+            return Abandon(child);
+        }
+        if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
+            journal =
+                IsWrite(info.entry.nr) ? JournalOf(child, info.entry.args[0], state) : std::nullopt;
+        } else if (info.op == PTRACE_SYSCALL_INFO_EXIT && journal) {
+            if (info.exit.is_error == 0 && CountLines(*journal) >= record) {
+                kill(child, SIGKILL);
+                while (WaitFor(child, status) && !WIFSIGNALED(status) && !WIFEXITED(status)) {
+                }
+                return TracedEnd::Killed;
+            }
+            journal.reset();
+        }
+    }
+}
+
+}  // namespace tessaly::test
