@@ -1,9 +1,6 @@
 #include "list_file.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -93,12 +90,7 @@ TEST(WriteListFile, NeverReplacesAFileOfThisRun) {
 TEST(WriteListFile, FullDiskKeepsTheOlderListAndSaysSo) {
     TempFolder dir;
     dir.MakeFile("file.txt", "older list");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit cap{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &cap);
+    const int status = test::WithFileSizeLimit(4096, [&] {
         FileCatalog catalog;
         for (int i = 0; i < 1000; ++i) {
             catalog.Append(
@@ -107,12 +99,9 @@ TEST(WriteListFile, FullDiskKeepsTheOlderListAndSaysSo) {
         }
         const bool told = WriteList(catalog, dir.Path(), catalog.count) ==
                           std::string("file.txt open err !\n") + std::strerror(EFBIG);
-        _exit(told ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return told ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(ReadFile(dir.At("file.txt")), "older list");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                             std::filesystem::directory_iterator()),

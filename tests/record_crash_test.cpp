@@ -143,21 +143,6 @@ void ExpectEverySourceUnderARealName(const std::vector<std::string>& folders,
     }
 }
 
-// The folder on another file system goes with the test.
-class RemovedAfter {
-public:
-    explicit RemovedAfter(std::string path) : m_path(std::move(path)) {}
-    ~RemovedAfter() {
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
-    }
-    RemovedAfter(const RemovedAfter&) = delete;
-    RemovedAfter& operator=(const RemovedAfter&) = delete;
-
-private:
-    std::string m_path;
-};
-
 // Writes the files into folder.
 void MakeFilesIn(const std::string& folder, const std::vector<FileSpec>& files) {
     std::filesystem::create_directories(folder);
@@ -180,11 +165,12 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         SCOPED_TRACE(std::string(c.name) + ", killed after record " + std::to_string(record));
         const test::StateHome state;
         TempFolder dir;
-        const std::string source = c.across ? test::FolderAcross(dir.Path()) : dir.At("x");
-        if (source.empty()) {
+        const std::unique_ptr<TempFolder> across =
+            c.across ? test::FolderAcross(dir.Path()) : nullptr;
+        if (c.across && across == nullptr) {
             GTEST_SKIP() << "no second file system at /dev/shm";
         }
-        const RemovedAfter across(c.across ? source : std::string());
+        const std::string source = c.across ? across->Path() : dir.At("x");
         const std::string dest = c.sameFolder ? source : dir.At("d");
         MakeFilesIn(source, c.sources);
         MakeFilesIn(dest, c.standing);

@@ -211,10 +211,11 @@ TEST(Recovery, AMoveCutOffBeforeItsSourceWentBecomesACopy) {
         SCOPED_TRACE(c.what);
         const test::StateHome state;
         TempFolder dir;
-        const std::string source = test::FolderAcross(dir.Path());
-        if (source.empty()) {
+        const std::unique_ptr<TempFolder> across = test::FolderAcross(dir.Path());
+        if (across == nullptr) {
             GTEST_SKIP() << "no second file system at /dev/shm";
         }
+        const std::string source = across->Path();
         std::ofstream(source + "/a.jpg") << c.sourceBytes;
         dir.MakeFile("d/IMG1.jpg", "picture");
         const std::string dest = dir.At("d/IMG1.jpg");

@@ -22,19 +22,6 @@ namespace tessaly::test {
 inline constexpr time_t kOlder = 1058510786;  // 2003/07/18
 inline constexpr time_t kNewer = kOlder + 3600;
 
-// A new folder on another file system than path (below /dev/shm), for
-// moves that copy; empty when there is none. The caller removes it.
-inline std::string FolderAcross(const std::string& path) {
-    struct stat here {};
-    struct stat shm {};
-    if (stat("/dev/shm", &shm) != 0 || stat(path.c_str(), &here) != 0 ||
-        here.st_dev == shm.st_dev) {
-        return {};
-    }
-    char pattern[] = "/dev/shm/tessaly-test-XXXXXX";
-    return mkdtemp(pattern) != nullptr ? pattern : std::string();
-}
-
 // A progress sink that shows nothing.
 class NoProgress : public ProgressSink {
 public:

@@ -241,25 +241,20 @@ TEST(UndoRun, AKilledRunLeavesAJournalThatUndoes) {
 }
 
 TEST(UndoRun, AMoveAcrossFileSystemsGoesBack) {
-    struct stat here {};
-    struct stat shm {};
     TempFolder dir;
-    if (stat("/dev/shm", &shm) != 0 || stat(dir.Path().c_str(), &here) != 0 ||
-        here.st_dev == shm.st_dev) {
+    const std::unique_ptr<TempFolder> across = test::FolderAcross(dir.Path());
+    if (across == nullptr) {
         GTEST_SKIP() << "no second file system at /dev/shm";
     }
-    char pattern[] = "/dev/shm/tessaly-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
     const test::StateHome state;
     dir.MakeFile("s/a.jpg", "across");
     RunOptions options = Options(dir, "s", "s", true);
-    options.destFolder = pattern;
+    options.destFolder = across->Path();
     ASSERT_TRUE(test::RunConfirmed(options).transfer.failures.empty());
     EXPECT_FALSE(std::filesystem::exists(dir.At("s/a.jpg")));
     EXPECT_TRUE(UndoNewest().failures.empty());
     EXPECT_EQ(test::ReadFile(dir.At("s/a.jpg")), "across");
-    EXPECT_TRUE(std::filesystem::is_empty(pattern));
-    std::filesystem::remove_all(pattern);
+    EXPECT_TRUE(std::filesystem::is_empty(across->Path()));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "temp_folder.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,8 +16,10 @@
 
 namespace tessaly::test {
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-test-XXXXXX").string();
+TempFolder::TempFolder() : TempFolder(std::filesystem::temp_directory_path().string()) {}
+
+TempFolder::TempFolder(const std::string& parent) {
+    std::string pattern = (std::filesystem::path(parent) / "tessaly-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary folder");
     }
@@ -33,6 +38,30 @@ TempFolder::~TempFolder() {
     }
     chmod(m_path.c_str(), 0700);
     std::filesystem::remove_all(m_path, error);
+}
+
+int WithFileSizeLimit(long limit, const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit cap{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+        _exit(setrlimit(RLIMIT_FSIZE, &cap) == 0 ? body() : 2);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) {
+        return 3;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+}
+
+std::unique_ptr<TempFolder> FolderAcross(const std::string& near) {
+    struct stat here {};
+    struct stat shm {};
+    if (stat("/dev/shm", &shm) != 0 || stat(near.c_str(), &here) != 0 ||
+        here.st_dev == shm.st_dev) {
+        return nullptr;
+    }
+    return std::make_unique<TempFolder>("/dev/shm");
 }
 
 std::string TempFolder::At(std::string_view relative) const {

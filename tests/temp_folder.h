@@ -1,6 +1,8 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,8 @@ namespace tessaly::test {
 class TempFolder {
 public:
     TempFolder();
+    // A fresh folder under parent.
+    explicit TempFolder(const std::string& parent);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -30,6 +34,15 @@ public:
 private:
     std::string m_path;
 };
+
+// Runs body in a child process whose files may not grow beyond limit bytes,
+// as on a disk that fills; returns body's result, the child's exit status
+// (3 when it did not exit).
+[[nodiscard]] int WithFileSizeLimit(long limit, const std::function<int()>& body);
+
+// A fresh folder on another file system than the folder near (below
+// /dev/shm), for moves that copy; null when this machine has none.
+[[nodiscard]] std::unique_ptr<TempFolder> FolderAcross(const std::string& near);
 
 struct FileSpec {
     std::string name;

@@ -1,9 +1,6 @@
 #include "transfer.h"
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +15,7 @@
 #include "error_text.h"
 #include "folder_scan.h"
 #include "name_planner.h"
+#include "run_helpers.h"
 #include "temp_folder.h"
 #include "text_routines.h"
 
@@ -26,8 +24,6 @@ namespace {
 
 using test::ReadFile;
 using test::TempFolder;
-
-constexpr time_t kOldTime = 1058510786;  // 2003/07/18
 
 // Records the progress and the messages of a run in the order they came.
 class RunLog : public ProgressSink, public test::RecordingSink {
@@ -86,7 +82,7 @@ FileEntry EntryFor(const TempFolder& dir, std::string name, std::string destName
 TEST(RunTransfer, CopyReplacesAndKeepsModeAndTime) {
     TempFolder src;
     TempFolder dst;
-    src.MakeFile("a.jpg", "new bytes", kOldTime);
+    src.MakeFile("a.jpg", "new bytes", test::kOlder);
     ASSERT_EQ(chmod(src.At("a.jpg").c_str(), 0640), 0);
     dst.MakeFile("IMG1.jpg", "old");
     FileCatalog catalog = Scan(src.Path());
@@ -98,7 +94,7 @@ TEST(RunTransfer, CopyReplacesAndKeepsModeAndTime) {
     EXPECT_EQ(ReadFile(src.At("a.jpg")), "new bytes");
     const struct stat copied = StatOf(dst.At("IMG1.jpg"));
     EXPECT_EQ(copied.st_mode & 0777, 0640u);
-    EXPECT_EQ(copied.st_mtim.tv_sec, kOldTime);
+    EXPECT_EQ(copied.st_mtim.tv_sec, test::kOlder);
     ASSERT_EQ(log.shown.size(), 1u);
     EXPECT_EQ(log.shown[0].icon, MessageIcon::Information);
     EXPECT_EQ(log.shown[0].text, "処理が完了しました");
@@ -108,8 +104,8 @@ TEST(RunTransfer, CopyReplacesAndKeepsModeAndTime) {
 TEST(RunTransfer, MoveNeverReplaces) {
     TempFolder src;
     TempFolder dst;
-    src.MakeFile("a.jpg", "a", kOldTime);
-    src.MakeFile("b.jpg", "b", kOldTime);
+    src.MakeFile("a.jpg", "a", test::kOlder);
+    src.MakeFile("b.jpg", "b", test::kOlder);
     ASSERT_EQ(chmod(src.At("a.jpg").c_str(), 0604), 0);
     dst.MakeFile("x2.jpg", "taken");
     FileCatalog catalog =
@@ -120,7 +116,7 @@ TEST(RunTransfer, MoveNeverReplaces) {
     EXPECT_FALSE(std::filesystem::exists(src.At("a.jpg")));
     const struct stat moved = StatOf(dst.At("x1.jpg"));
     EXPECT_EQ(moved.st_mode & 0777, 0604u);
-    EXPECT_EQ(moved.st_mtim.tv_sec, kOldTime);
+    EXPECT_EQ(moved.st_mtim.tv_sec, test::kOlder);
     // The taken name keeps its file, and the source stays where it was.
     EXPECT_EQ(ReadFile(dst.At("x2.jpg")), "taken");
     EXPECT_EQ(ReadFile(src.At("b.jpg")), "b");
@@ -184,7 +180,7 @@ TEST(RunTransfer, CopyInsideItsOwnFolderLosesNothing) {
 
 TEST(RunTransfer, CopyOntoItselfLeavesTheFile) {
     TempFolder dir;
-    dir.MakeFile("keep.jpg", "keep", kOldTime);
+    dir.MakeFile("keep.jpg", "keep", test::kOlder);
     dir.MakeFile("other.jpg", "other");
     const ino_t inode = StatOf(dir.At("keep.jpg")).st_ino;
     {
@@ -220,35 +216,26 @@ TEST(RunTransfer, MoveOntoItselfStaysInPlace) {
 }
 
 TEST(RunTransfer, AcrossFileSystemsKeepsModeAndTime) {
-    if (!std::filesystem::is_directory("/dev/shm")) {
-        GTEST_SKIP() << "no /dev/shm";
-    }
     TempFolder src;
-    struct stat here {};
-    struct stat shm {};
-    ASSERT_EQ(stat(src.Path().c_str(), &here), 0);
-    ASSERT_EQ(stat("/dev/shm", &shm), 0);
-    if (here.st_dev == shm.st_dev) {
-        GTEST_SKIP() << "/dev/shm is on the same file system as the temporary folder";
+    const std::unique_ptr<TempFolder> across = test::FolderAcross(src.Path());
+    if (across == nullptr) {
+        GTEST_SKIP() << "no second file system at /dev/shm";
     }
-    char pattern[] = "/dev/shm/tessaly-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dst = pattern;
+    const std::string dst = across->Path();
     for (const bool move : {false, true}) {
         const std::string name = move ? "moved.jpg" : "copied.jpg";
-        src.MakeFile(name, "content " + name, kOldTime);
+        src.MakeFile(name, "content " + name, test::kOlder);
         ASSERT_EQ(chmod(src.At(name).c_str(), 0604), 0);
         FileCatalog catalog = test::CatalogOf({EntryFor(src, name, "n_" + name)});
         RunLog log;
         EXPECT_TRUE(Transfer(catalog, dst, move, log).failures.empty());
         const struct stat arrived = StatOf(dst + "/n_" + name);
         EXPECT_EQ(arrived.st_mode & 0777, 0604u);
-        EXPECT_EQ(arrived.st_mtim.tv_sec, kOldTime);
+        EXPECT_EQ(arrived.st_mtim.tv_sec, test::kOlder);
         EXPECT_EQ(ReadFile(dst + "/n_" + name), "content " + name);
         EXPECT_EQ(std::filesystem::exists(src.At(name)), !move);
         EXPECT_TRUE(Temporaries(dst).empty());
     }
-    std::filesystem::remove_all(dst);
 }
 
 TEST(RunTransfer, RefusesNamesThatLeaveTheFolder) {
@@ -334,23 +321,6 @@ TEST(DescribeTransfer, ListsUpToTenFailures) {
     EXPECT_EQ(DescribeTransfer(report), expected);
 }
 
-// Runs body in a child process whose files may not grow beyond limit bytes,
-// as on a disk that fills; the child's exit status is body's result.
-int WithFileSizeLimit(rlim_t limit, int (*body)(const std::string&), const std::string& arg) {
-    const pid_t child = fork();
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit cap{limit, limit};
-        if (setrlimit(RLIMIT_FSIZE, &cap) != 0) {
-            _exit(2);
-        }
-        _exit(body(arg));
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
-}
-
 TEST(RunTransfer, DiskThatFillsKeepsTheOldDestination) {
     // Into another folder, and inside the source's own folder, where copies
     // wait under temporary names until every source has been read.
@@ -358,24 +328,17 @@ TEST(RunTransfer, DiskThatFillsKeepsTheOldDestination) {
         TempFolder dir;
         dir.MakeFile("src/big.jpg", std::string(256 * 1024, 'b'));
         dir.MakeFile(std::string(destination) + "/n1.jpg", "old destination");
-        const int status = WithFileSizeLimit(
-            64 * 1024,
-            [](const std::string& args) {
-                const std::size_t space = args.find(' ');
-                const std::string root = args.substr(0, space);
-                FileCatalog catalog;
-                ScanFolder(catalog, root + "/src", "big.jpg", 0);
-                PlanNames(catalog, "n", 1, 1, ExtensionCase::ExtKeep, true);
-                RunLog log;
-                const TransferReport report =
-                    Transfer(catalog, root + "/" + args.substr(space + 1), false, log);
-                const bool reported = report.failures.size() == 1 &&
-                                      report.failures[0].reason == std::strerror(EFBIG) &&
-                                      log.shown.size() == 1 &&
-                                      log.shown[0].icon == MessageIcon::Warning;
-                return reported ? 0 : 1;
-            },
-            dir.Path() + " " + destination);
+        const int status = test::WithFileSizeLimit(64 * 1024, [&] {
+            FileCatalog catalog;
+            ScanFolder(catalog, dir.At("src"), "big.jpg", 0);
+            PlanNames(catalog, "n", 1, 1, ExtensionCase::ExtKeep, true);
+            RunLog log;
+            const TransferReport report = Transfer(catalog, dir.At(destination), false, log);
+            const bool reported =
+                report.failures.size() == 1 && report.failures[0].reason == std::strerror(EFBIG) &&
+                log.shown.size() == 1 && log.shown[0].icon == MessageIcon::Warning;
+            return reported ? 0 : 1;
+        });
         EXPECT_EQ(status, 0) << destination;
         EXPECT_EQ(ReadFile(dir.At(std::string(destination) + "/n1.jpg")), "old destination");
         EXPECT_TRUE(Temporaries(dir.At(destination)).empty()) << destination;
