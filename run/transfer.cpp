@@ -321,9 +321,11 @@ void Run::ReplaceKeeping(std::int32_t i) {
 
 void Run::CopyDirect(std::int32_t i) {
     struct stat source {};
-    const int error =
-        CopyIntoPlace(SourceOf(i), m_dest.Get(), m_catalog.At(i).destName, MayReplace(i), source,
-                      &m_progress, [&](const struct stat& copy) { Announce(i, false, copy); });
+    const int error = CopyIntoPlace(
+        SourceOf(i), m_dest.Get(), m_catalog.At(i).destName, MayReplace(i), source, &m_progress,
+        m_journal != nullptr
+            ? BeforeNaming([&](const struct stat& copy) { Announce(i, false, copy); })
+            : BeforeNaming());
     if (error == EEXIST) {
         Fail(i, Reason(kAppearedSince));
     } else if (error != 0) {
@@ -346,7 +348,9 @@ void Run::MoveDirect(std::int32_t i) {
     }
     const MoveResult result = MoveFile(
         source, m_dest.Get(), m_catalog.At(i).destName, AcrossFileSystems::LeaveSource, &m_progress,
-        [&](const struct stat& file, bool copy) { Announce(i, !copy, file); });
+        m_journal != nullptr
+            ? BeforeMoving([&](const struct stat& file, bool copy) { Announce(i, !copy, file); })
+            : BeforeMoving());
     if (result.copiedAcross) {
         // Until its source is gone, the file is a copy, recorded so.
         m_across.emplace_back(i, m_pending);
