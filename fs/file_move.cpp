@@ -9,7 +9,6 @@
 
 #include "file_copy.h"
 #include "no_replace_rename.h"
-#include "text_routines.h"
 
 namespace tessaly {
 namespace {
@@ -125,20 +124,9 @@ MoveResult MoveFile(const std::string& source, int destDir, const std::string& d
                     AcrossFileSystems across, CopyProgress* progress,
                     const BeforeMoving& beforeMoving) {
     if (beforeMoving) {
-        // Folders on different devices are on different file systems (a
-        // file's own device may differ from its folder's on an overlay):
-        // no rename reaches across, and the copy is what is told.
         struct stat st {};
-        struct stat from {};
-        struct stat dest {};
-        const std::string folder = ParentFolder(source).value_or(".");
-        if (lstat(source.c_str(), &st) != 0 || stat(folder.c_str(), &from) != 0 ||
-            fstat(destDir, &dest) != 0) {
+        if (lstat(source.c_str(), &st) != 0) {
             return {errno};
-        }
-        if (from.st_dev != dest.st_dev) {
-            return move_detail::MoveAcrossFileSystems(source, destDir, destName, across, progress,
-                                                      beforeMoving);
         }
         beforeMoving(st, false);
     }
