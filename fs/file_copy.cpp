@@ -194,7 +194,8 @@ int CopyToTemporary(const std::string& source, int destDir, std::string& tempNam
 }
 
 int CopyIntoPlace(const std::string& source, int destDir, const std::string& destName, bool replace,
-                  struct stat& sourceStat, CopyProgress* progress) {
+                  struct stat& sourceStat, CopyProgress* progress,
+                  const BeforeNaming& beforeNaming) {
     UniqueFd in;
     if (const int error = OpenSource(source, in, sourceStat); error != 0) {
         return error;
@@ -208,6 +209,13 @@ int CopyIntoPlace(const std::string& source, int destDir, const std::string& des
         // is named, even when the program does not live to clean up.
         if (const int error = FillCopy(in.Get(), out.Get(), sourceStat, progress); error != 0) {
             return error;
+        }
+        if (beforeNaming) {
+            struct stat copy {};
+            if (fstat(out.Get(), &copy) != 0) {
+                return errno;
+            }
+            beforeNaming(copy);
         }
         int error = NameUnnamedFile(out.Get(), destDir, destName, replace);
         if (error != ENOENT) {
@@ -226,6 +234,15 @@ int CopyIntoPlace(const std::string& source, int destDir, const std::string& des
     if (const int error = CopyToTemporary(source, destDir, tempName, sourceStat, progress);
         error != 0) {
         return error;
+    }
+    if (beforeNaming) {
+        struct stat copy {};
+        if (fstatat(destDir, tempName.c_str(), &copy, AT_SYMLINK_NOFOLLOW) != 0) {
+            const int error = errno;
+            unlinkat(destDir, tempName.c_str(), 0);
+            return error;
+        }
+        beforeNaming(copy);
     }
     const int error =
         replace ? (renameat(destDir, tempName.c_str(), destDir, destName.c_str()) == 0 ? 0 : errno)

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 
 #include "copy_progress.h"
@@ -41,8 +42,13 @@ int CreateTemporaryFile(int dir, std::string& name, mode_t mode = 0600);
 // source's status in sourceStat, or the errno of the failure (EINVAL: the
 // source is not a regular file).
 // Large files report their progress to progress when one is given.
+// beforeNaming, when given, learns the status of the finished copy just
+// before it takes destName (for a journal to say what is about to stand
+// there); it may be told more than once when a first way of naming fails.
+using BeforeNaming = std::function<void(const struct stat& copy)>;
 [[nodiscard]] int CopyIntoPlace(const std::string& source, int destDir, const std::string& destName,
                                 bool replace, struct stat& sourceStat,
-                                CopyProgress* progress = nullptr);
+                                CopyProgress* progress = nullptr,
+                                const BeforeNaming& beforeNaming = {});
 
 }  // namespace tessaly

@@ -64,12 +64,17 @@ MoveResult MoveAfterCheck(const std::string& source, int destDir, const std::str
 
 MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
                                  const std::string& destName, AcrossFileSystems across,
-                                 CopyProgress* progress) {
+                                 CopyProgress* progress, const BeforeMoving& beforeMoving) {
     if (NameExists(destDir, destName)) {
         return {EEXIST};  // another file system: it cannot be the source itself
     }
     struct stat sourceStat {};
-    if (const int error = CopyIntoPlace(source, destDir, destName, false, sourceStat, progress);
+    BeforeNaming beforeNaming;
+    if (beforeMoving) {
+        beforeNaming = [&beforeMoving](const struct stat& copy) { beforeMoving(copy, true); };
+    }
+    if (const int error =
+            CopyIntoPlace(source, destDir, destName, false, sourceStat, progress, beforeNaming);
         error != 0) {
         return {error};
     }
@@ -116,7 +121,15 @@ int SyncFileSystem(int dir) {
 }
 
 MoveResult MoveFile(const std::string& source, int destDir, const std::string& destName,
-                    AcrossFileSystems across, CopyProgress* progress) {
+                    AcrossFileSystems across, CopyProgress* progress,
+                    const BeforeMoving& beforeMoving) {
+    if (beforeMoving) {
+        struct stat st {};
+        if (lstat(source.c_str(), &st) != 0) {
+            return {errno};
+        }
+        beforeMoving(st, false);
+    }
     if (renameat2(AT_FDCWD, source.c_str(), destDir, destName.c_str(), RENAME_NOREPLACE) == 0) {
         return {};
     }
@@ -124,7 +137,8 @@ MoveResult MoveFile(const std::string& source, int destDir, const std::string& d
         case EEXIST:
             return NameTaken(source, destDir, destName);
         case EXDEV:
-            return move_detail::MoveAcrossFileSystems(source, destDir, destName, across, progress);
+            return move_detail::MoveAcrossFileSystems(source, destDir, destName, across, progress,
+                                                      beforeMoving);
         default:
             if (LacksNoReplaceRename(errno)) {
                 return move_detail::MoveByLink(source, destDir, destName);

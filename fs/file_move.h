@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <string>
 
 #include "copy_progress.h"
@@ -25,13 +28,21 @@ enum class AcrossFileSystems {
     LeaveSource,
 };
 
+// Told what is about to take the destination's name, just before it does:
+// the source itself (copy false; its status as lstat sees it) before the
+// rename, or a finished copy of it (copy true) before the copy is named,
+// when the move has to copy across file systems. It may be told twice: the
+// source first, then the copy, when the rename turns out to be impossible.
+using BeforeMoving = std::function<void(const struct stat& file, bool copy)>;
+
 // Moves the file at source to destName in the folder destDir refers to, also
 // across file systems, and never replaces a file there: when destName is
 // taken the source stays where it is. The same file under another spelling
 // (a change of letter case on a file system that ignores case) is renamed.
 [[nodiscard]] MoveResult MoveFile(const std::string& source, int destDir,
                                   const std::string& destName, AcrossFileSystems across,
-                                  CopyProgress* progress = nullptr);
+                                  CopyProgress* progress = nullptr,
+                                  const BeforeMoving& beforeMoving = {});
 [[nodiscard]] inline MoveResult MoveFile(const std::string& source, int destDir,
                                          const std::string& destName) {
     return MoveFile(source, destDir, destName, AcrossFileSystems::RemoveSource);
@@ -54,7 +65,8 @@ namespace move_detail {
 [[nodiscard]] MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
                                                const std::string& destName,
                                                AcrossFileSystems across,
-                                               CopyProgress* progress = nullptr);
+                                               CopyProgress* progress = nullptr,
+                                               const BeforeMoving& beforeMoving = {});
 [[nodiscard]] inline MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
                                                       const std::string& destName) {
     return MoveAcrossFileSystems(source, destDir, destName, AcrossFileSystems::RemoveSource);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <string_view>
 
 #include "fs_services.h"
 #include "no_replace_rename.h"
@@ -184,6 +185,95 @@ bool IntoTrash(int dir, const std::string& folder, const std::string& name,
     return false;
 }
 
+// As IntoTrash, with every place told to note before it is used.
+bool IntoTrashNoted(int dir, const std::string& folder, const std::string& name,
+                    const std::string& trash, const std::string& top, KeptFile& kept,
+                    const KeptPlaceNote& note) {
+    const std::string filesPath = JoinPath(trash, "files");
+    const std::string infoPath = JoinPath(trash, "info");
+    if (!IsOwnFolder(filesPath) || !IsOwnFolder(infoPath)) {
+        return false;
+    }
+    const UniqueFd files(open(filesPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd info(open(infoPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!files.Valid() || !info.Valid()) {
+        return false;
+    }
+    std::string original = JoinPath(folder, name);
+    if (!top.empty() && top != "/") {
+        original = original.substr(top.size() + 1);
+    } else if (top == "/") {
+        original = original.substr(1);
+    }
+    const std::string text =
+        "[Trash Info]\nPath=" + Escaped(original) + "\nDeletionDate=" + Now() + "\n";
+    for (int n = 1; n <= kMaxTries; ++n) {
+        const std::string trashName = NumberedName(name, n, nullptr);
+        const std::string infoName = trashName + ".trashinfo";
+        if (NameExists(files.Get(), trashName) || NameExists(info.Get(), infoName)) {
+            continue;
+        }
+        const KeptFile place{JoinPath(filesPath, trashName), JoinPath(infoPath, infoName)};
+        note(place, true);
+        UniqueFd out(openat(info.Get(), infoName.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!out.Valid()) {
+            const int error = errno;
+            note(place, false);
+            if (error == EEXIST) {
+                continue;
+            }
+            return false;
+        }
+        int error = WriteAll(out.Get(), text);
+        if (const int closeError = out.Close(); error == 0) {
+            error = closeError;
+        }
+        if (error == 0) {
+            error = RenameWithoutReplacing(dir, name, files.Get(), trashName);
+        }
+        if (error == 0) {
+            kept = place;
+            return true;
+        }
+        unlinkat(info.Get(), infoName.c_str(), 0);
+        note(place, false);
+        if (error != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// The bytes %XX stands for in a .trashinfo's path; false when it is not
+// written so.
+bool Unescaped(std::string_view text, std::string& bytes) {
+    bytes.clear();
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != '%') {
+            bytes += text[k];
+            continue;
+        }
+        if (k + 2 >= text.size()) {
+            return false;
+        }
+        unsigned value = 0;
+        for (std::size_t d = k + 1; d <= k + 2; ++d) {
+            const char c = text[d];
+            value = value * 16 + static_cast<unsigned>(c >= '0' && c <= '9'   ? c - '0'
+                                                       : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                       : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                                              : 256);
+        }
+        if (value > 255) {
+            return false;
+        }
+        bytes += static_cast<char>(value);
+        k += 2;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string HomeTrash() {
@@ -219,6 +309,63 @@ int KeepReplacedFile(int dir, const std::string& folder, const std::string& name
         }
     }
     return EEXIST;
+}
+
+int KeepReplacedFileNoted(int dir, const std::string& folder, const std::string& name,
+                          KeptFile& kept, const KeptPlaceNote& note) {
+    struct stat st {};
+    if (fstat(dir, &st) != 0) {
+        return errno;
+    }
+    std::string top;
+    const std::string trash = TrashFor(folder, st.st_dev, top);
+    if (!trash.empty() && IntoTrashNoted(dir, folder, name, trash, top, kept, note)) {
+        return 0;
+    }
+    for (int n = 1; n <= kMaxTries; ++n) {
+        const std::string beside = NumberedName(name, n, "replaced");
+        if (NameExists(dir, beside)) {
+            continue;
+        }
+        const KeptFile place{JoinPath(folder, beside), {}};
+        note(place, true);
+        const int error = RenameWithoutReplacing(dir, name, dir, beside);
+        if (error == 0) {
+            kept = place;
+            return 0;
+        }
+        note(place, false);
+        if (error != EEXIST) {
+            return error;
+        }
+    }
+    return EEXIST;
+}
+
+bool IsTrashInfoOf(const std::string& info, const std::string& path) {
+    const UniqueFd fd(open(info.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!fd.Valid() || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid() ||
+        st.st_size > 4096) {
+        return false;
+    }
+    std::string text(static_cast<std::size_t>(st.st_size), '\0');
+    if (pread(fd.Get(), text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
+        return false;
+    }
+    constexpr std::string_view kPath = "\nPath=";
+    const std::size_t start = text.find(kPath);
+    if (!text.starts_with("[Trash Info]\n") || start == std::string::npos) {
+        return false;
+    }
+    const std::size_t from = start + kPath.size();
+    const std::size_t end = text.find('\n', from);
+    std::string named;
+    if (end == std::string::npos ||
+        !Unescaped(std::string_view(text).substr(from, end - from), named) || named.empty()) {
+        return false;
+    }
+    return named == path || (named.front() != '/' && path.ends_with("/" + named));
 }
 
 int PutKeptFileBack(const KeptFile& kept, const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace tessaly {
@@ -21,6 +22,21 @@ struct KeptFile {
 // "NAME.replaced-N.EXT". Never replaces a file. Returns 0 or the errno.
 [[nodiscard]] int KeepReplacedFile(int dir, const std::string& folder, const std::string& name,
                                    KeptFile& kept);
+
+// Told where a replaced file is about to be kept (taken true), before
+// anything changes on disk for it, and told again (taken false) when it
+// could not be kept there after all.
+using KeptPlaceNote = std::function<void(const KeptFile& place, bool taken)>;
+
+// As KeepReplacedFile, but each place is chosen before the file goes there
+// and told to note first, before its .trashinfo is written and before the
+// file moves: a journal written by note knows every place a file may be in.
+[[nodiscard]] int KeepReplacedFileNoted(int dir, const std::string& folder, const std::string& name,
+                                        KeptFile& kept, const KeptPlaceNote& note);
+
+// Whether info is a .trashinfo of the user's own that names path (as
+// KeepReplacedFile writes it, relative to the top of a file system or not).
+[[nodiscard]] bool IsTrashInfoOf(const std::string& info, const std::string& path);
 
 // Puts a kept file back at path, never replacing a file there, and removes
 // its .trashinfo. Returns 0 or the errno.

@@ -61,9 +61,9 @@ void Executor::Stop(std::int32_t from) {
     }
 }
 
-std::vector<int> Executor::HoldFiles(const std::vector<std::int32_t>& steps,
-                                     const std::vector<HoldRecord>& records,
-                                     const std::function<int(std::size_t, HeldState&)>& hold) {
+std::vector<int> Executor::HoldFiles(
+    const std::vector<std::int32_t>& steps, const std::vector<HoldRecord>& records,
+    const std::function<int(std::size_t, const HeldAnnounce&)>& hold) {
     std::vector<int> errors = HoldAll(m_journal, records, hold);
     for (std::size_t n = 0; n < steps.size(); ++n) {
         if (errors[n] != 0) {

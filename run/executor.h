@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "held_file.h"
 #include "progress_sink.h"
 #include "run_journal.h"
 #include "run_plan.h"
@@ -84,11 +85,11 @@ protected:
 
     // Puts the files of the given steps under the held names that m_held
     // names for them (see HoldAll; records[n] belongs to steps[n], and
-    // hold(n, state) holds it). A step whose hold failed holds nothing
+    // hold(n, announce) holds it). A step whose hold failed holds nothing
     // afterwards. Returns the errno of each hold.
     std::vector<int> HoldFiles(const std::vector<std::int32_t>& steps,
                                const std::vector<HoldRecord>& records,
-                               const std::function<int(std::size_t, HeldState&)>& hold);
+                               const std::function<int(std::size_t, const HeldAnnounce&)>& hold);
     // The held file of a step that did not take its place gets a real name
     // again: a spare copy is removed, anything else takes the first free
     // name of homes or a recovery name beside the last. Returns the note a

@@ -50,7 +50,7 @@ std::string PutUnderRealName(const std::string& from, const std::vector<std::str
 }
 
 std::vector<int> HoldAll(JournalWriter* journal, const std::vector<HoldRecord>& holds,
-                         const std::function<int(std::size_t, HeldState&)>& hold) {
+                         const std::function<int(std::size_t, const HeldAnnounce&)>& hold) {
     std::vector<int> errors(holds.size(), 0);
     if (holds.empty()) {
         return errors;
@@ -62,11 +62,14 @@ std::vector<int> HoldAll(JournalWriter* journal, const std::vector<HoldRecord>& 
         static_cast<void>(journal->Sync());
     }
     for (std::size_t k = 0; k < holds.size(); ++k) {
-        HeldState state;
-        errors[k] = hold(k, state);
-        if (errors[k] == 0 && journal != nullptr) {
-            journal->Held(holds[k].temporary, state);
-        }
+        // Recorded before the file is held: a held file is never without
+        // its record. A record whose file never came is harmless, since the
+        // recovery finds nothing under its held name.
+        errors[k] = hold(k, [&](const HeldState& state) {
+            if (journal != nullptr) {
+                journal->Held(holds[k].temporary, state);
+            }
+        });
     }
     return errors;
 }
@@ -78,13 +81,17 @@ int KeepAndRecord(int dir, const std::string& folder, const std::string& name,
     if (fstatat(dir, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
         return 0;  // nothing to keep
     }
-    if (const int error = KeepReplacedFile(dir, folder, name, kept); error != 0) {
-        return error;
-    }
-    if (journal != nullptr) {
-        journal->Replaced({JoinPath(folder, name), kept.path, kept.info, FileIdentity::Of(old)});
-    }
-    return 0;
+    const std::string path = JoinPath(folder, name);
+    return KeepReplacedFileNoted(dir, folder, name, kept, [&](const KeptFile& place, bool taken) {
+        if (journal == nullptr) {
+            return;
+        }
+        if (taken) {
+            journal->Replaced({path, place.path, place.info, FileIdentity::Of(old)});
+        } else {
+            journal->ReplacedUndone(place.path);
+        }
+    });
 }
 
 }  // namespace tessaly

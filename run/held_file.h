@@ -30,20 +30,27 @@ inline constexpr const char* kHeldSuffix = ".held";
                                            const std::vector<std::string>& paths);
 
 // Moves the file name in the folder dir refers to (whose path is folder),
-// which a run is about to replace, out of the way (see KeepReplacedFile) and
-// records in the journal where it went, for undo. kept stays empty when no
-// file stands there. Returns 0 or the errno. journal may be null.
+// which a run is about to replace, out of the way (see KeepReplacedFileNoted)
+// and records in the journal where it goes, for undo: the record comes
+// first, then the file moves, and a place the file could not take is
+// recorded as put back. kept stays empty when no file stands there. Returns
+// 0 or the errno. journal may be null.
 [[nodiscard]] int KeepAndRecord(int dir, const std::string& folder, const std::string& name,
                                 JournalWriter* journal, KeptFile& kept);
+
+// Says what a hold is about to put under its held name, just before it does.
+using HeldAnnounce = std::function<void(const HeldState&)>;
 
 // Puts files under their held names as a run and an undo both do: the
 // journal learns where every file belongs before any is held, and that
 // reaches the disk, so that a crash in between leaves no file under a held
-// name without a record; then each file is held by hold(k, state), which
-// returns 0 (and what it held) or the errno; and the journal learns what is
-// held once it is, for the recovery at a later start to check. Returns the
-// errno of each hold, in the order of holds. journal may be null.
-[[nodiscard]] std::vector<int> HoldAll(JournalWriter* journal, const std::vector<HoldRecord>& holds,
-                                       const std::function<int(std::size_t, HeldState&)>& hold);
+// name without a record; then each file is held by hold(k, announce), which
+// returns 0 or the errno, and calls announce with what it holds just before
+// the file takes its held name, for the journal to record (the recovery at a
+// later start checks a held file against it). Returns the errno of each
+// hold, in the order of holds. journal may be null.
+[[nodiscard]] std::vector<int> HoldAll(
+    JournalWriter* journal, const std::vector<HoldRecord>& holds,
+    const std::function<int(std::size_t, const HeldAnnounce&)>& hold);
 
 }  // namespace tessaly

@@ -19,7 +19,9 @@
 #include "no_replace_rename.h"
 #include "run_journal.h"
 #include "run_report.h"
+#include "text_routines.h"
 #include "texts.h"
+#include "trash.h"
 #include "unique_fd.h"
 
 namespace tessaly {
@@ -129,6 +131,12 @@ UniqueFd OpenFolder(const std::string& folder) {
     return UniqueFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
+// Whether a regular file with that identity stands at path.
+bool Holds(const std::string& path, const FileIdentity& identity) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && FileIdentity::Of(st) == identity;
+}
+
 // A folder that is not there: a card taken out, a disk not mounted.
 bool IsMissing(int error) {
     return error == ENOENT || error == ENOTDIR;
@@ -147,6 +155,8 @@ public:
     void MarkRecovered();
 
 private:
+    void SettleDone();
+    void SettleReplaced();
     void Hold(const JournalHold& hold);
     void UnfinishedMoves();
     void Temporaries();
@@ -210,6 +220,63 @@ JournalWriter* Recovery::Writer() {
 void Recovery::MarkRecovered() {
     if (JournalWriter* writer = Writer()) {
         writer->Recovered();
+    }
+}
+
+void Recovery::SettleDone() {
+    // A record is written just before its file takes its name: the last
+    // records of a run cut off may name a step that never happened. Such a
+    // record is marked undone, but only while the file it names is plainly
+    // elsewhere: a moved file still at its source (or under the held name
+    // it waited at), a copy nowhere at its destination.
+    const std::vector<DoneRecord>& done = m_journal.done;
+    for (std::size_t k = 0; k < done.size(); ++k) {
+        const DoneRecord& record = done[k];
+        if (m_journal.undone[k] || !m_journal.Inside(record.source) ||
+            !m_journal.Inside(record.dest) || Holds(record.dest, record.identity)) {
+            continue;
+        }
+        bool notDone = !record.move;
+        if (record.move) {
+            notDone = Holds(record.source, record.identity);
+            for (const JournalHold& hold : m_journal.holds) {
+                if (notDone) {
+                    break;
+                }
+                notDone = !hold.byUndo && hold.source == record.source &&
+                          Holds(hold.temporary, record.identity);
+            }
+        }
+        if (notDone && Writer() != nullptr) {
+            Writer()->Undone(record.number);
+        }
+    }
+}
+
+void Recovery::SettleReplaced() {
+    // The record of a replaced file comes before its .trashinfo and before
+    // the file moves: a file still at its place was never kept.
+    for (std::size_t k = 0; k < m_journal.replaced.size(); ++k) {
+        const ReplacedRecord& record = m_journal.replaced[k];
+        struct stat st {};
+        if (m_journal.replacedUndone[k] || !m_journal.Inside(record.path) ||
+            !Holds(record.path, record.identity) || lstat(record.kept.c_str(), &st) == 0 ||
+            errno != ENOENT || Writer() == nullptr) {
+            continue;
+        }
+        // Its .trashinfo may have been written: removed when it is the one
+        // the record names, beside the kept name in the same trash, and says
+        // it is this file's.
+        const std::optional<std::string> infoFolder = ParentFolder(record.info);
+        const std::optional<std::string> filesFolder = ParentFolder(record.kept);
+        if (!record.info.empty() && infoFolder && filesFolder &&
+            LastPathPart(*infoFolder) == "info" && LastPathPart(*filesFolder) == "files" &&
+            ParentFolder(*infoFolder) == ParentFolder(*filesFolder) &&
+            LastPathPart(record.info) == std::string(LastPathPart(record.kept)) + ".trashinfo" &&
+            IsTrashInfoOf(record.info, record.path)) {
+            unlink(record.info.c_str());
+        }
+        Writer()->ReplacedUndone(record.kept);
     }
 }
 
@@ -378,6 +445,8 @@ void Recovery::Temporaries() {
 }
 
 bool Recovery::Run() {
+    SettleDone();
+    SettleReplaced();
     for (const JournalHold& hold : m_journal.holds) {
         Hold(hold);
     }

@@ -122,8 +122,11 @@ struct Journal {
 [[nodiscard]] bool JournalInUse(const std::string& path);
 
 // Writes one run's journal as it goes. Each record is handed to the kernel
-// (one write, no sync) before the call returns, so that a process killed at
-// any point leaves a journal of every step before that point.
+// (one write, no sync) before the call returns. Callers write a record just
+// before the change it describes takes effect (and mark it undone when the
+// change then fails), so that a process killed at any point leaves a journal
+// of every change it made, and at most a last few records of changes that
+// never happened, which the recovery settles against the disk.
 class JournalWriter {
 public:
     static constexpr int kKeptJournals = 20;

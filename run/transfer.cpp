@@ -81,7 +81,10 @@ private:
     [[nodiscard]] RunRow& Row(std::int32_t i) { return m_plan.Row(i); }
 
     void HoldPhase() override;
-    void Act(std::int32_t i) override;
+    void Act(std::int32_t i) override {
+        Step(i);
+        Withdraw();
+    }
     [[nodiscard]] std::vector<std::string> HomesOf(std::int32_t i) const override {
         return {SourceOf(i), DestOf(i)};
     }
@@ -94,12 +97,19 @@ private:
     [[nodiscard]] std::string PathOf(std::int32_t i) const override { return SourceOf(i); }
     void Finish() override { FinishAcross(); }
 
+    void Step(std::int32_t i);
     void PlaceHeld(std::int32_t i);
     void CopyDirect(std::int32_t i);
     void ReplaceKeeping(std::int32_t i);
     void MoveDirect(std::int32_t i);
     void Succeeded(std::int32_t i);
     void MarkDone(std::int32_t i);
+    // Records that the file st describes is about to take entry i's planned
+    // name (moved, or a copy); the record stands pending until the step is
+    // done. A record pending from before is withdrawn first.
+    void Announce(std::int32_t i, bool move, const struct stat& st);
+    // Marks the pending record undone: its file did not take the name.
+    void Withdraw();
     // Writes the done record of entry i; its number, when it was written.
     std::optional<std::uint64_t> RecordDone(std::int32_t i, bool move);
     void FinishAcross();
@@ -124,6 +134,9 @@ private:
     std::vector<bool> m_safeElsewhere;  // a source's content also exists under another name
     // Copied across file systems, sources still there, with their copy records.
     std::vector<std::pair<std::int32_t, std::optional<std::uint64_t>>> m_across;
+    // The done record written for the step in progress, before its file
+    // took its name.
+    std::optional<std::uint64_t> m_pending;
 };
 
 void Run::HoldPhase() {
@@ -140,20 +153,24 @@ void Run::HoldPhase() {
             records.push_back({SourceOf(i), file.Path(), DestOf(i)});
         }
     }
-    const std::vector<int> errors = HoldFiles(held, records, [&](std::size_t k, HeldState& state) {
+    const auto hold = [&](std::size_t k, const HeldAnnounce& announce) {
         const std::string& heldName = m_held[static_cast<std::size_t>(held[k])].name;
-        struct stat source {};
-        const int error =
-            m_move ? RenameWithoutReplacing(AT_FDCWD, records[k].source, m_dest.Get(), heldName)
-                   : CopyIntoPlace(records[k].source, m_dest.Get(), heldName, false, source,
-                                   &m_progress);
-        struct stat copy {};
-        if (error == 0 &&
-            fstatat(m_dest.Get(), heldName.c_str(), &copy, AT_SYMLINK_NOFOLLOW) == 0) {
-            state = {!m_move, FileIdentity::Of(copy), FileIdentity::Of(m_move ? copy : source)};
+        if (m_move) {
+            // A rename keeps what identifies the file.
+            struct stat st {};
+            if (lstat(records[k].source.c_str(), &st) != 0) {
+                return errno;
+            }
+            announce({false, FileIdentity::Of(st), FileIdentity::Of(st)});
+            return RenameWithoutReplacing(AT_FDCWD, records[k].source, m_dest.Get(), heldName);
         }
-        return error;
-    });
+        struct stat source {};
+        return CopyIntoPlace(records[k].source, m_dest.Get(), heldName, false, source, &m_progress,
+                             [&](const struct stat& copy) {
+                                 announce({true, FileIdentity::Of(copy), FileIdentity::Of(source)});
+                             });
+    };
+    const std::vector<int> errors = HoldFiles(held, records, hold);
     for (std::size_t k = 0; k < held.size(); ++k) {
         const auto row = static_cast<std::size_t>(held[k]);
         m_safeElsewhere[row] = errors[k] == 0;
@@ -189,7 +206,7 @@ bool Run::StillAsPlanned(std::int32_t i) const {
            now.size == planned->size && now.changedNs == planned->changedNs;
 }
 
-void Run::Act(std::int32_t i) {
+void Run::Step(std::int32_t i) {
     const FileEntry& entry = m_catalog.At(i);
     const auto row = static_cast<std::size_t>(i);
     if (m_destError != 0) {
@@ -242,19 +259,25 @@ void Run::PlaceHeld(std::int32_t i) {
     const auto row = static_cast<std::size_t>(i);
     const std::string& heldName = m_held[row].name;
     const std::string& destName = m_catalog.At(i).destName;
-    int error = 0;
-    if (!m_move && MayReplace(i)) {
-        error = renameat(m_dest.Get(), heldName.c_str(), m_dest.Get(), destName.c_str()) == 0
-                    ? 0
-                    : errno;
-    } else {
-        error = RenameWithoutReplacing(m_dest.Get(), heldName, m_dest.Get(), destName);
+    // A rename keeps what identifies the file: its record can come first.
+    struct stat st {};
+    int error = fstatat(m_dest.Get(), heldName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+    if (error == 0) {
+        Announce(i, m_move, st);
+        if (!m_move && MayReplace(i)) {
+            error = renameat(m_dest.Get(), heldName.c_str(), m_dest.Get(), destName.c_str()) == 0
+                        ? 0
+                        : errno;
+        } else {
+            error = RenameWithoutReplacing(m_dest.Get(), heldName, m_dest.Get(), destName);
+        }
     }
     if (error == 0) {
         m_held[row].name.clear();
         Succeeded(i);
         return;
     }
+    Withdraw();
     std::string reason = error == EEXIST ? Reason(kAppearedSince) : ErrorText(error);
     if (HeldIsSpare(i)) {
         m_safeElsewhere[row] = false;  // the source itself is whole and must stay so
@@ -298,8 +321,11 @@ void Run::ReplaceKeeping(std::int32_t i) {
 
 void Run::CopyDirect(std::int32_t i) {
     struct stat source {};
-    const int error = CopyIntoPlace(SourceOf(i), m_dest.Get(), m_catalog.At(i).destName,
-                                    MayReplace(i), source, &m_progress);
+    const int error = CopyIntoPlace(
+        SourceOf(i), m_dest.Get(), m_catalog.At(i).destName, MayReplace(i), source, &m_progress,
+        m_journal != nullptr
+            ? BeforeNaming([&](const struct stat& copy) { Announce(i, false, copy); })
+            : BeforeNaming());
     if (error == EEXIST) {
         Fail(i, Reason(kAppearedSince));
     } else if (error != 0) {
@@ -320,11 +346,15 @@ void Run::MoveDirect(std::int32_t i) {
         Fail(i, Reason(kNotRegular));
         return;
     }
-    const MoveResult result = MoveFile(source, m_dest.Get(), m_catalog.At(i).destName,
-                                       AcrossFileSystems::LeaveSource, &m_progress);
+    const MoveResult result = MoveFile(
+        source, m_dest.Get(), m_catalog.At(i).destName, AcrossFileSystems::LeaveSource, &m_progress,
+        m_journal != nullptr
+            ? BeforeMoving([&](const struct stat& file, bool copy) { Announce(i, !copy, file); })
+            : BeforeMoving());
     if (result.copiedAcross) {
-        // Until its source is gone, the file is a copy.
-        m_across.emplace_back(i, m_journal != nullptr ? RecordDone(i, false) : std::nullopt);
+        // Until its source is gone, the file is a copy, recorded so.
+        m_across.emplace_back(i, m_pending);
+        m_pending.reset();
         if (m_across.size() >= kAcrossBatch) {
             FinishAcross();
         }
@@ -370,8 +400,21 @@ void Run::FinishAcross() {
 
 void Run::Succeeded(std::int32_t i) {
     MarkDone(i);
-    if (m_journal != nullptr) {
-        RecordDone(i, m_move);
+    m_pending.reset();  // its record was written before the file took its name
+}
+
+void Run::Announce(std::int32_t i, bool move, const struct stat& st) {
+    if (m_journal == nullptr) {
+        return;
+    }
+    Withdraw();
+    m_pending = m_journal->Done({0, move, SourceOf(i), DestOf(i), FileIdentity::Of(st)});
+}
+
+void Run::Withdraw() {
+    if (m_pending) {
+        m_journal->Undone(*m_pending);
+        m_pending.reset();
     }
 }
 

@@ -65,6 +65,21 @@ private:
         }
     }
 
+    // A step found done already, by an undo before that was cut off
+    // between the step and its record: recorded now.
+    void UndoneAlready(std::int32_t k, std::uint64_t number) {
+        if (m_journal != nullptr) {
+            m_journal->Undone(number);
+        }
+        Done(k);
+    }
+    // Whether the file of a move back stands at its old place already, as
+    // it was recorded.
+    [[nodiscard]] static bool IsAlreadyBack(const UndoStep& step, const DoneRecord& record) {
+        struct stat st {};
+        return lstat(step.back.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+               FileIdentity::Of(st) == record.identity;
+    }
     void RemoveCopy(std::int32_t k);
     void MoveBack(std::int32_t k);
     void RemoveList(std::int32_t k);
@@ -104,14 +119,14 @@ void Undo::HoldPhase() {
         held.push_back(k);
         records.push_back({step.path, file.Path(), step.back});
     }
-    static_cast<void>(HoldFiles(held, records, [&](std::size_t n, HeldState& state) {
-        const int error =
-            RenameWithoutReplacing(AT_FDCWD, records[n].source, AT_FDCWD, records[n].temporary);
+    static_cast<void>(HoldFiles(held, records, [&](std::size_t n, const HeldAnnounce& announce) {
+        // A rename keeps what identifies the file.
         struct stat st {};
-        if (error == 0 && lstat(records[n].temporary.c_str(), &st) == 0) {
-            state = {false, FileIdentity::Of(st), FileIdentity::Of(st)};
+        if (lstat(records[n].source.c_str(), &st) != 0) {
+            return errno;
         }
-        return error;
+        announce({false, FileIdentity::Of(st), FileIdentity::Of(st)});
+        return RenameWithoutReplacing(AT_FDCWD, records[n].source, AT_FDCWD, records[n].temporary);
     }));
 }
 
@@ -153,6 +168,12 @@ void Undo::RemoveCopy(std::int32_t k) {
     const UndoStep& step = StepAt(k);
     const DoneRecord& record = Record(step);
     struct stat st {};
+    if (lstat(step.path.c_str(), &st) != 0 && errno == ENOENT) {
+        // Gone already, as the undo wants it: an undo before was cut off
+        // after the removal, before its record.
+        UndoneAlready(k, record.number);
+        return;
+    }
     if (lstat(step.path.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
         Fail(k, Translate("RunUndo", kRenamedSince));
         return;
@@ -191,6 +212,10 @@ void Undo::MoveBack(std::int32_t k) {
     const std::string from = wasHeld ? held.Path() : step.path;
     if (!wasHeld) {
         struct stat st {};
+        if (lstat(from.c_str(), &st) != 0 && errno == ENOENT && IsAlreadyBack(step, record)) {
+            UndoneAlready(k, record.number);
+            return;
+        }
         if (lstat(from.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
             Fail(k, Translate("RunUndo", kRenamedSince));
             return;
@@ -227,6 +252,13 @@ void Undo::MoveBack(std::int32_t k) {
 void Undo::RemoveList(std::int32_t k) {
     const UndoStep& step = StepAt(k);
     struct stat st {};
+    if (lstat(step.path.c_str(), &st) != 0 && errno == ENOENT) {
+        if (m_journal != nullptr) {
+            m_journal->ListUndone();
+        }
+        Done(k);
+        return;
+    }
     if (lstat(step.path.c_str(), &st) != 0 || FileIdentity::Of(st) != m_journalRead.listIdentity) {
         Fail(k, Translate("RunUndo", "一覧の作成後に変更されたため削除しません"));
         return;
@@ -245,6 +277,19 @@ void Undo::PutBack(std::int32_t k) {
     const UndoStep& step = StepAt(k);
     const ReplacedRecord& record = m_journalRead.replaced[static_cast<std::size_t>(step.record)];
     struct stat st {};
+    if (lstat(record.kept.c_str(), &st) != 0 && errno == ENOENT &&
+        lstat(record.path.c_str(), &st) == 0 && FileIdentity::Of(st) == record.identity) {
+        // Back at its place already: an undo before was cut off after
+        // putting it back, before its record (or its .trashinfo went).
+        if (!record.info.empty() && IsTrashInfoOf(record.info, record.path)) {
+            unlink(record.info.c_str());
+        }
+        if (m_journal != nullptr) {
+            m_journal->ReplacedUndone(record.kept);
+        }
+        Done(k);
+        return;
+    }
     if (lstat(record.kept.c_str(), &st) != 0 || FileIdentity::Of(st) != record.identity) {
         Fail(k, Translate("RunUndo", kRenamedSince));
         return;
@@ -260,7 +305,7 @@ void Undo::PutBack(std::int32_t k) {
 }
 
 void Undo::RemoveFolder(std::int32_t k) {
-    if (rmdir(StepAt(k).path.c_str()) != 0) {
+    if (rmdir(StepAt(k).path.c_str()) != 0 && errno != ENOENT) {
         Fail(k, ErrorText(errno));
         return;
     }

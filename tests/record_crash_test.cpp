@@ -156,13 +156,20 @@ void MakeFilesIn(const std::string& folder, const std::vector<FileSpec>& files) 
 
 class RecordCrash : public testing::TestWithParam<Case> {};
 
-// Kills the run right after each record of its journal in turn (the step
-// after that record not yet begun), up to the run that ends by itself.
+// Kills the run just before and right after each record of its journal in
+// turn (before: the step the record describes may be done or not; after:
+// the step after that record not yet begun), up to the run that ends by
+// itself.
 TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
     const Case& c = GetParam();
     bool finished = false;
-    for (std::int32_t record = 1; !finished; ++record) {
-        SCOPED_TRACE(std::string(c.name) + ", killed after record " + std::to_string(record));
+    for (std::int32_t kill = 2; !finished; ++kill) {
+        const std::int32_t record = kill / 2;
+        const test::KillPoint point =
+            kill % 2 == 0 ? test::KillPoint::BeforeRecord : test::KillPoint::AfterRecord;
+        SCOPED_TRACE(std::string(c.name) + ", killed " +
+                     (point == test::KillPoint::BeforeRecord ? "before" : "after") + " record " +
+                     std::to_string(record));
         const test::StateHome state;
         TempFolder dir;
         const std::unique_ptr<TempFolder> across =
@@ -189,7 +196,7 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         options.start = c.start;
         options.sortMode = c.sort;
         options.mode = c.move ? RunMode::Move : RunMode::Copy;
-        const test::TracedEnd end = test::RunKilledAtRecord(options, record, state.Path());
+        const test::TracedEnd end = test::RunKilledAtRecord(options, record, point, state.Path());
         ASSERT_NE(end, test::TracedEnd::Failed);
         finished = end == test::TracedEnd::Finished;
 

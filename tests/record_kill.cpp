@@ -102,7 +102,7 @@ TracedEnd Abandon(pid_t child) {
 
 }  // namespace
 
-TracedEnd RunKilledAtRecord(const RunOptions& options, std::int32_t record,
+TracedEnd RunKilledAtRecord(const RunOptions& options, std::int32_t record, KillPoint point,
                             const std::string& stateFolder) {
     // /proc names files by their real paths.
     char* real = realpath(stateFolder.c_str(), nullptr);
@@ -168,17 +168,23 @@ TracedEnd RunKilledAtRecord(const RunOptions& options, std::int32_t record,
             ADD_FAILURE() << "ptrace(PTRACE_GET_SYSCALL_INFO): " << std::strerror(errno);
             return Abandon(child);
         }
+        bool killNow = false;
         if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
             journal =
                 IsWrite(info.entry.nr) ? JournalOf(child, info.entry.args[0], state) : std::nullopt;
+            // A kill at a system call's entry stops it from ever running.
+            killNow =
+                journal && point == KillPoint::BeforeRecord && CountLines(*journal) >= record - 1;
         } else if (info.op == PTRACE_SYSCALL_INFO_EXIT && journal) {
-            if (info.exit.is_error == 0 && CountLines(*journal) >= record) {
-                kill(child, SIGKILL);
-                while (WaitFor(child, status) && !WIFSIGNALED(status) && !WIFEXITED(status)) {
-                }
-                return TracedEnd::Killed;
-            }
+            killNow = point == KillPoint::AfterRecord && info.exit.is_error == 0 &&
+                      CountLines(*journal) >= record;
             journal.reset();
+        }
+        if (killNow) {
+            kill(child, SIGKILL);
+            while (WaitFor(child, status) && !WIFSIGNALED(status) && !WIFEXITED(status)) {
+            }
+            return TracedEnd::Killed;
         }
     }
 }

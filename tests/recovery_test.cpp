@@ -20,6 +20,7 @@
 #include "run_undo.h"
 #include "state_home.h"
 #include "temp_folder.h"
+#include "trash.h"
 
 namespace tessaly {
 namespace {
@@ -235,6 +236,100 @@ TEST(Recovery, AMoveCutOffBeforeItsSourceWentBecomesACopy) {
         }
         EXPECT_EQ(test::ReadFile(source + "/a.jpg"), c.sourceBytes);
         std::filesystem::remove_all(source);
+    }
+}
+
+// A record is written just before its step: the last records of a cut
+// journal may name steps that never happened. Those are settled against
+// the disk; a record whose file is nowhere it should be stays as it is.
+TEST(Recovery, SettlesRecordsOfStepsThatNeverHappened) {
+    struct Case {
+        const char* what;
+        // Writes the records (and makes what the run did); gives the path of
+        // a .trashinfo the case wrote, or "".
+        std::function<std::string(const TempFolder&, JournalWriter&)> records;
+        std::int32_t left;  // records left to undo afterwards
+        bool infoStays;
+    };
+    const auto trashInfo = [](const std::string& name, const std::string& names) {
+        const std::string trash = HomeTrash();
+        std::filesystem::create_directories(trash + "/info");
+        std::filesystem::create_directories(trash + "/files");
+        const std::string info = trash + "/info/" + name + ".trashinfo";
+        std::ofstream(info) << "[Trash Info]\nPath=" << names
+                            << "\nDeletionDate=2026-01-02T03:04:05\n";
+        return info;
+    };
+    const auto replaced = [](const TempFolder& dir, JournalWriter& writer,
+                             const std::string& info) {
+        dir.MakeFile("d/IMG1.jpg", "old");
+        writer.Replaced({dir.At("d/IMG1.jpg"), HomeTrash() + "/files/IMG1.jpg", info,
+                         IdentityOf(dir.At("d/IMG1.jpg"))});
+    };
+    const std::vector<Case> cases = {
+        {"a move whose file is still at its source",
+         [](const TempFolder& dir, JournalWriter& writer) {
+             writer.Done(
+                 {0, true, dir.At("s/a.jpg"), dir.At("d/IMG1.jpg"), IdentityOf(dir.At("s/a.jpg"))});
+             return std::string();
+         },
+         0, false},
+        {"a move that happened",
+         [](const TempFolder& dir, JournalWriter& writer) {
+             writer.Done(
+                 {0, true, dir.At("s/a.jpg"), dir.At("d/IMG1.jpg"), IdentityOf(dir.At("s/a.jpg"))});
+             std::filesystem::rename(dir.At("s/a.jpg"), dir.At("d/IMG1.jpg"));
+             return std::string();
+         },
+         1, false},
+        {"a move whose file is at neither place as recorded",
+         [](const TempFolder& dir, JournalWriter& writer) {
+             writer.Done(
+                 {0, true, dir.At("s/a.jpg"), dir.At("d/IMG1.jpg"), IdentityOf(dir.At("s/a.jpg"))});
+             dir.MakeFile("s/a.jpg", "changed since");
+             return std::string();
+         },
+         1, false},
+        {"a copy never named",
+         [](const TempFolder& dir, JournalWriter& writer) {
+             FileIdentity copy = IdentityOf(dir.At("s/a.jpg"));
+             copy.inode += 1000000;
+             writer.Done({0, false, dir.At("s/a.jpg"), dir.At("d/IMG1.jpg"), copy});
+             return std::string();
+         },
+         0, false},
+        {"a replaced file that never left, its .trashinfo written",
+         [&](const TempFolder& dir, JournalWriter& writer) {
+             const std::string info = trashInfo("IMG1.jpg", dir.At("d/IMG1.jpg"));
+             replaced(dir, writer, info);
+             return info;
+         },
+         0, false},
+        {"a replaced file that never left, a .trashinfo of another file at the named one",
+         [&](const TempFolder& dir, JournalWriter& writer) {
+             const std::string info = trashInfo("IMG1.jpg", dir.At("d/other.jpg"));
+             replaced(dir, writer, info);
+             return info;
+         },
+         0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::StateHome state;
+        TempFolder dir;
+        dir.MakeFile("s/a.jpg", "a");
+        dir.MakeFolder("d");
+        CutJournal journal(dir.At("s"), dir.At("d"), true);
+        const std::string info = c.records(dir, *journal);
+        const std::string path = journal.Close();
+        const std::vector<std::string> before = FolderTree(dir.Path());
+
+        const std::string told = RecoverInterruptedRuns();
+        EXPECT_EQ(FolderTree(dir.Path()), before) << told;
+        EXPECT_EQ(ReadJournal(path).LeftToUndo(), c.left) << told;
+        if (!info.empty()) {
+            EXPECT_EQ(std::filesystem::exists(info), c.infoStays);
+        }
     }
 }
 

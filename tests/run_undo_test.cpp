@@ -16,6 +16,7 @@
 
 #include "batch_run.h"
 #include "run_helpers.h"
+#include "run_journal.h"
 #include "state_home.h"
 #include "temp_folder.h"
 
@@ -128,6 +129,31 @@ const Case kCases[] = {
      [](const TempFolder& dir) { std::filesystem::remove(dir.At("d/IMG01.jpg")); },
      {"d/", "s/", "s/b.jpg=b"},
      1},
+    // An undo cut off between a step and its record leaves the step done
+    // and the journal saying otherwise: the next undo finds it as it wants.
+    {"a move back done by an undo cut off before its record",
+     {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}, {"d/", ""}},
+     [](const TempFolder& dir) { return Options(dir, "s", "d", true); },
+     [](const TempFolder& dir) {
+         std::filesystem::rename(dir.At("d/IMG01.jpg"), dir.At("s/a.jpg"));
+     },
+     {"d/", "s/", "s/a.jpg=a", "s/b.jpg=b"},
+     0},
+    {"a copy removed before the undo",
+     {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}, {"d/", ""}},
+     [](const TempFolder& dir) { return Options(dir, "s", "d", false); },
+     [](const TempFolder& dir) { std::filesystem::remove(dir.At("d/IMG02.jpg")); },
+     {"d/", "s/", "s/a.jpg=a", "s/b.jpg=b"},
+     0},
+    {"a file at its old place that is not the moved one",
+     {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}, {"d/", ""}},
+     [](const TempFolder& dir) { return Options(dir, "s", "d", true); },
+     [](const TempFolder& dir) {
+         std::filesystem::remove(dir.At("d/IMG01.jpg"));
+         dir.MakeFile("s/a.jpg", "new a");
+     },
+     {"d/", "s/", "s/a.jpg=new a", "s/b.jpg=b"},
+     1},
     {"a run into a new subfolder with a list file",
      {{"s/a.jpg", "a"}, {"d/", ""}},
      [](const TempFolder& dir) {
@@ -238,6 +264,30 @@ TEST(UndoRun, AKilledRunLeavesAJournalThatUndoes) {
         EXPECT_TRUE(UndoNewest().failures.empty());
         EXPECT_EQ(FolderTree(dir.Path()), before);
     }
+}
+
+// A replaced file that an undo cut off had put back, its .trashinfo and
+// its record not yet gone: the next undo ends what it began.
+TEST(UndoRun, AReplacedFileAlreadyBackIsDone) {
+    const test::StateHome state;
+    TempFolder dir;
+    dir.MakeFile("s/a.jpg", "a");
+    dir.MakeFile("d/IMG01.jpg", "old");
+    ASSERT_TRUE(test::RunConfirmed(Options(dir, "s", "d", false)).transfer.failures.empty());
+    const Journal journal = ReadJournal(test::NewestJournal());
+    ASSERT_EQ(journal.replaced.size(), 1u);
+    const ReplacedRecord& replaced = journal.replaced[0];
+    ASSERT_FALSE(replaced.info.empty());
+    // The undo removed the copy and recorded it, then put the old file back.
+    std::filesystem::remove(dir.At("d/IMG01.jpg"));
+    JournalWriter::Append(test::NewestJournal())->Undone(journal.done.at(0).number);
+    std::filesystem::rename(replaced.kept, replaced.path);
+
+    EXPECT_TRUE(UndoNewest().failures.empty());
+    EXPECT_EQ(FolderTree(dir.Path()),
+              (std::vector<std::string>{"d/", "d/IMG01.jpg=old", "s/", "s/a.jpg=a"}));
+    EXPECT_FALSE(std::filesystem::exists(replaced.info));
+    EXPECT_EQ(ReadJournal(test::NewestJournal()).LeftToUndo(), 0);
 }
 
 TEST(UndoRun, AMoveAcrossFileSystemsGoesBack) {
