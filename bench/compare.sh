@@ -164,10 +164,20 @@ settle() {
 
 # compare_copy NAME COUNT BYTES: copies of COUNT files of BYTES bytes into a
 # fresh folder each run, ours against cp.
+#
+# Every copy takes memory for the pages it writes, and memory freed a moment
+# ago is much quicker to take than memory left unused for a while (a virtual
+# machine that gives its free memory back to the host has each such page
+# mapped in again on first touch). Each timed copy therefore follows the
+# removal of a copy of the same size: the one of the other side, and for the
+# first of ours an untimed copy made and removed before it.
 compare_copy() {
     local name=$1 count=$2 bytes=$3
     local src=$WORK/copy-src ours=() tools=() i
     "$BENCH_TRANSFER" make "$src" "$count" "$bytes"
+    mkdir "$WORK/copy-cp"
+    cp_copy "$src" "$WORK/copy-cp"
+    rm -rf "$WORK/copy-cp"
     for ((i = 0; i < REPEATS; ++i)); do
         mkdir "$WORK/copy-ours"
         settle

@@ -135,6 +135,32 @@ std::string NumberedName(const std::string& name, int n, const char* word) {
            std::to_string(n) + ext;
 }
 
+// Lets the kernel drop the cached pages of a file that has just gone into the
+// trash, where it is seldom read again. The copy that takes its name then
+// reuses those pages, as a copy that writes over a file does, instead of
+// needing as much memory again: memory that was not in use lately can cost
+// far more than the copy itself (a virtual machine that has given its free
+// memory back to its host must have every such page mapped in again). Only
+// pages already on disk are dropped: pages not written yet stay, and their
+// writing starts now rather than a little later, without waiting for it. A
+// hint: nothing depends on it working. Only a regular file is opened (read
+// only, without waiting), in the trash's own folder, which nobody else can
+// write into.
+void ReleaseCachedPages(int files, const std::string& name) {
+    struct stat kept {};
+    if (fstatat(files, name.c_str(), &kept, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(kept.st_mode)) {
+        return;
+    }
+    const UniqueFd fd(
+        openat(files, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened {};
+    if (!fd.Valid() || fstat(fd.Get(), &opened) != 0 || opened.st_dev != kept.st_dev ||
+        opened.st_ino != kept.st_ino) {
+        return;
+    }
+    static_cast<void>(posix_fadvise(fd.Get(), 0, 0, POSIX_FADV_DONTNEED));
+}
+
 // Moves the file into trash, with its .trashinfo; false when this trash
 // cannot take it.
 bool IntoTrash(int dir, const std::string& folder, const std::string& name,
@@ -175,6 +201,7 @@ bool IntoTrash(int dir, const std::string& folder, const std::string& name,
         const int error = RenameWithoutReplacing(dir, name, files.Get(), trashName);
         if (error == 0) {
             kept = {JoinPath(filesPath, trashName), JoinPath(infoPath, infoName)};
+            ReleaseCachedPages(files.Get(), trashName);
             return true;
         }
         unlinkat(info.Get(), infoName.c_str(), 0);
