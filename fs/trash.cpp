@@ -162,60 +162,10 @@ void ReleaseCachedPages(int files, const std::string& name) {
 }
 
 // Moves the file into trash, with its .trashinfo; false when this trash
-// cannot take it.
+// cannot take it. Each place is told to note before it is used.
 bool IntoTrash(int dir, const std::string& folder, const std::string& name,
-               const std::string& trash, const std::string& top, KeptFile& kept) {
-    const std::string filesPath = JoinPath(trash, "files");
-    const std::string infoPath = JoinPath(trash, "info");
-    if (!IsOwnFolder(filesPath) || !IsOwnFolder(infoPath)) {
-        return false;
-    }
-    const UniqueFd files(open(filesPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    const UniqueFd info(open(infoPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!files.Valid() || !info.Valid()) {
-        return false;
-    }
-    std::string original = JoinPath(folder, name);
-    if (!top.empty() && top != "/") {
-        original = original.substr(top.size() + 1);
-    } else if (top == "/") {
-        original = original.substr(1);
-    }
-    const std::string text =
-        "[Trash Info]\nPath=" + Escaped(original) + "\nDeletionDate=" + Now() + "\n";
-    for (int n = 1; n <= kMaxTries; ++n) {
-        const std::string trashName = NumberedName(name, n, nullptr);
-        const std::string infoName = trashName + ".trashinfo";
-        UniqueFd out(openat(info.Get(), infoName.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!out.Valid()) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            return false;
-        }
-        if (WriteAll(out.Get(), text) != 0 || out.Close() != 0) {
-            unlinkat(info.Get(), infoName.c_str(), 0);
-            return false;
-        }
-        const int error = RenameWithoutReplacing(dir, name, files.Get(), trashName);
-        if (error == 0) {
-            kept = {JoinPath(filesPath, trashName), JoinPath(infoPath, infoName)};
-            ReleaseCachedPages(files.Get(), trashName);
-            return true;
-        }
-        unlinkat(info.Get(), infoName.c_str(), 0);
-        if (error != EEXIST) {
-            return false;
-        }
-    }
-    return false;
-}
-
-// As IntoTrash, with every place told to note before it is used.
-bool IntoTrashNoted(int dir, const std::string& folder, const std::string& name,
-                    const std::string& trash, const std::string& top, KeptFile& kept,
-                    const KeptPlaceNote& note) {
+               const std::string& trash, const std::string& top, KeptFile& kept,
+               const KeptPlaceNote& note) {
     const std::string filesPath = JoinPath(trash, "files");
     const std::string infoPath = JoinPath(trash, "info");
     if (!IsOwnFolder(filesPath) || !IsOwnFolder(infoPath)) {
@@ -261,6 +211,7 @@ bool IntoTrashNoted(int dir, const std::string& folder, const std::string& name,
         }
         if (error == 0) {
             kept = place;
+            ReleaseCachedPages(files.Get(), trashName);
             return true;
         }
         unlinkat(info.Get(), infoName.c_str(), 0);
@@ -313,40 +264,16 @@ std::string HomeTrash() {
     return {};
 }
 
-int KeepReplacedFile(int dir, const std::string& folder, const std::string& name, KeptFile& kept) {
+int KeepReplacedFile(int dir, const std::string& folder, const std::string& name, KeptFile& kept,
+                     const KeptPlaceNote& noteWanted) {
+    const KeptPlaceNote note = noteWanted ? noteWanted : [](const KeptFile&, bool) {};
     struct stat st {};
     if (fstat(dir, &st) != 0) {
         return errno;
     }
     std::string top;
     const std::string trash = TrashFor(folder, st.st_dev, top);
-    if (!trash.empty() && IntoTrash(dir, folder, name, trash, top, kept)) {
-        return 0;
-    }
-    // No usable trash: beside its old place, under a name that says why.
-    for (int n = 1; n <= kMaxTries; ++n) {
-        const std::string beside = NumberedName(name, n, "replaced");
-        const int error = RenameWithoutReplacing(dir, name, dir, beside);
-        if (error == 0) {
-            kept = {JoinPath(folder, beside), {}};
-            return 0;
-        }
-        if (error != EEXIST) {
-            return error;
-        }
-    }
-    return EEXIST;
-}
-
-int KeepReplacedFileNoted(int dir, const std::string& folder, const std::string& name,
-                          KeptFile& kept, const KeptPlaceNote& note) {
-    struct stat st {};
-    if (fstat(dir, &st) != 0) {
-        return errno;
-    }
-    std::string top;
-    const std::string trash = TrashFor(folder, st.st_dev, top);
-    if (!trash.empty() && IntoTrashNoted(dir, folder, name, trash, top, kept, note)) {
+    if (!trash.empty() && IntoTrash(dir, folder, name, trash, top, kept, note)) {
         return 0;
     }
     for (int n = 1; n <= kMaxTries; ++n) {

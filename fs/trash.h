@@ -14,25 +14,23 @@ struct KeptFile {
     std::string info;  // its .trashinfo; empty when it is kept beside its old place
 };
 
-// Moves the file name in the folder dir refers to (whose absolute path is
-// folder) out of the way into the trash: the home trash when it is on the same
-// file system, else the trash at the top of the file system the file is on
-// (".Trash/UID" where an administrator made ".Trash", else ".Trash-UID").
-// Without a usable trash the file is renamed beside itself to
-// "NAME.replaced-N.EXT". Never replaces a file. Returns 0 or the errno.
-[[nodiscard]] int KeepReplacedFile(int dir, const std::string& folder, const std::string& name,
-                                   KeptFile& kept);
-
 // Told where a replaced file is about to be kept (taken true), before
 // anything changes on disk for it, and told again (taken false) when it
 // could not be kept there after all.
 using KeptPlaceNote = std::function<void(const KeptFile& place, bool taken)>;
 
-// As KeepReplacedFile, but each place is chosen before the file goes there
-// and told to note first, before its .trashinfo is written and before the
-// file moves: a journal written by note knows every place a file may be in.
-[[nodiscard]] int KeepReplacedFileNoted(int dir, const std::string& folder, const std::string& name,
-                                        KeptFile& kept, const KeptPlaceNote& note);
+// Moves the file name in the folder dir refers to (whose absolute path is
+// folder) out of the way into the trash: the home trash when it is on the same
+// file system, else the trash at the top of the file system the file is on
+// (".Trash/UID" where an administrator made ".Trash", else ".Trash-UID").
+// Without a usable trash the file is renamed beside itself to
+// "NAME.replaced-N.EXT". Never replaces a file. Each place is chosen before
+// the file goes there and told to note first, before its .trashinfo is
+// written and before the file moves: a journal written by note knows every
+// place a file may be in. A file gone to the trash gives its cached pages
+// back, so that what takes its name can use them. Returns 0 or the errno.
+[[nodiscard]] int KeepReplacedFile(int dir, const std::string& folder, const std::string& name,
+                                   KeptFile& kept, const KeptPlaceNote& note = {});
 
 // Whether info is a .trashinfo of the user's own that names path (as
 // KeepReplacedFile writes it, relative to the top of a file system or not).

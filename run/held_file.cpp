@@ -82,7 +82,7 @@ int KeepAndRecord(int dir, const std::string& folder, const std::string& name,
         return 0;  // nothing to keep
     }
     const std::string path = JoinPath(folder, name);
-    return KeepReplacedFileNoted(dir, folder, name, kept, [&](const KeptFile& place, bool taken) {
+    return KeepReplacedFile(dir, folder, name, kept, [&](const KeptFile& place, bool taken) {
         if (journal == nullptr) {
             return;
         }

@@ -30,7 +30,7 @@ inline constexpr const char* kHeldSuffix = ".held";
                                            const std::vector<std::string>& paths);
 
 // Moves the file name in the folder dir refers to (whose path is folder),
-// which a run is about to replace, out of the way (see KeepReplacedFileNoted)
+// which a run is about to replace, out of the way (see KeepReplacedFile)
 // and records in the journal where it goes, for undo: the record comes
 // first, then the file moves, and a place the file could not take is
 // recorded as put back. kept stays empty when no file stands there. Returns
