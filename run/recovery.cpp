@@ -160,6 +160,8 @@ private:
     void Hold(const JournalHold& hold);
     void UnfinishedMoves();
     void Temporaries();
+    // The moved file of a live record that st is, if any.
+    [[nodiscard]] const DoneRecord* MovedThrough(const struct stat& st) const;
     [[nodiscard]] bool InRunFolder(const std::string& folder) const;
     JournalWriter* Writer();
 
@@ -394,6 +396,18 @@ void Recovery::UnfinishedMoves() {
     }
 }
 
+const DoneRecord* Recovery::MovedThrough(const struct stat& st) const {
+    const FileIdentity identity = FileIdentity::Of(st);
+    for (std::size_t k = 0; k < m_journal.done.size(); ++k) {
+        const DoneRecord& record = m_journal.done[k];
+        if (!m_journal.undone[k] && record.move && record.identity == identity &&
+            m_journal.Inside(record.source) && m_journal.Inside(record.dest)) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
 void Recovery::Temporaries() {
     // Named for the process that wrote the journal: the temporary files of
     // another program's run at work now are never touched.
@@ -435,6 +449,18 @@ void Recovery::Temporaries() {
                 continue;
             }
             const std::string path = *folder + (folder->ends_with('/') ? "" : "/") + name;
+            if (const DoneRecord* moved = MovedThrough(st)) {
+                // A file of the run caught between its two names, as a change
+                // of letter case only takes them: it goes on to its new name.
+                const std::string now = PutUnderRealName(path, {moved->dest, moved->source});
+                if (now == path) {
+                    Tell(path, ErrorText(errno));
+                } else {
+                    m_lines.push_back(Shown(path) + " → " + Shown(now));
+                    ++m_putBack;
+                }
+                continue;
+            }
             if (unlinkat(dir.Get(), name.c_str(), 0) == 0) {
                 Tell(path, kRemovedTemporary);
             } else {

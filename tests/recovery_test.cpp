@@ -401,6 +401,28 @@ TEST(Recovery, RemovesOnlyTheRunsOwnTemporaryFiles) {
     EXPECT_TRUE(ReadJournal(path).ended);
 }
 
+// A file renamed through a temporary name (a change of letter case only)
+// when the run was killed is the run's file, not a half copy: it goes on to
+// its new name, and undo takes it back.
+TEST(Recovery, AFileCaughtBetweenItsTwoNamesGoesOnToItsNewName) {
+    const test::StateHome state;
+    TempFolder dir;
+    const std::string between = ".tessaly-" + std::to_string(getpid()) + "-3.tmp";
+    dir.MakeFile("x/" + between, "the only picture");
+    CutJournal journal(dir.At("x"), dir.At("x"), true);
+    journal->Done(
+        {0, true, dir.At("x/A.JPG"), dir.At("x/a.jpg"), IdentityOf(dir.At("x/" + between))});
+    const std::string path = journal.Close();
+
+    const std::string told = RecoverInterruptedRuns();
+    EXPECT_TRUE(Contains(told, dir.At("x/" + between) + " → " + dir.At("x/a.jpg"))) << told;
+    EXPECT_EQ(FolderTree(dir.At("x")), (std::vector<std::string>{"a.jpg=the only picture"}));
+    UndoPlan plan = PlanUndo(path);
+    test::NoProgress progress;
+    EXPECT_TRUE(UndoRun(plan, progress).failures.empty());
+    EXPECT_EQ(FolderTree(dir.At("x")), (std::vector<std::string>{"A.JPG=the only picture"}));
+}
+
 // The report names paths as the caller writes them.
 class BracketPaths : public test::RecordingSink {
 public:
