@@ -86,6 +86,9 @@ std::string Executor::GiveBack(std::int32_t step, const std::vector<std::string>
     if (!homes.empty() && now == homes.front()) {
         return {};
     }
+    if (now != path) {
+        Rehomed(step, now);
+    }
     return FillText(Translate("Report", "（ファイルは次の名前で残っています: %1）"), {now});
 }
 

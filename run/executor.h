@@ -77,6 +77,9 @@ protected:
     // Whether the held file of a step is a spare copy of a source that is
     // still whole, which is simply removed when it is not needed.
     [[nodiscard]] virtual bool HeldIsSpare(std::int32_t /*step*/) const { return false; }
+    // A held file that could not take its step's place went to now, which
+    // is not its first home: the journal learns where it is.
+    virtual void Rehomed(std::int32_t /*step*/, const std::string& /*now*/) {}
     [[nodiscard]] virtual Outcome& OutcomeOf(std::int32_t step) = 0;
     // The path a failure of the step names.
     [[nodiscard]] virtual std::string PathOf(std::int32_t step) const = 0;

@@ -93,6 +93,13 @@ private:
         // run took the source's name since.
         return !m_move && !m_nameTaken[static_cast<std::size_t>(i)];
     }
+    void Rehomed(std::int32_t i, const std::string& now) override {
+        // The source's content is there now: an undo takes it back.
+        struct stat st {};
+        if (m_journal != nullptr && lstat(now.c_str(), &st) == 0) {
+            m_journal->Done({0, true, SourceOf(i), now, FileIdentity::Of(st)});
+        }
+    }
     [[nodiscard]] Outcome& OutcomeOf(std::int32_t i) override { return Row(i).outcome; }
     [[nodiscard]] std::string PathOf(std::int32_t i) const override { return SourceOf(i); }
     void Finish() override { FinishAcross(); }
