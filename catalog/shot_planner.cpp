@@ -74,11 +74,21 @@ public:
         m_slots.resize(std::bit_ceil(std::max<std::size_t>(entries + entries / 2, 16)));
     }
 
-    // The number index of the shot of entry i, whose shared part is `stem`;
-    // a new shot takes `next`.
-    std::int32_t IndexOf(std::int32_t i, std::string_view stem, std::int32_t next) {
+    // The hash of the shot of entry i, whose shared part is `stem`.
+    [[nodiscard]] std::uint64_t HashOf(std::int32_t i, std::string_view stem) {
+        return HashName(stem, m_fold, m_codePage, FolderHash(m_catalog.At(i).folder));
+    }
+
+    // Fetches the slot where the look-up of that hash begins ahead of time.
+    void Prefetch(std::uint64_t hash) const {
+        __builtin_prefetch(&m_slots[static_cast<std::size_t>(hash) & (m_slots.size() - 1)]);
+    }
+
+    // The number index of the shot of entry i, whose shared part is `stem`
+    // with that hash; a new shot takes `next`.
+    std::int32_t IndexOf(std::int32_t i, std::string_view stem, std::uint64_t hash,
+                         std::int32_t next) {
         const FileEntry& entry = m_catalog.At(i);
-        const std::uint64_t hash = HashName(stem, m_fold, m_codePage, FolderHash(entry.folder));
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
             Slot& slot = m_slots[at];
@@ -142,8 +152,13 @@ std::size_t ShotStemLength(std::string_view name) {
     return name.starts_with('.') ? 0 : name.size();
 }
 
-std::vector<std::int32_t> NumberIndices(const FileCatalog& catalog, std::int32_t count,
-                                        bool groupShots, bool foldsCase, std::int32_t& numbers) {
+namespace {
+
+// NumberIndices, which with groupShots also gives each row's ShotStemLength
+// in `stems` (its place is left as it is for rows skipped by the import marks).
+std::vector<std::int32_t> ShotIndices(const FileCatalog& catalog, std::int32_t count,
+                                      bool groupShots, bool foldsCase, std::int32_t& numbers,
+                                      std::vector<std::uint32_t>& stems) {
     const std::int32_t rows =
         std::min(std::max(count, 0), static_cast<std::int32_t>(catalog.entries.size()));
     std::vector<std::int32_t> indices(static_cast<std::size_t>(rows), -1);
@@ -156,24 +171,53 @@ std::vector<std::int32_t> NumberIndices(const FileCatalog& catalog, std::int32_t
         }
         return indices;
     }
+    // First each row's shared part and its hash, in one pass over the
+    // entries; then the look-ups, each fetching the slot of a row further on,
+    // so that the table is not waited for row by row.
     ShotTable shots(catalog, static_cast<std::size_t>(rows), foldsCase);
+    stems.assign(static_cast<std::size_t>(rows), 0);
+    std::vector<std::uint64_t> hashes(static_cast<std::size_t>(rows), 0);
+    constexpr std::int32_t kAhead = 16;
     for (std::int32_t i = 0; i < rows; ++i) {
+        if (i + kAhead < rows) {
+            // The names lie wherever the scan put them, in no order.
+            __builtin_prefetch(catalog.At(i + kAhead).name.data());
+        }
+        const auto at = static_cast<std::size_t>(i);
+        if (!catalog.import.Skipped(i)) {
+            const std::string_view name = catalog.At(i).name;
+            stems[at] = static_cast<std::uint32_t>(ShotStemLength(name));
+            hashes[at] = shots.HashOf(i, name.substr(0, stems[at]));
+        }
+    }
+    for (std::int32_t i = 0; i < rows; ++i) {
+        if (i + kAhead < rows) {
+            shots.Prefetch(hashes[static_cast<std::size_t>(i + kAhead)]);
+        }
         if (catalog.import.Skipped(i)) {
             continue;
         }
-        const std::string_view name = catalog.At(i).name;
-        const std::size_t stem = ShotStemLength(name);
-        if (stem == 0) {
-            indices[static_cast<std::size_t>(i)] = numbers++;  // a shot of its own
+        const auto at = static_cast<std::size_t>(i);
+        if (stems[at] == 0) {
+            indices[at] = numbers++;  // a shot of its own
             continue;
         }
-        const std::int32_t index = shots.IndexOf(i, name.substr(0, stem), numbers);
-        indices[static_cast<std::size_t>(i)] = index;
+        const std::int32_t index = shots.IndexOf(
+            i, std::string_view(catalog.At(i).name).substr(0, stems[at]), hashes[at], numbers);
+        indices[at] = index;
         if (index == numbers) {
             ++numbers;
         }
     }
     return indices;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> NumberIndices(const FileCatalog& catalog, std::int32_t count,
+                                        bool groupShots, bool foldsCase, std::int32_t& numbers) {
+    std::vector<std::uint32_t> stems;
+    return ShotIndices(catalog, count, groupShots, foldsCase, numbers, stems);
 }
 
 std::int32_t PlanShotNames(FileCatalog& catalog, std::int32_t count, std::string_view prefix,
@@ -183,8 +227,9 @@ std::int32_t PlanShotNames(FileCatalog& catalog, std::int32_t count, std::string
                               : extCase == ExtensionCase::ExtUpper ? CaseFold::ToUpper
                                                                    : CaseFold::Keep;
     std::int32_t numbers = 0;
+    std::vector<std::uint32_t> stems;
     const std::vector<std::int32_t> indices =
-        NumberIndices(catalog, count, groupShots, foldsCase, numbers);
+        ShotIndices(catalog, count, groupShots, foldsCase, numbers, stems);
     for (std::size_t j = 0; j < indices.size(); ++j) {
         if (indices[j] < 0) {
             continue;  // already in the destination: destName names that file
@@ -193,7 +238,7 @@ std::int32_t PlanShotNames(FileCatalog& catalog, std::int32_t count, std::string
         const std::string_view name = entry.name;
         std::size_t restAt = 0;
         if (groupShots) {
-            restAt = ShotStemLength(name);
+            restAt = stems[j];
         } else {
             const std::size_t dot = name.rfind('.');
             restAt = dot == std::string_view::npos ? name.size() : dot;
