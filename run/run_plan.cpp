@@ -69,7 +69,7 @@ UniqueFd OpenNearestFolder(const std::string& folder) {
 
 bool IsUsableName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+           name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
 std::string ClashReason(Clash clash) {
@@ -236,7 +236,11 @@ void Planner::GroupByName() {
     keyed.reserve(m_rows);
     for (std::size_t i = 0; i < m_rows; ++i) {
         if (Row(i).clash == Clash::None && IsUsableName(Entry(i).destName)) {
-            keyed.push_back({m_hasher(DestKey(i)), static_cast<std::int32_t>(i)});
+            // A name that is not folded is its own key: its hash needs no copy.
+            const std::size_t hash = m_plan.foldsCase
+                                         ? m_hasher(DestKey(i))
+                                         : std::hash<std::string_view>{}(Entry(i).destName);
+            keyed.push_back({hash, static_cast<std::int32_t>(i)});
         }
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
