@@ -39,6 +39,14 @@ std::uint64_t HashOf(const FileStamp& stamp) {
     return h;
 }
 
+// The names of a folder as one look found them, each followed by a NUL, and
+// the folder's own stamp before that look.
+struct FolderListing {
+    bool valid = false;
+    FileStamp folder;
+    std::string names;
+};
+
 // The digests of the contents read so far, by the whole stamp of the file
 // read. One comparison at a time uses it (the list refresh and a run may
 // come from different threads): it holds the lock for its whole length.
@@ -98,7 +106,11 @@ public:
         std::vector<Known>().swap(m_known);
         std::vector<std::uint32_t>().swap(m_places);
         m_usedNow = 0;
+        m_listing = {};
     }
+
+    // The names of the destination folder compared last.
+    FolderListing& Listing() { return m_listing; }
 
 private:
     struct Known {
@@ -131,6 +143,7 @@ private:
     std::vector<std::uint32_t> m_places;  // places in m_known, or kFree
     std::size_t m_usedNow = 0;            // digests the comparison under way used
     std::uint64_t m_generation = 1;
+    FolderListing m_listing;
 };
 
 ContentCache& Cache() {
@@ -252,6 +265,34 @@ bool DigestBefore(const ContentDigest& a, const ContentDigest& b) {
     return a.high != b.high ? a.high < b.high : a.low < b.low;
 }
 
+// Fills `listing` with the names of the folder open as `dir` but those of
+// unfinished copies and held files, unless it holds them already: a folder
+// whose own stamp did not change has gained, lost and renamed no name. Each
+// file is still looked at anew; where a file system keeps coarse times, a
+// name made within the tick of the last look may be missed until the folder
+// changes again, which leaves a file out of the comparison, never takes one
+// file for another.
+void ReadNames(int dir, FolderListing& listing) {
+    struct stat st {};
+    const bool stamped = fstat(dir, &st) == 0;
+    if (stamped && listing.valid && listing.folder == StampOf(st)) {
+        return;
+    }
+    // The stamp is taken before the names are read: a change while they are
+    // read shows at the next look.
+    listing.valid = stamped;
+    listing.folder = stamped ? StampOf(st) : FileStamp{};
+    listing.names.clear();
+    VisitNames(dir, [&listing](std::string_view name) {
+        // An unfinished copy or a held file is no picture.
+        if (!name.starts_with(".tessaly-")) {
+            listing.names.append(name);
+            listing.names.push_back('\0');
+        }
+        return true;
+    });
+}
+
 // A regular file of the destination with content.
 struct DestFile {
     FileStamp stamp;
@@ -261,21 +302,15 @@ struct DestFile {
 };
 
 // The destination as one comparison sees it: its regular files with content,
-// their names one after another (each ends in a NUL), and the files sorted
-// by size, those of one size in the order the folder lists them.
+// looked at now, sorted by size, those of one size in the order the folder
+// lists them.
 class Destination {
 public:
-    explicit Destination(int dest) {
+    Destination(int dest, const FolderListing& listing) : m_names(listing.names) {
         std::size_t listed = 0;
-        VisitNames(dest, [&](std::string_view name) {
-            // An unfinished copy or a held file is no picture.
-            if (!name.starts_with(".tessaly-")) {
-                m_files.push_back({{}, {}, m_names.size(), listed++});
-                m_names.append(name);
-                m_names.push_back('\0');
-            }
-            return true;
-        });
+        for (std::size_t at = 0; at < m_names.size(); at = m_names.find('\0', at) + 1) {
+            m_files.push_back({{}, {}, at, listed++});
+        }
         std::vector<unsigned char> usable(m_files.size(), 0);
         OnTwoThreads(m_files.size(), [&](std::size_t from, std::size_t to) {
             for (std::size_t d = from; d < to; ++d) {
@@ -350,8 +385,8 @@ private:
         }
     };
 
+    const std::string& m_names;
     std::vector<DestFile> m_files;
-    std::string m_names;
     // For the first file of each size, once the files of that size were
     // read: one past the last readable one, plus one; else 0.
     std::vector<std::size_t> m_readableEnd;
@@ -374,13 +409,14 @@ std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t c
                      [](const std::optional<FileStamp>& source) { return source.has_value(); })) {
         return matched;
     }
-    Destination destination(dest.Get());
+    const std::unique_lock lock = Cache().Lock();
+    ReadNames(dest.Get(), Cache().Listing());
+    Destination destination(dest.Get(), Cache().Listing());
     const auto destDigest = [&destination, &dest](const DestFile& file) {
         return DigestFor(
             dest.Get(), [&] { return destination.Name(file); }, file.stamp);
     };
 
-    const std::unique_lock lock = Cache().Lock();
     for (std::size_t i = 0; i < rows; ++i) {
         if (!sources[i]) {
             continue;

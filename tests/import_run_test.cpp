@@ -519,6 +519,26 @@ TEST(FindImported, AFileChangedSinceTheLastComparisonIsComparedAnew) {
     }
 }
 
+TEST(FindImported, SeesWhatWasAddedToRemovedFromAndRenamedInTheLibrary) {
+    ForgetContents();
+    TempFolder dir;
+    test::MakeFiles(dir, {{"card/a.jpg", "AAAA"}, {"card/b.jpg", "CCCC"}, {"lib/x.jpg", "AAAA"}});
+    FileCatalog catalog;
+    ASSERT_EQ(ScanFolder(catalog, dir.At("card"), "*", 0), 2);
+    using Twins = std::map<std::string, std::string>;
+    EXPECT_EQ(TwinsByName(catalog, dir.At("lib")), (Twins{{"a.jpg", "x.jpg"}, {"b.jpg", ""}}));
+    test::MakeFiles(dir, {{"lib/w.jpg", "CCCC"}});
+    EXPECT_EQ(TwinsByName(catalog, dir.At("lib")), (Twins{{"a.jpg", "x.jpg"}, {"b.jpg", "w.jpg"}}));
+    ASSERT_EQ(unlink(dir.At("lib/x.jpg").c_str()), 0);
+    EXPECT_EQ(TwinsByName(catalog, dir.At("lib")), (Twins{{"a.jpg", ""}, {"b.jpg", "w.jpg"}}));
+    ASSERT_EQ(rename(dir.At("lib/w.jpg").c_str(), dir.At("lib/v.jpg").c_str()), 0);
+    EXPECT_EQ(TwinsByName(catalog, dir.At("lib")), (Twins{{"a.jpg", ""}, {"b.jpg", "v.jpg"}}));
+    // Another folder in the library's place.
+    ASSERT_EQ(rename(dir.At("lib").c_str(), dir.At("old").c_str()), 0);
+    test::MakeFiles(dir, {{"lib/u.jpg", "AAAA"}});
+    EXPECT_EQ(TwinsByName(catalog, dir.At("lib")), (Twins{{"a.jpg", "u.jpg"}, {"b.jpg", ""}}));
+}
+
 TEST(FindImported, FilesThatCannotBeReadLeaveTheOthersOfTheirSizeToCompare) {
     ForgetContents();
     TempFolder dir;
