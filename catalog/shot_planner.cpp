@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <unordered_map>
 
 #include "name_planner.h"
@@ -17,13 +18,46 @@ char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c;
 }
 
+// Eight bytes with each ASCII capital made small; every other byte stays.
+std::uint64_t LowerAsciiWord(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    const std::uint64_t low = word & (0x7F * kOnes);
+    // The top bit of each byte: set from 'A' on, and past 'Z'. No byte carries into the next.
+    const std::uint64_t fromA = low + (0x80 - 'A') * kOnes;
+    const std::uint64_t pastZ = low + (0x7F - 'Z') * kOnes;
+    const std::uint64_t capitals = fromA & ~pastZ & ~word & (0x80 * kOnes);
+    return word | (capitals >> 2);
+}
+
+std::uint64_t Stir(std::uint64_t hash, std::uint64_t part) {
+    hash = (hash ^ part) * 0x9E3779B97F4A7C15ULL;
+    return hash ^ (hash >> 29);
+}
+
 // The hash of a text as a folder that folds case (or not) compares it. Only
 // single-byte ASCII letters fold; the bytes of a multi-byte character are
 // taken as they are, so a Shift-JIS trail byte is never mistaken for a letter.
+// UTF-8 text, where no byte of a multi-byte character is ASCII, is taken
+// eight bytes at a time.
 std::uint64_t HashName(std::string_view text, bool fold, CodePage codePage, std::uint64_t hash) {
+    if (codePage == CodePage::Utf8) {
+        std::size_t i = 0;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, 8);
+            hash = Stir(hash, fold ? LowerAsciiWord(word) : word);
+        }
+        std::uint64_t tail = 0;
+        if (i < text.size()) {
+            std::memcpy(&tail, text.data() + i, text.size() - i);
+        }
+        hash = Stir(Stir(hash, fold ? LowerAsciiWord(tail) : tail), text.size());
+        hash = (hash ^ (hash >> 31)) * 0xBF58476D1CE4E5B9ULL;
+        return hash ^ (hash >> 32);
+    }
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (static_cast<unsigned char>(c) < 0x80 || codePage == CodePage::Utf8) {
+        if (static_cast<unsigned char>(c) < 0x80) {
             hash = (hash ^ static_cast<unsigned char>(fold ? LowerAscii(c) : c)) * kFnvPrime;
             ++i;
             continue;
