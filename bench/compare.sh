@@ -503,6 +503,8 @@ compare_refresh_skip() {
     printf 'refresh_skip_10k_ratio %s\n' "$(ratio "$first" "$read")"
     printf 'refresh_skip_10k_again_ms %s\n' "$later"
     printf 'refresh_skip_10k_again_ratio %s\n' "$(ratio "$later" "$first")"
+}
+
 # --- Capture times ----------------------------------------------------------------
 
 # What a picture tool reads of each file for the same order.

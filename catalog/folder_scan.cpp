@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -64,6 +65,99 @@ bool LeavesSomethingOut(int error) {
     return error != ENOENT && error != ENOTDIR && error != ELOOP;
 }
 
+// The modification times of one folder's files as FormatModifiedTime shows
+// them, with the C library asked about each UTC day only twice, at its first
+// and its last second: when those show two times a day apart to the second,
+// the clocks did not change that day, and every time of it is counted on
+// from the first. (Here, as for capture times, a change of the clocks is
+// taken never to be undone within the same day.) The times of a day on
+// which the clocks changed, and of years beyond four digits, are each
+// asked for. One per thread and pass.
+class LocalDays {
+public:
+    explicit LocalDays(std::size_t files)
+        : m_days(std::bit_ceil(std::clamp<std::size_t>(files, 16, 4096))) {}
+
+    TimeText Format(time_t seconds) {
+        constexpr std::int64_t kDay = 86400;
+        constexpr std::int64_t kFarthest = std::int64_t{1} << 50;  // far beyond year 9999
+        const std::int64_t t = seconds;
+        if (t < -kFarthest || t > kFarthest) {
+            return FormatModifiedTime(seconds);
+        }
+        const std::int64_t number = t / kDay - (t % kDay < 0 ? 1 : 0);
+        Day& day = m_days[static_cast<std::size_t>(number) & (m_days.size() - 1)];
+        if (!day.known || day.number != number) {
+            day = Learn(number * kDay);
+            day.number = number;
+        }
+        if (!day.even) {
+            return FormatModifiedTime(seconds);
+        }
+        std::int64_t into = day.startSeconds + (t - number * kDay);
+        const Date* date = &day.start;
+        if (into >= kDay) {
+            into -= kDay;
+            date = &day.next;
+        }
+        const int of = static_cast<int>(into);
+        char text[19];
+        std::memcpy(text, "0000/00/00 00:00:00", 19);
+        PutDigits(&text[0], date->year, 4);
+        PutDigits(&text[5], date->month, 2);
+        PutDigits(&text[8], date->day, 2);
+        PutDigits(&text[11], of / 3600, 2);
+        PutDigits(&text[14], of / 60 % 60, 2);
+        PutDigits(&text[17], of % 60, 2);
+        return std::string_view(text, 19);
+    }
+
+private:
+    struct Date {
+        int year = 0;
+        int month = 0;  // 1 to 12
+        int day = 0;
+    };
+    struct Day {
+        bool known = false;
+        bool even = false;        // the clocks did not change that day
+        std::int64_t number = 0;  // days since 1970 (UTC)
+        int startSeconds = 0;     // the local time of day at its first second
+        Date start;               // the local date at its first second
+        Date next;                // the local date after that one
+    };
+
+    static Day Learn(std::int64_t first) {
+        Day day;
+        day.known = true;
+        const time_t times[2] = {static_cast<time_t>(first), static_cast<time_t>(first + 86399)};
+        struct tm local[2]{};
+        for (int k = 0; k < 2; ++k) {
+            if (localtime_r(&times[k], &local[k]) == nullptr || local[k].tm_sec > 59 ||
+                local[k].tm_year + 1900 < 0 || local[k].tm_year + 1900 > 9999) {
+                return day;
+            }
+        }
+        const auto secondsOf = [](const struct tm& tm) {
+            return tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
+        };
+        const struct tm& a = local[0];
+        const struct tm& b = local[1];
+        const bool sameDate = a.tm_year == b.tm_year && a.tm_yday == b.tm_yday;
+        const bool nextDate =
+            (a.tm_year == b.tm_year && b.tm_yday == a.tm_yday + 1) ||
+            (b.tm_year == a.tm_year + 1 && b.tm_yday == 0 && a.tm_mon == 11 && a.tm_mday == 31);
+        day.even = (sameDate && secondsOf(b) - secondsOf(a) == 86399) ||
+                   (nextDate && secondsOf(b) == secondsOf(a) - 1);
+        day.startSeconds = secondsOf(a);
+        day.start = {a.tm_year + 1900, a.tm_mon + 1, a.tm_mday};
+        day.next = {b.tm_year + 1900, b.tm_mon + 1, b.tm_mday};
+        return day;
+    }
+
+    std::vector<Day> m_days;
+};
+
 // A file that matched but could not be looked at.
 struct LookupFailure {
     std::size_t index;
@@ -78,6 +172,7 @@ void LookUpEntries(int dirFd, FileCatalog& catalog, std::size_t first,
                    std::vector<FileStamp>* stamps) {
     const auto lookUp = [dirFd, &catalog, first, &regular, stamps](
                             std::size_t from, std::size_t to, std::vector<LookupFailure>& failed) {
+        LocalDays local(to - from);
         for (std::size_t i = from; i < to; ++i) {
             FileEntry& entry = catalog.entries[first + i];
             // Follows links: a link to a regular file is listed, a dangling one is not.
@@ -85,7 +180,7 @@ void LookUpEntries(int dirFd, FileCatalog& catalog, std::size_t first,
             if (fstatat(dirFd, entry.name.c_str(), &st, 0) == 0) {
                 if (S_ISREG(st.st_mode)) {
                     regular[i] = 1;
-                    entry.modified = FormatModifiedTime(st.st_mtim.tv_sec);
+                    entry.modified = local.Format(st.st_mtim.tv_sec);
                     entry.modifiedNs = InstantOf(st.st_mtim);
                     entry.identity = FileIdentityOf(st);
                     if (stamps != nullptr) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <unordered_map>
 
 #include "name_planner.h"
@@ -17,13 +18,46 @@ char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c;
 }
 
+// Eight bytes with each ASCII capital made small; every other byte stays.
+std::uint64_t LowerAsciiWord(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    const std::uint64_t low = word & (0x7F * kOnes);
+    // The top bit of each byte: set from 'A' on, and past 'Z'. No byte carries into the next.
+    const std::uint64_t fromA = low + (0x80 - 'A') * kOnes;
+    const std::uint64_t pastZ = low + (0x7F - 'Z') * kOnes;
+    const std::uint64_t capitals = fromA & ~pastZ & ~word & (0x80 * kOnes);
+    return word | (capitals >> 2);
+}
+
+std::uint64_t Stir(std::uint64_t hash, std::uint64_t part) {
+    hash = (hash ^ part) * 0x9E3779B97F4A7C15ULL;
+    return hash ^ (hash >> 29);
+}
+
 // The hash of a text as a folder that folds case (or not) compares it. Only
 // single-byte ASCII letters fold; the bytes of a multi-byte character are
 // taken as they are, so a Shift-JIS trail byte is never mistaken for a letter.
+// UTF-8 text, where no byte of a multi-byte character is ASCII, is taken
+// eight bytes at a time.
 std::uint64_t HashName(std::string_view text, bool fold, CodePage codePage, std::uint64_t hash) {
+    if (codePage == CodePage::Utf8) {
+        std::size_t i = 0;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, 8);
+            hash = Stir(hash, fold ? LowerAsciiWord(word) : word);
+        }
+        std::uint64_t tail = 0;
+        if (i < text.size()) {
+            std::memcpy(&tail, text.data() + i, text.size() - i);
+        }
+        hash = Stir(Stir(hash, fold ? LowerAsciiWord(tail) : tail), text.size());
+        hash = (hash ^ (hash >> 31)) * 0xBF58476D1CE4E5B9ULL;
+        return hash ^ (hash >> 32);
+    }
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (static_cast<unsigned char>(c) < 0x80 || codePage == CodePage::Utf8) {
+        if (static_cast<unsigned char>(c) < 0x80) {
             hash = (hash ^ static_cast<unsigned char>(fold ? LowerAscii(c) : c)) * kFnvPrime;
             ++i;
             continue;
@@ -74,11 +108,21 @@ public:
         m_slots.resize(std::bit_ceil(std::max<std::size_t>(entries + entries / 2, 16)));
     }
 
-    // The number index of the shot of entry i, whose shared part is `stem`;
-    // a new shot takes `next`.
-    std::int32_t IndexOf(std::int32_t i, std::string_view stem, std::int32_t next) {
+    // The hash of the shot of entry i, whose shared part is `stem`.
+    [[nodiscard]] std::uint64_t HashOf(std::int32_t i, std::string_view stem) {
+        return HashName(stem, m_fold, m_codePage, FolderHash(m_catalog.At(i).folder));
+    }
+
+    // Fetches the slot where the look-up of that hash begins ahead of time.
+    void Prefetch(std::uint64_t hash) const {
+        __builtin_prefetch(&m_slots[static_cast<std::size_t>(hash) & (m_slots.size() - 1)]);
+    }
+
+    // The number index of the shot of entry i, whose shared part is `stem`
+    // with that hash; a new shot takes `next`.
+    std::int32_t IndexOf(std::int32_t i, std::string_view stem, std::uint64_t hash,
+                         std::int32_t next) {
         const FileEntry& entry = m_catalog.At(i);
-        const std::uint64_t hash = HashName(stem, m_fold, m_codePage, FolderHash(entry.folder));
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
             Slot& slot = m_slots[at];
@@ -142,8 +186,13 @@ std::size_t ShotStemLength(std::string_view name) {
     return name.starts_with('.') ? 0 : name.size();
 }
 
-std::vector<std::int32_t> NumberIndices(const FileCatalog& catalog, std::int32_t count,
-                                        bool groupShots, bool foldsCase, std::int32_t& numbers) {
+namespace {
+
+// NumberIndices, which with groupShots also gives each row's ShotStemLength
+// in `stems` (its place is left as it is for rows skipped by the import marks).
+std::vector<std::int32_t> ShotIndices(const FileCatalog& catalog, std::int32_t count,
+                                      bool groupShots, bool foldsCase, std::int32_t& numbers,
+                                      std::vector<std::uint32_t>& stems) {
     const std::int32_t rows =
         std::min(std::max(count, 0), static_cast<std::int32_t>(catalog.entries.size()));
     std::vector<std::int32_t> indices(static_cast<std::size_t>(rows), -1);
@@ -156,24 +205,53 @@ std::vector<std::int32_t> NumberIndices(const FileCatalog& catalog, std::int32_t
         }
         return indices;
     }
+    // First each row's shared part and its hash, in one pass over the
+    // entries; then the look-ups, each fetching the slot of a row further on,
+    // so that the table is not waited for row by row.
     ShotTable shots(catalog, static_cast<std::size_t>(rows), foldsCase);
+    stems.assign(static_cast<std::size_t>(rows), 0);
+    std::vector<std::uint64_t> hashes(static_cast<std::size_t>(rows), 0);
+    constexpr std::int32_t kAhead = 16;
     for (std::int32_t i = 0; i < rows; ++i) {
+        if (i + kAhead < rows) {
+            // The names lie wherever the scan put them, in no order.
+            __builtin_prefetch(catalog.At(i + kAhead).name.data());
+        }
+        const auto at = static_cast<std::size_t>(i);
+        if (!catalog.import.Skipped(i)) {
+            const std::string_view name = catalog.At(i).name;
+            stems[at] = static_cast<std::uint32_t>(ShotStemLength(name));
+            hashes[at] = shots.HashOf(i, name.substr(0, stems[at]));
+        }
+    }
+    for (std::int32_t i = 0; i < rows; ++i) {
+        if (i + kAhead < rows) {
+            shots.Prefetch(hashes[static_cast<std::size_t>(i + kAhead)]);
+        }
         if (catalog.import.Skipped(i)) {
             continue;
         }
-        const std::string_view name = catalog.At(i).name;
-        const std::size_t stem = ShotStemLength(name);
-        if (stem == 0) {
-            indices[static_cast<std::size_t>(i)] = numbers++;  // a shot of its own
+        const auto at = static_cast<std::size_t>(i);
+        if (stems[at] == 0) {
+            indices[at] = numbers++;  // a shot of its own
             continue;
         }
-        const std::int32_t index = shots.IndexOf(i, name.substr(0, stem), numbers);
-        indices[static_cast<std::size_t>(i)] = index;
+        const std::int32_t index = shots.IndexOf(
+            i, std::string_view(catalog.At(i).name).substr(0, stems[at]), hashes[at], numbers);
+        indices[at] = index;
         if (index == numbers) {
             ++numbers;
         }
     }
     return indices;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> NumberIndices(const FileCatalog& catalog, std::int32_t count,
+                                        bool groupShots, bool foldsCase, std::int32_t& numbers) {
+    std::vector<std::uint32_t> stems;
+    return ShotIndices(catalog, count, groupShots, foldsCase, numbers, stems);
 }
 
 std::int32_t PlanShotNames(FileCatalog& catalog, std::int32_t count, std::string_view prefix,
@@ -183,8 +261,9 @@ std::int32_t PlanShotNames(FileCatalog& catalog, std::int32_t count, std::string
                               : extCase == ExtensionCase::ExtUpper ? CaseFold::ToUpper
                                                                    : CaseFold::Keep;
     std::int32_t numbers = 0;
+    std::vector<std::uint32_t> stems;
     const std::vector<std::int32_t> indices =
-        NumberIndices(catalog, count, groupShots, foldsCase, numbers);
+        ShotIndices(catalog, count, groupShots, foldsCase, numbers, stems);
     for (std::size_t j = 0; j < indices.size(); ++j) {
         if (indices[j] < 0) {
             continue;  // already in the destination: destName names that file
@@ -193,7 +272,7 @@ std::int32_t PlanShotNames(FileCatalog& catalog, std::int32_t count, std::string
         const std::string_view name = entry.name;
         std::size_t restAt = 0;
         if (groupShots) {
-            restAt = ShotStemLength(name);
+            restAt = stems[j];
         } else {
             const std::size_t dot = name.rfind('.');
             restAt = dot == std::string_view::npos ? name.size() : dot;

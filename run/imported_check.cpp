@@ -6,11 +6,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <climits>
+#include <cstdint>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <string>
 #include <system_error>
 #include <thread>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "content_digest.h"
 #include "folder_identity.h"
@@ -22,63 +28,122 @@
 namespace tessaly {
 namespace {
 
-struct StampHash {
-    std::size_t operator()(const FileStamp& stamp) const {
-        std::uint64_t h = stamp.device * 0x9E3779B97F4A7C15ULL;
-        for (const std::uint64_t part : {stamp.inode, static_cast<std::uint64_t>(stamp.size),
-                                         static_cast<std::uint64_t>(stamp.mtimeNs),
-                                         static_cast<std::uint64_t>(stamp.ctimeNs)}) {
-            h = (h ^ part) * 0xBF58476D1CE4E5B9ULL;
-            h ^= h >> 31;
-        }
-        return static_cast<std::size_t>(h);
+std::uint64_t HashOf(const FileStamp& stamp) {
+    std::uint64_t h = stamp.device * 0x9E3779B97F4A7C15ULL;
+    for (const std::uint64_t part :
+         {stamp.inode, static_cast<std::uint64_t>(stamp.size),
+          static_cast<std::uint64_t>(stamp.mtimeNs), static_cast<std::uint64_t>(stamp.ctimeNs)}) {
+        h = (h ^ part) * 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 31;
     }
+    return h;
+}
+
+// The names of a folder as one look found them, each followed by a NUL, and
+// the folder's own stamp before that look.
+struct FolderListing {
+    bool valid = false;
+    FileStamp folder;
+    std::string names;
 };
 
-struct DigestHash {
-    std::size_t operator()(const ContentDigest& digest) const {
-        return static_cast<std::size_t>(digest.low ^ (digest.high * 0x9E3779B97F4A7C15ULL));
-    }
-};
-
-// The digests of the contents read so far, by the stamp of the file read.
-// One comparison at a time uses it (the list refresh and a run may come
-// from different threads): it holds the lock for its whole length.
+// The digests of the contents read so far, by the whole stamp of the file
+// read. One comparison at a time uses it (the list refresh and a run may
+// come from different threads): it holds the lock for its whole length.
+// The digests lie one after another in the order they were first asked
+// for, which is the order the next refresh asks for them again, behind a
+// small table of their places (open addressing): a refresh that reads
+// nothing walks through them nearly in order and allocates nothing.
 class ContentCache {
 public:
     [[nodiscard]] std::unique_lock<std::mutex> Lock() { return std::unique_lock(m_mutex); }
 
     std::optional<ContentDigest> Find(const FileStamp& stamp) {
-        const auto found = m_digests.find(stamp);
-        if (found == m_digests.end()) {
+        if (m_places.empty()) {
             return std::nullopt;
         }
-        found->second.used = m_generation;
-        return found->second.digest;
+        const std::uint32_t place = m_places[PlaceOf(stamp)];
+        if (place == kFree) {
+            return std::nullopt;
+        }
+        Known& known = m_known[place];
+        if (known.used != m_generation) {
+            known.used = m_generation;
+            ++m_usedNow;
+        }
+        return known.digest;
     }
 
+    // Remembers the digest of a stamp that Find did not know.
     void Put(const FileStamp& stamp, const ContentDigest& digest) {
-        m_digests[stamp] = {digest, m_generation};
+        if ((m_known.size() + 1) * 2 > m_places.size()) {
+            m_places.assign(TableSize(m_known.size() + 1), kFree);
+            for (std::size_t k = 0; k < m_known.size(); ++k) {
+                m_places[PlaceOf(m_known[k].stamp)] = static_cast<std::uint32_t>(k);
+            }
+        }
+        m_places[PlaceOf(stamp)] = static_cast<std::uint32_t>(m_known.size());
+        m_known.push_back({stamp, digest, m_generation});
+        ++m_usedNow;
     }
 
     // Ends a comparison: what it did not use is forgotten, so the cache
     // holds the files of the folders last compared and no more.
     void EndCall() {
-        std::erase_if(m_digests,
-                      [this](const auto& item) { return item.second.used != m_generation; });
+        if (m_usedNow != m_known.size()) {
+            std::erase_if(m_known,
+                          [this](const Known& known) { return known.used != m_generation; });
+            m_places.assign(m_known.empty() ? 0 : TableSize(m_known.size()), kFree);
+            for (std::size_t k = 0; k < m_known.size(); ++k) {
+                m_places[PlaceOf(m_known[k].stamp)] = static_cast<std::uint32_t>(k);
+            }
+        }
+        m_usedNow = 0;
         ++m_generation;
     }
 
-    void Clear() { m_digests.clear(); }
+    void Clear() {
+        std::vector<Known>().swap(m_known);
+        std::vector<std::uint32_t>().swap(m_places);
+        m_usedNow = 0;
+        m_listing = {};
+    }
+
+    // The names of the destination folder compared last.
+    FolderListing& Listing() { return m_listing; }
 
 private:
-    struct Item {
+    struct Known {
+        FileStamp stamp;
         ContentDigest digest;
-        std::uint64_t used;
+        std::uint64_t used;  // the comparison that used it last
     };
+    static constexpr std::uint32_t kFree = UINT32_MAX;
+
+    // At most half full: a look-up seldom goes far.
+    static std::size_t TableSize(std::size_t digests) {
+        return std::max<std::size_t>(64, std::bit_ceil(digests * 2));
+    }
+
+    // The entry of the table that holds the place of that stamp, or the
+    // free one where it goes.
+    std::size_t PlaceOf(const FileStamp& stamp) const {
+        const std::size_t mask = m_places.size() - 1;
+        for (std::size_t at = static_cast<std::size_t>(HashOf(stamp)) & mask;;
+             at = (at + 1) & mask) {
+            const std::uint32_t place = m_places[at];
+            if (place == kFree || m_known[place].stamp == stamp) {
+                return at;
+            }
+        }
+    }
+
     std::mutex m_mutex;
-    std::unordered_map<FileStamp, Item, StampHash> m_digests;
-    std::uint64_t m_generation = 0;
+    std::vector<Known> m_known;
+    std::vector<std::uint32_t> m_places;  // places in m_known, or kFree
+    std::size_t m_usedNow = 0;            // digests the comparison under way used
+    std::uint64_t m_generation = 1;
+    FolderListing m_listing;
 };
 
 ContentCache& Cache() {
@@ -122,12 +187,13 @@ std::optional<ContentDigest> DigestOf(int dir, const char* path, const FileStamp
     return writer.Finish();
 }
 
-// A destination file that may be compared.
-struct DestFile {
-    std::string name;
-    FileStamp stamp;
-    std::optional<ContentDigest> digest;
-};
+const char* CString(const std::string& text) {
+    return text.c_str();
+}
+
+const char* CString(const char* text) {
+    return text;
+}
 
 // The digest of a file: remembered, or read now from the path that path() gives.
 template <typename Path>
@@ -135,7 +201,7 @@ std::optional<ContentDigest> DigestFor(int dir, const Path& path, const FileStam
     if (std::optional<ContentDigest> known = Cache().Find(stamp)) {
         return known;
     }
-    std::optional<ContentDigest> digest = DigestOf(dir, path().c_str(), stamp);
+    std::optional<ContentDigest> digest = DigestOf(dir, CString(path()), stamp);
     if (digest) {
         Cache().Put(stamp, *digest);
     }
@@ -195,49 +261,136 @@ std::vector<std::optional<FileStamp>> SourceStamps(const FileCatalog& catalog, s
     return sources;
 }
 
-// The regular files of the destination with content, in the order it lists them.
-std::vector<DestFile> DestinationFiles(int dest) {
-    std::vector<DestFile> files;
-    VisitNames(dest, [&](std::string_view name) {
-        if (!name.starts_with(".tessaly-")) {  // an unfinished copy or a held file is no picture
-            files.push_back({std::string(name), {}, {}});
-        }
-        return true;
-    });
-    std::vector<unsigned char> usable(files.size(), 0);
-    OnTwoThreads(files.size(), [&](std::size_t from, std::size_t to) {
-        for (std::size_t d = from; d < to; ++d) {
-            struct stat st {};
-            if (fstatat(dest, files[d].name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                S_ISREG(st.st_mode) && st.st_size > 0) {
-                files[d].stamp = StampOf(st);
-                usable[d] = 1;
-            }
-        }
-    });
-    std::size_t kept = 0;
-    for (std::size_t d = 0; d < files.size(); ++d) {
-        if (usable[d] != 0) {
-            if (kept != d) {
-                files[kept] = std::move(files[d]);
-            }
-            ++kept;
-        }
-    }
-    files.resize(kept);
-    return files;
-}
-
-// The destination's files of one size, sorted by digest once they are needed.
-struct SizeGroup {
-    std::vector<std::size_t> files;
-    bool digested = false;
-    std::vector<std::pair<ContentDigest, std::size_t>> byDigest;
-};
-
 bool DigestBefore(const ContentDigest& a, const ContentDigest& b) {
     return a.high != b.high ? a.high < b.high : a.low < b.low;
 }
+
+// Fills `listing` with the names of the folder open as `dir` but those of
+// unfinished copies and held files, unless it holds them already: a folder
+// whose own stamp did not change has gained, lost and renamed no name. Each
+// file is still looked at anew; where a file system keeps coarse times, a
+// name made within the tick of the last look may be missed until the folder
+// changes again, which leaves a file out of the comparison, never takes one
+// file for another.
+void ReadNames(int dir, FolderListing& listing) {
+    struct stat st {};
+    const bool stamped = fstat(dir, &st) == 0;
+    if (stamped && listing.valid && listing.folder == StampOf(st)) {
+        return;
+    }
+    // The stamp is taken before the names are read: a change while they are
+    // read shows at the next look.
+    listing.valid = stamped;
+    listing.folder = stamped ? StampOf(st) : FileStamp{};
+    listing.names.clear();
+    VisitNames(dir, [&listing](std::string_view name) {
+        // An unfinished copy or a held file is no picture.
+        if (!name.starts_with(".tessaly-")) {
+            listing.names.append(name);
+            listing.names.push_back('\0');
+        }
+        return true;
+    });
+}
+
+// A regular file of the destination with content.
+struct DestFile {
+    FileStamp stamp;
+    ContentDigest digest;
+    std::size_t nameAt = 0;  // where its name begins in the names of the listing
+    std::size_t order = 0;   // its place in the listing
+};
+
+// The destination as one comparison sees it: its regular files with content,
+// looked at now, sorted by size, those of one size in the order the folder
+// lists them.
+class Destination {
+public:
+    Destination(int dest, const FolderListing& listing) : m_names(listing.names) {
+        std::size_t listed = 0;
+        for (std::size_t at = 0; at < m_names.size(); at = m_names.find('\0', at) + 1) {
+            m_files.push_back({{}, {}, at, listed++});
+        }
+        std::vector<unsigned char> usable(m_files.size(), 0);
+        OnTwoThreads(m_files.size(), [&](std::size_t from, std::size_t to) {
+            for (std::size_t d = from; d < to; ++d) {
+                struct stat st {};
+                if (fstatat(dest, Name(m_files[d]), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    S_ISREG(st.st_mode) && st.st_size > 0) {
+                    m_files[d].stamp = StampOf(st);
+                    usable[d] = 1;
+                }
+            }
+        });
+        std::size_t kept = 0;
+        for (std::size_t d = 0; d < m_files.size(); ++d) {
+            if (usable[d] != 0) {
+                m_files[kept++] = m_files[d];
+            }
+        }
+        m_files.resize(kept);
+        std::sort(m_files.begin(), m_files.end(), [](const DestFile& a, const DestFile& b) {
+            return a.stamp.size != b.stamp.size ? a.stamp.size < b.stamp.size : a.order < b.order;
+        });
+        m_readableEnd.assign(m_files.size(), 0);
+    }
+
+    [[nodiscard]] const char* Name(const DestFile& file) const {
+        return m_names.c_str() + file.nameAt;
+    }
+
+    // Where the files of that size lie: [first, last), empty when there are none.
+    [[nodiscard]] std::pair<std::size_t, std::size_t> OfSize(std::int64_t size) const {
+        const auto [first, last] =
+            std::equal_range(m_files.begin(), m_files.end(), size, SizeOrder{});
+        return {static_cast<std::size_t>(first - m_files.begin()),
+                static_cast<std::size_t>(last - m_files.begin())};
+    }
+
+    // The files of one size, [first, last) as OfSize gives it, by digest
+    // (equal digests in listing order), without those that could not be
+    // read. They are read the first time they are asked for, each at most
+    // once per comparison: digestOf(file) gives the digest of a file.
+    template <typename DigestOfFile>
+    std::span<const DestFile> ByDigest(std::size_t first, std::size_t last,
+                                       const DigestOfFile& digestOf) {
+        if (m_readableEnd[first] == 0) {
+            std::size_t readable = first;
+            for (std::size_t d = first; d < last; ++d) {
+                if (const std::optional<ContentDigest> digest = digestOf(m_files[d])) {
+                    m_files[d].digest = *digest;
+                    m_files[readable++] = m_files[d];
+                }
+            }
+            std::sort(m_files.begin() + static_cast<std::ptrdiff_t>(first),
+                      m_files.begin() + static_cast<std::ptrdiff_t>(readable),
+                      [](const DestFile& a, const DestFile& b) {
+                          if (a.digest == b.digest) {
+                              return a.order < b.order;
+                          }
+                          return DigestBefore(a.digest, b.digest);
+                      });
+            m_readableEnd[first] = readable + 1;
+        }
+        return {m_files.data() + first, m_readableEnd[first] - 1 - first};
+    }
+
+private:
+    struct SizeOrder {
+        bool operator()(const DestFile& file, std::int64_t size) const {
+            return file.stamp.size < size;
+        }
+        bool operator()(std::int64_t size, const DestFile& file) const {
+            return size < file.stamp.size;
+        }
+    };
+
+    const std::string& m_names;
+    std::vector<DestFile> m_files;
+    // For the first file of each size, once the files of that size were
+    // read: one past the last readable one, plus one; else 0.
+    std::vector<std::size_t> m_readableEnd;
+};
 
 }  // namespace
 
@@ -256,20 +409,21 @@ std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t c
                      [](const std::optional<FileStamp>& source) { return source.has_value(); })) {
         return matched;
     }
-    std::vector<DestFile> destFiles = DestinationFiles(dest.Get());
-    std::unordered_map<std::int64_t, SizeGroup> bySize;
-    for (std::size_t d = 0; d < destFiles.size(); ++d) {
-        bySize[destFiles[d].stamp.size].files.push_back(d);
-    }
-
     const std::unique_lock lock = Cache().Lock();
+    ReadNames(dest.Get(), Cache().Listing());
+    Destination destination(dest.Get(), Cache().Listing());
+    const auto destDigest = [&destination, &dest](const DestFile& file) {
+        return DigestFor(
+            dest.Get(), [&] { return destination.Name(file); }, file.stamp);
+    };
+
     for (std::size_t i = 0; i < rows; ++i) {
         if (!sources[i]) {
             continue;
         }
         const FileStamp& source = *sources[i];
-        const auto sameSize = bySize.find(source.size);
-        if (sameSize == bySize.end()) {
+        const auto [first, last] = destination.OfSize(source.size);
+        if (first == last) {
             continue;
         }
         const FileEntry& entry = catalog.entries[i];
@@ -278,31 +432,15 @@ std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t c
         if (!sourceDigest) {
             continue;
         }
-        SizeGroup& group = sameSize->second;
-        if (!group.digested) {
-            // Each file of the size is read once, whatever number of sources has it.
-            group.digested = true;
-            for (const std::size_t d : group.files) {
-                const DestFile& file = destFiles[d];
-                if (const std::optional<ContentDigest> digest = DigestFor(
-                        dest.Get(), [&file]() -> const std::string& { return file.name; },
-                        file.stamp)) {
-                    group.byDigest.emplace_back(*digest, d);
-                }
-            }
-            std::stable_sort(
-                group.byDigest.begin(), group.byDigest.end(),
-                [](const auto& a, const auto& b) { return DigestBefore(a.first, b.first); });
-        }
-        auto twin = std::lower_bound(group.byDigest.begin(), group.byDigest.end(), *sourceDigest,
-                                     [](const auto& item, const ContentDigest& digest) {
-                                         return DigestBefore(item.first, digest);
+        const std::span<const DestFile> sameSize = destination.ByDigest(first, last, destDigest);
+        auto twin = std::lower_bound(sameSize.begin(), sameSize.end(), *sourceDigest,
+                                     [](const DestFile& file, const ContentDigest& digest) {
+                                         return DigestBefore(file.digest, digest);
                                      });
-        for (; twin != group.byDigest.end() && twin->first == *sourceDigest; ++twin) {
-            const FileStamp& found = destFiles[twin->second].stamp;
+        for (; twin != sameSize.end() && twin->digest == *sourceDigest; ++twin) {
             // The file itself under another name is nothing imported.
-            if (found.device != source.device || found.inode != source.inode) {
-                matched[i] = destFiles[twin->second].name;
+            if (twin->stamp.device != source.device || twin->stamp.inode != source.inode) {
+                matched[i] = destination.Name(*twin);
                 break;
             }
         }

@@ -16,6 +16,8 @@ namespace tessaly {
 // Every file is read at most once per call, and what was read is remembered
 // by the file's identity (device, inode, size, modification and change
 // times) for later calls, so that the next refresh reads only what changed.
+// Each file is looked at anew on every call; the names of destFolder are
+// listed again only when the folder's own identity and times changed.
 [[nodiscard]] std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t count,
                                                     const std::string& destFolder);
 

@@ -69,7 +69,7 @@ UniqueFd OpenNearestFolder(const std::string& folder) {
 
 bool IsUsableName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+           name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
 std::string ClashReason(Clash clash) {
@@ -145,6 +145,9 @@ private:
     void FindSourcesInDestination();
     void MarkNamesTooLong();
     void GroupByName();
+    // Whether a planned name must be looked for among the destination's
+    // names and the sources that stand there.
+    [[nodiscard]] bool LooksAround();
     void Settle(std::size_t hash);
     void ResolveChains();
     void NoteReplacedFiles();
@@ -161,6 +164,7 @@ private:
     // The sources that stand in the destination, by the compared form of their names.
     std::unordered_multimap<std::size_t, std::int32_t> m_sources;
     std::vector<std::int32_t> m_group;  // the rows that plan one name
+    bool m_namesRead = false;
     bool m_looksAround = false;
     std::hash<std::string> m_hasher;
 };
@@ -172,9 +176,6 @@ void Planner::ReadDestination() {
     m_plan.destExists = m_destId.valid;
     if (m_plan.destExists) {
         m_dest.Reset(open(m_destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (m_dest.Valid()) {
-            m_existing.Read(m_dest.Get(), m_plan.foldsCase);
-        }
     }
 }
 
@@ -192,7 +193,19 @@ void Planner::FindSourcesInDestination() {
             m_sources.emplace(m_hasher(SourceKey(i)), static_cast<std::int32_t>(i));
         }
     }
-    m_looksAround = !m_sources.empty() || !m_existing.Empty();
+}
+
+bool Planner::LooksAround() {
+    // The names are read when the first row plans one: a plan whose every
+    // row is left out reads none.
+    if (!m_namesRead) {
+        m_namesRead = true;
+        if (m_dest.Valid()) {
+            m_existing.Read(m_dest.Get(), m_plan.foldsCase);
+        }
+        m_looksAround = !m_sources.empty() || !m_existing.Empty();
+    }
+    return m_looksAround;
 }
 
 void Planner::MarkNamesTooLong() {
@@ -223,7 +236,11 @@ void Planner::GroupByName() {
     keyed.reserve(m_rows);
     for (std::size_t i = 0; i < m_rows; ++i) {
         if (Row(i).clash == Clash::None && IsUsableName(Entry(i).destName)) {
-            keyed.push_back({m_hasher(DestKey(i)), static_cast<std::int32_t>(i)});
+            // A name that is not folded is its own key: its hash needs no copy.
+            const std::size_t hash = m_plan.foldsCase
+                                         ? m_hasher(DestKey(i))
+                                         : std::hash<std::string_view>{}(Entry(i).destName);
+            keyed.push_back({hash, static_cast<std::int32_t>(i)});
         }
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
@@ -266,9 +283,10 @@ void Planner::GroupByName() {
 // One planned name and the rows that plan it: one row keeps the name, a
 // source standing at it before any other, else the first in catalog order.
 void Planner::Settle(std::size_t hash) {
+    const bool looksAround = LooksAround();
     const std::string key =
-        m_looksAround ? DestKey(static_cast<std::size_t>(m_group.front())) : std::string();
-    const std::int32_t standing = m_looksAround ? SourceAt(key, hash) : -1;
+        looksAround ? DestKey(static_cast<std::size_t>(m_group.front())) : std::string();
+    const std::int32_t standing = looksAround ? SourceAt(key, hash) : -1;
     const bool standingInGroup =
         standing >= 0 && std::find(m_group.begin(), m_group.end(), standing) != m_group.end();
     const std::int32_t winner = standingInGroup ? standing : m_group.front();
@@ -286,7 +304,7 @@ void Planner::Settle(std::size_t hash) {
         }
     } else if (standing >= 0) {
         Row(w).holder = standing;
-    } else if (m_looksAround && m_existing.Contains(key, hash)) {
+    } else if (looksAround && m_existing.Contains(key, hash)) {
         Row(w).clash = m_plan.move ? Clash::NameTaken : Clash::Replaces;
         if (m_plan.move) {
             Row(w).step = Step::Skip;

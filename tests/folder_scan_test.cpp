@@ -376,6 +376,56 @@ TEST(ScanFolder, LargeFolderKeepsSearchOrderAndTimes) {
     }
 }
 
+TEST(ScanFolder, ShowsEachFilesLocalTimeAsFormatModifiedTimeDoesAroundEveryChangeOfTheClocks) {
+    // Zones without a zone database: an hour, a half-hour and a 45-minute
+    // offset, north and south of the equator, and one without changes.
+    const char* const zones[] = {"CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0",
+                                 "ACST-9:30ACDT,M10.1.0,M4.1.0/3",
+                                 "<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", "UTC0"};
+    for (const char* zone : zones) {
+        SCOPED_TRACE(zone);
+        const TimeZoneGuard guard(zone);
+        // The instants of 2024 at which the offset changes, found hour by hour.
+        std::vector<time_t> instants = {-31537234, -1, 0, 86399, 86400, 951782400, 1709251199};
+        const auto offsetAt = [](time_t t) {
+            struct tm local {};
+            localtime_r(&t, &local);
+            return local.tm_gmtoff;
+        };
+        for (time_t hour = 1704067200; hour < 1735689600; hour += 3600) {
+            if (offsetAt(hour) == offsetAt(hour + 3600)) {
+                continue;
+            }
+            time_t change = hour;  // the first second of the new offset
+            while (offsetAt(change) == offsetAt(hour)) {
+                ++change;
+            }
+            for (const time_t around : {-86400, -3601, -3600, -1, 0, 1, 3599, 3600, 86399}) {
+                instants.push_back(change + around);
+            }
+        }
+        // And times all over the weeks around each change, a few minutes apart.
+        for (time_t t = 1710720000; t < 1712534400; t += 7919) {
+            instants.push_back(t);
+            instants.push_back(t + 1728000 * 11);
+        }
+        TempFolder dir;
+        for (std::size_t i = 0; i < instants.size(); ++i) {
+            const std::string name = "f" + std::to_string(i) + ".jpg";
+            dir.MakeFile(name);
+            const timespec times[2] = {{instants[i], 0}, {instants[i], 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, dir.At(name).c_str(), times, 0), 0) << instants[i];
+        }
+        FileCatalog catalog;
+        ASSERT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 0),
+                  static_cast<std::int32_t>(instants.size()));
+        for (const FileEntry& entry : catalog.entries) {
+            const time_t t = instants[std::stoul(entry.name.substr(1))];
+            ASSERT_EQ(entry.modified, FormatModifiedTime(t)) << t;
+        }
+    }
+}
+
 TEST(FormatModifiedTime, ShowsTheTrueLocalTimeOfEachInstant) {
     // Central European time without a zone database: +1 in winter, +2 in summer.
     // Each file shows the offset of its own date, not the offset of today.

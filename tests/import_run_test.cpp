@@ -3,6 +3,7 @@
 // and no card clutter.
 #include "import_run.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "folder_scan.h"
 #include "imported_check.h"
 #include "next_number.h"
+#include "permission_guard.h"
 #include "run_helpers.h"
 #include "scan_report.h"
 #include "state_home.h"
@@ -407,6 +410,160 @@ TEST(FindImported, AFileIsNeverItsOwnTwin) {
     FileCatalog inPlace;
     ASSERT_EQ(ScanFolder(inPlace, dir.At("lib"), "*", 0), 2);
     EXPECT_EQ(FindImported(inPlace, 2, dir.At("lib")), (std::vector<std::string>{"", ""}));
+}
+
+// What FindImported gives for each source, by the source's name.
+std::map<std::string, std::string> TwinsByName(const FileCatalog& catalog,
+                                               const std::string& destFolder) {
+    const std::vector<std::string> twins = FindImported(catalog, catalog.count, destFolder);
+    std::map<std::string, std::string> byName;
+    for (std::size_t i = 0; i < twins.size(); ++i) {
+        byName[catalog.entries[i].name] = twins[i];
+    }
+    return byName;
+}
+
+// How many files a comparison read.
+std::uint64_t ReadsOf(const std::function<void()>& compare) {
+    const std::uint64_t before = ContentsRead();
+    compare();
+    return ContentsRead() - before;
+}
+
+TEST(FindImported, ForgetsWhatTheLastComparisonDidNotUse) {
+    ForgetContents();
+    TempFolder dir;
+    test::MakeFiles(dir, {{"card/a.jpg", "AAAA"},
+                          {"card/b.jpg", "BBBB"},
+                          {"card/c.jpg", "CCCCC"},
+                          {"card/d.jpg", "DDDDDD"},
+                          {"lib/x.jpg", "AAAA"},
+                          {"lib/y.jpg", "CCCCX"},
+                          {"other/z.jpg", "DDDDDD"}});
+    FileCatalog catalog;
+    ASSERT_EQ(ScanFolder(catalog, dir.At("card"), "*", 0), 4);
+    const std::map<std::string, std::string> intoLib = {
+        {"a.jpg", "x.jpg"}, {"b.jpg", ""}, {"c.jpg", ""}, {"d.jpg", ""}};
+    const std::map<std::string, std::string> intoOther = {
+        {"a.jpg", ""}, {"b.jpg", ""}, {"c.jpg", ""}, {"d.jpg", "z.jpg"}};
+    const auto compareWith = [&](const char* folder, const auto& expected) {
+        return ReadsOf([&] { EXPECT_EQ(TwinsByName(catalog, dir.At(folder)), expected); });
+    };
+    // a, b and x of four bytes, c and y of five; d has no size in the library.
+    EXPECT_EQ(compareWith("lib", intoLib), 5u);
+    EXPECT_EQ(compareWith("lib", intoLib), 0u);
+    // Only d and z are of one size; the rest is forgotten, and read again.
+    EXPECT_EQ(compareWith("other", intoOther), 2u);
+    EXPECT_EQ(compareWith("lib", intoLib), 5u);
+    EXPECT_EQ(compareWith("lib", intoLib), 0u);
+}
+
+TEST(FindImported, ManyFilesAreReadOnceAndKnownAfterwards) {
+    ForgetContents();
+    TempFolder dir;
+    std::vector<FileSpec> files;
+    std::map<std::string, std::string> expected;
+    for (int i = 0; i < 300; ++i) {
+        // Contents of seven sizes, each its own.
+        const std::string content = std::string(static_cast<std::size_t>(i % 7), '#') + "picture " +
+                                    std::to_string(1000 + i);
+        const std::string name = "p" + std::to_string(1000 + i) + ".jpg";
+        files.push_back({"card/" + name, content});
+        expected[name] = "";
+        if (i % 3 == 0) {
+            const std::string twin = "IMG_" + std::to_string(10000 + i) + ".jpg";
+            files.push_back({"lib/" + twin, content});
+            expected[name] = twin;
+        } else if (i % 3 == 1) {
+            // Of the same size, another content.
+            files.push_back(
+                {"lib/other_" + std::to_string(i) + ".jpg", std::string(content.size(), '~')});
+        }
+    }
+    test::MakeFiles(dir, files);
+    FileCatalog catalog;
+    ASSERT_EQ(ScanFolder(catalog, dir.At("card"), "*", 0), 300);
+    EXPECT_EQ(ReadsOf([&] { EXPECT_EQ(TwinsByName(catalog, dir.At("lib")), expected); }),
+              files.size());
+    EXPECT_EQ(ReadsOf([&] { EXPECT_EQ(TwinsByName(catalog, dir.At("lib")), expected); }), 0u);
+}
+
+TEST(FindImported, AFileChangedSinceTheLastComparisonIsComparedAnew) {
+    struct Case {
+        const char* file;
+        const char* content;
+        const char* twin;  // of a.jpg afterwards
+    };
+    const Case cases[] = {
+        {"card/a.jpg", "ZZZZ", ""},       // the source changed
+        {"card/a.jpg", "BBBB", "y.jpg"},  // the source took another library file's content
+        {"lib/x.jpg", "ZZZZ", ""},        // its twin changed
+        {"lib/x.jpg", "AAAAA", ""},       // its twin grew
+        {"lib/y.jpg", "AAAA", "x.jpg"},   // another file of the library took its content
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " = " + c.content);
+        ForgetContents();
+        TempFolder dir;
+        test::MakeFiles(dir,
+                        {{"card/a.jpg", "AAAA"}, {"lib/x.jpg", "AAAA"}, {"lib/y.jpg", "BBBB"}});
+        FileCatalog catalog;
+        ASSERT_EQ(ScanFolder(catalog, dir.At("card"), "*", 0), 1);
+        EXPECT_EQ(FindImported(catalog, 1, dir.At("lib")), (std::vector<std::string>{"x.jpg"}));
+        { std::ofstream(dir.At(c.file), std::ios::trunc) << c.content; }
+        // Another modification time, so that the change shows also where the
+        // file system keeps coarse times.
+        const timespec times[2] = {{kShot, 0}, {kShot, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, dir.At(c.file).c_str(), times, 0), 0);
+        EXPECT_EQ(FindImported(catalog, 1, dir.At("lib")), (std::vector<std::string>{c.twin}));
+    }
+}
+
+TEST(FindImported, SeesWhatWasAddedToRemovedFromAndRenamedInTheLibrary) {
+    ForgetContents();
+    TempFolder dir;
+    test::MakeFiles(dir, {{"card/a.jpg", "AAAA"}, {"card/b.jpg", "CCCC"}, {"lib/x.jpg", "AAAA"}});
+    FileCatalog catalog;
+    ASSERT_EQ(ScanFolder(catalog, dir.At("card"), "*", 0), 2);
+    using Twins = std::map<std::string, std::string>;
+    EXPECT_EQ(TwinsByName(catalog, dir.At("lib")), (Twins{{"a.jpg", "x.jpg"}, {"b.jpg", ""}}));
+    test::MakeFiles(dir, {{"lib/w.jpg", "CCCC"}});
+    EXPECT_EQ(TwinsByName(catalog, dir.At("lib")), (Twins{{"a.jpg", "x.jpg"}, {"b.jpg", "w.jpg"}}));
+    ASSERT_EQ(unlink(dir.At("lib/x.jpg").c_str()), 0);
+    EXPECT_EQ(TwinsByName(catalog, dir.At("lib")), (Twins{{"a.jpg", ""}, {"b.jpg", "w.jpg"}}));
+    ASSERT_EQ(rename(dir.At("lib/w.jpg").c_str(), dir.At("lib/v.jpg").c_str()), 0);
+    EXPECT_EQ(TwinsByName(catalog, dir.At("lib")), (Twins{{"a.jpg", ""}, {"b.jpg", "v.jpg"}}));
+    // Another folder in the library's place.
+    ASSERT_EQ(rename(dir.At("lib").c_str(), dir.At("old").c_str()), 0);
+    test::MakeFiles(dir, {{"lib/u.jpg", "AAAA"}});
+    EXPECT_EQ(TwinsByName(catalog, dir.At("lib")), (Twins{{"a.jpg", "u.jpg"}, {"b.jpg", ""}}));
+}
+
+TEST(FindImported, FilesThatCannotBeReadLeaveTheOthersOfTheirSizeToCompare) {
+    ForgetContents();
+    TempFolder dir;
+    // Many that cannot be read, so that some come before the others in any listing.
+    std::vector<FileSpec> files = {{"card/a.jpg", "AAAA"},
+                                   {"card/b.jpg", "AAAB"},
+                                   {"lib/near.jpg", "AAAB"},
+                                   {"lib/same.jpg", "AAAA"}};
+    for (int i = 1; i <= 12; ++i) {
+        files.push_back({"lib/closed" + std::to_string(i) + ".jpg", "AAAA"});
+    }
+    test::MakeFiles(dir, files);
+    for (int i = 1; i <= 12; ++i) {
+        ASSERT_EQ(chmod(dir.At("lib/closed" + std::to_string(i) + ".jpg").c_str(), 0), 0);
+    }
+    FileCatalog catalog;
+    ASSERT_EQ(ScanFolder(catalog, dir.At("card"), "*", 0), 2);
+    const bool ran = test::RunWherePermissionsBind([&] {
+        EXPECT_EQ(
+            TwinsByName(catalog, dir.At("lib")),
+            (std::map<std::string, std::string>{{"a.jpg", "same.jpg"}, {"b.jpg", "near.jpg"}}));
+    });
+    if (!ran) {
+        GTEST_SKIP() << "the kernel does not let a thread give up reading every file";
+    }
 }
 
 TEST(NextNumber, ContinuesTheHighestNumberOfThePrefixAndDigits) {

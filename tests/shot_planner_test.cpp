@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "catalog_helpers.h"
 #include "code_page_guard.h"
 #include "name_planner.h"
+#include "text_routines.h"
 
 namespace tessaly {
 namespace {
@@ -149,6 +151,32 @@ TEST(PlanShotNames, AShotIsPlacedByItsFirstFileAndBelongsToOneFolder) {
         3);
     EXPECT_EQ(DestNamesOf(catalog), (std::vector<std::string>{"P01.jpg", "P02.cr2", "P03.jpg",
                                                               "P01.cr2", "P02.jpg", "P02.xmp"}));
+}
+
+TEST(PlanShotNames, FoldsEveryAsciiLetterOfNamesOfAnyLength) {
+    const std::string mixed = "AbCdEfGhIjKlMnOpQrStUvWxYz_0123";
+    for (std::size_t length = 1; length <= mixed.size(); ++length) {
+        const std::string stem = mixed.substr(0, length);
+        std::string lower = stem;
+        std::string upper = stem;
+        FoldCase(lower, CaseFold::ToLower);
+        FoldCase(upper, CaseFold::ToUpper);
+        const auto spellings = static_cast<std::int32_t>(std::set{stem, lower, upper}.size());
+        FileCatalog catalog = CatalogOfNames({stem + ".JPG", lower + ".cr2", upper + ".xmp"});
+        EXPECT_EQ(PlanShotNames(catalog, catalog.count, "P", 1, 1, ExtensionCase::ExtKeep, true,
+                                true, true),
+                  1)
+            << stem;
+        EXPECT_EQ(PlanShotNames(catalog, catalog.count, "P", 1, 1, ExtensionCase::ExtKeep, true,
+                                true, false),
+                  spellings)
+            << stem;
+    }
+    // Letters beyond ASCII are compared as they are.
+    FileCatalog accents = CatalogOfNames({"\u00c9t\u00e9_01.JPG", "\u00e9T\u00c9_01.CR2"});
+    EXPECT_EQ(
+        PlanShotNames(accents, accents.count, "P", 1, 1, ExtensionCase::ExtKeep, true, true, true),
+        2);
 }
 
 TEST(PlanShotNames, ComparesShiftJisNamesByWholeCharacters) {

@@ -84,6 +84,12 @@ TEST(FoldCase, ChangesAsciiLettersOnly) {
         {CodePage::Utf8, "ＡＢｃｄ 写真 Äé_[@]{`}", CaseFold::ToLower, "ＡＢｃｄ 写真 Äé_[@]{`}"},
         {CodePage::Utf8, "ＡＢｃｄ 写真 Äé_[@]{`}", CaseFold::ToUpper, "ＡＢｃｄ 写真 Äé_[@]{`}"},
         {CodePage::Utf8, "写真Ab.Jpg", CaseFold::ToLower, "写真ab.jpg"},
+        // Eight bytes and more at a time: the letters' neighbours and bytes
+        // with the top bit set stay.
+        {CodePage::Utf8, "ABCDEFGH\xC1\xDA\xE1\xFAxyzXYZ@[`{", CaseFold::ToLower,
+         "abcdefgh\xC1\xDA\xE1\xFAxyzxyz@[`{"},
+        {CodePage::Utf8, "abcdefgh\xC1\xDA\xE1\xFAxyzXYZ@[`{", CaseFold::ToUpper,
+         "ABCDEFGH\xC1\xDA\xE1\xFAXYZXYZ@[`{"},
         // Bytes that are no UTF-8 character are single bytes: 0x41 is a letter.
         {CodePage::Utf8, kSjisKatakanaA, CaseFold::ToLower, "\x83\x61"},
         {CodePage::ShiftJis, kSjisKatakanaA + "B", CaseFold::ToLower, kSjisKatakanaA + "b"},

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 namespace tessaly {
 namespace {
@@ -166,8 +168,24 @@ void FoldCase(char* text, std::size_t length, CaseFold mode) {
     const int shift = toLower ? 0x20 : -0x20;
     const CodePage codePage = g_codePage;
     if (codePage == CodePage::Utf8) {
-        // No byte of a UTF-8 multi-byte character is an ASCII letter.
-        for (std::size_t pos = 0; pos < length; ++pos) {
+        // No byte of a UTF-8 multi-byte character is an ASCII letter: eight
+        // bytes are folded at once. A letter of either case differs from the
+        // other case in one bit (0x20); the top bit of each byte tells whether
+        // it lies from `first` to `last`, and no byte carries into the next.
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        const std::uint64_t fromFirst = (0x80 - static_cast<unsigned char>(first)) * kOnes;
+        const std::uint64_t pastLast = (0x7F - static_cast<unsigned char>(last)) * kOnes;
+        std::size_t pos = 0;
+        for (; pos + 8 <= length; pos += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text + pos, 8);
+            const std::uint64_t low = word & (0x7F * kOnes);
+            const std::uint64_t letters =
+                (low + fromFirst) & ~(low + pastLast) & ~word & (0x80 * kOnes);
+            word ^= letters >> 2;
+            std::memcpy(text + pos, &word, 8);
+        }
+        for (; pos < length; ++pos) {
             if (text[pos] >= first && text[pos] <= last) {
                 text[pos] = static_cast<char>(text[pos] + shift);
             }
