@@ -108,11 +108,6 @@ public:
         return m_read;
     }
 
-    void Forget() {
-        const std::lock_guard lock(m_mutex);
-        m_files.clear();
-    }
-
 private:
     std::mutex m_mutex;
     std::unordered_map<std::uint64_t, Remembered, IdentityHash> m_files;
@@ -235,10 +230,6 @@ void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count) {
 
 std::uint64_t CaptureFilesRead() {
     return Cache().Read();
-}
-
-void ForgetCaptureTimes() {
-    Cache().Forget();
 }
 
 }  // namespace tessaly

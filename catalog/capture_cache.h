@@ -17,7 +17,4 @@ void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count);
 // How many files ReadCaptureTimes has opened and read so far.
 std::uint64_t CaptureFilesRead();
 
-// Forgets every file read so far.
-void ForgetCaptureTimes();
-
 }  // namespace tessaly

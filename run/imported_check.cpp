@@ -102,13 +102,6 @@ public:
         ++m_generation;
     }
 
-    void Clear() {
-        std::vector<Known>().swap(m_known);
-        std::vector<std::uint32_t>().swap(m_places);
-        m_usedNow = 0;
-        m_listing = {};
-    }
-
     // The names of the destination folder compared last.
     FolderListing& Listing() { return m_listing; }
 
@@ -447,11 +440,6 @@ std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t c
     }
     Cache().EndCall();
     return matched;
-}
-
-void ForgetContents() {
-    const std::unique_lock lock = Cache().Lock();
-    Cache().Clear();
 }
 
 std::uint64_t ContentsRead() {

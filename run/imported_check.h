@@ -21,9 +21,6 @@ namespace tessaly {
 [[nodiscard]] std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t count,
                                                     const std::string& destFolder);
 
-// Forgets every content read so far.
-void ForgetContents();
-
 // How many files FindImported has read since the program started (for tests).
 [[nodiscard]] std::uint64_t ContentsRead();
 

@@ -239,8 +239,6 @@ TEST(ReadCaptureStamp, ADamagedFileRecordsNoTime) {
 // A folder of files and their order by capture time, as the list gets it.
 class TakenOrder : public ::testing::Test {
 protected:
-    void SetUp() override { ForgetCaptureTimes(); }
-
     std::vector<std::string> Ordered(int recursive = 1) {
         const std::int32_t count = ScanFolder(catalog, folder.Path(), "*", recursive);
         EXPECT_EQ(SortCatalog(catalog, SortMode::SortByTaken, count), "");

@@ -353,7 +353,6 @@ TEST(ImportRun, RenumberingAFolderInPlaceInShotsTakesNoNumberFromItself) {
 }
 
 TEST(FindImported, ComparesSizeThenContentAndReadsEachFileOnce) {
-    ForgetContents();
     TempFolder dir;
     test::MakeFiles(dir, {{"card/same.jpg", "AAAA"},
                           {"card/other.jpg", "BBBB"},
@@ -395,7 +394,6 @@ TEST(FindImported, ComparesSizeThenContentAndReadsEachFileOnce) {
 }
 
 TEST(FindImported, AFileIsNeverItsOwnTwin) {
-    ForgetContents();
     TempFolder dir;
     test::MakeFiles(dir, {{"lib/a.jpg", "AAAA"}, {"lib/b.jpg", "AAAA"}, {"card/", ""}});
     ASSERT_EQ(link(dir.At("lib/a.jpg").c_str(), dir.At("card/hard.jpg").c_str()), 0);
@@ -431,7 +429,6 @@ std::uint64_t ReadsOf(const std::function<void()>& compare) {
 }
 
 TEST(FindImported, ForgetsWhatTheLastComparisonDidNotUse) {
-    ForgetContents();
     TempFolder dir;
     test::MakeFiles(dir, {{"card/a.jpg", "AAAA"},
                           {"card/b.jpg", "BBBB"},
@@ -459,7 +456,6 @@ TEST(FindImported, ForgetsWhatTheLastComparisonDidNotUse) {
 }
 
 TEST(FindImported, ManyFilesAreReadOnceAndKnownAfterwards) {
-    ForgetContents();
     TempFolder dir;
     std::vector<FileSpec> files;
     std::map<std::string, std::string> expected;
@@ -503,7 +499,6 @@ TEST(FindImported, AFileChangedSinceTheLastComparisonIsComparedAnew) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " = " + c.content);
-        ForgetContents();
         TempFolder dir;
         test::MakeFiles(dir,
                         {{"card/a.jpg", "AAAA"}, {"lib/x.jpg", "AAAA"}, {"lib/y.jpg", "BBBB"}});
@@ -520,7 +515,6 @@ TEST(FindImported, AFileChangedSinceTheLastComparisonIsComparedAnew) {
 }
 
 TEST(FindImported, SeesWhatWasAddedToRemovedFromAndRenamedInTheLibrary) {
-    ForgetContents();
     TempFolder dir;
     test::MakeFiles(dir, {{"card/a.jpg", "AAAA"}, {"card/b.jpg", "CCCC"}, {"lib/x.jpg", "AAAA"}});
     FileCatalog catalog;
@@ -540,7 +534,6 @@ TEST(FindImported, SeesWhatWasAddedToRemovedFromAndRenamedInTheLibrary) {
 }
 
 TEST(FindImported, FilesThatCannotBeReadLeaveTheOthersOfTheirSizeToCompare) {
-    ForgetContents();
     TempFolder dir;
     // Many that cannot be read, so that some come before the others in any listing.
     std::vector<FileSpec> files = {{"card/a.jpg", "AAAA"},
