@@ -443,13 +443,20 @@ compare_refresh_clash() {
 }
 
 # The same refresh with 同じ名前の組を同じ番号にする on: every file of the folder
-# is put into its shot, against the same find | sort.
+# is put into its shot, against the same find | sort, timed again right
+# after it: by now gigabytes of copies have gone through the machine since
+# the find | sort at the start, and both sides are measured as they are now.
 compare_refresh_group() {
-    local folder=$1 out
+    local folder=$1 out tools=() i
     out=$(QT_QPA_PLATFORM=offscreen "$BENCH_REFRESH" --group "$folder" "$REPEATS")
+    for ((i = 0; i < REPEATS; ++i)); do
+        tools+=("$(time_ms find_sort "$folder")")
+    done
     log "refresh with shots runs (ms): $(awk '$1 == "run_ms" { printf "%s ", $2 }' <<<"$out")"
+    log "find | sort -f beside it (ms): ${tools[*]}"
     printf 'refresh_100k_group_ms %s\n' "$(field median_ms "$out")"
-    printf 'refresh_100k_group_ratio %s\n' "$(ratio "$(field median_ms "$out")" "$FIND_SORT_MS")"
+    printf 'refresh_100k_group_ratio %s\n' \
+        "$(ratio "$(field median_ms "$out")" "$(median "${tools[@]}")")"
 }
 
 read_both() {
