@@ -65,8 +65,8 @@ std::optional<UndoPlan> NewestUndo() {
     return PlanUndo(*newest);
 }
 
-// Renumbering in place, each name taken by the file before it, and a swap:
-// every step but the first waits for a held file.
+// Renumbering in place from 2: each name is taken by the file before it, so
+// every source but the first waits under a held name.
 RunOptions Renumbering(const TempFolder& dir, RunMode mode) {
     RunOptions options;
     options.sourceFolder = dir.At("x");
