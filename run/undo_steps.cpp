@@ -168,13 +168,14 @@ void Undo::RemoveCopy(std::int32_t k) {
     const UndoStep& step = StepAt(k);
     const DoneRecord& record = Record(step);
     struct stat st {};
-    if (lstat(step.path.c_str(), &st) != 0 && errno == ENOENT) {
+    const bool there = lstat(step.path.c_str(), &st) == 0;
+    if (!there && errno == ENOENT) {
         // Gone already, as the undo wants it: an undo before was cut off
         // after the removal, before its record.
         UndoneAlready(k, record.number);
         return;
     }
-    if (lstat(step.path.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
+    if (!there || !SameFile(st, record.identity)) {
         Fail(k, Translate("RunUndo", kRenamedSince));
         return;
     }
@@ -212,11 +213,12 @@ void Undo::MoveBack(std::int32_t k) {
     const std::string from = wasHeld ? held.Path() : step.path;
     if (!wasHeld) {
         struct stat st {};
-        if (lstat(from.c_str(), &st) != 0 && errno == ENOENT && IsAlreadyBack(step, record)) {
+        const bool there = lstat(from.c_str(), &st) == 0;
+        if (!there && errno == ENOENT && IsAlreadyBack(step, record)) {
             UndoneAlready(k, record.number);
             return;
         }
-        if (lstat(from.c_str(), &st) != 0 || !SameFile(st, record.identity)) {
+        if (!there || !SameFile(st, record.identity)) {
             Fail(k, Translate("RunUndo", kRenamedSince));
             return;
         }
@@ -252,14 +254,15 @@ void Undo::MoveBack(std::int32_t k) {
 void Undo::RemoveList(std::int32_t k) {
     const UndoStep& step = StepAt(k);
     struct stat st {};
-    if (lstat(step.path.c_str(), &st) != 0 && errno == ENOENT) {
+    const bool there = lstat(step.path.c_str(), &st) == 0;
+    if (!there && errno == ENOENT) {
         if (m_journal != nullptr) {
             m_journal->ListUndone();
         }
         Done(k);
         return;
     }
-    if (lstat(step.path.c_str(), &st) != 0 || FileIdentity::Of(st) != m_journalRead.listIdentity) {
+    if (!there || FileIdentity::Of(st) != m_journalRead.listIdentity) {
         Fail(k, Translate("RunUndo", "一覧の作成後に変更されたため削除しません"));
         return;
     }
