@@ -162,53 +162,38 @@ settle() {
     sync
 }
 
-# compare_copy NAME COUNT BYTES: copies of COUNT files of BYTES bytes into a
-# fresh folder each run, ours against cp.
+# compare_copy NAME COUNT BYTES [over]: copies of COUNT files of BYTES bytes
+# into a fresh folder each run, ours against cp. With "over", each side
+# first copies the same files there (untimed) and the timed copy goes over
+# them: ours moves each replaced file to the trash first, cp writes over it.
 #
 # Every copy takes memory for the pages it writes, and memory freed a moment
 # ago is much quicker to take than memory left unused for a while (a virtual
 # machine that gives its free memory back to the host has each such page
-# mapped in again on first touch). Each timed copy therefore follows the
-# removal of a copy of the same size: the one of the other side, and for the
-# first of ours an untimed copy made and removed before it.
+# mapped in again on first touch). Each timed fresh copy therefore follows
+# the removal of a copy of the same size: the one of the other side, and for
+# the first of ours an untimed copy made and removed before it.
 compare_copy() {
-    local name=$1 count=$2 bytes=$3
+    local name=$1 count=$2 bytes=$3 over=${4:-}
     local src=$WORK/copy-src ours=() tools=() i
     "$BENCH_TRANSFER" make "$src" "$count" "$bytes"
-    mkdir "$WORK/copy-cp"
-    cp_copy "$src" "$WORK/copy-cp"
-    rm -rf "$WORK/copy-cp"
-    for ((i = 0; i < REPEATS; ++i)); do
-        mkdir "$WORK/copy-ours"
-        settle
-        ours+=("$(our_transfer copy "$src" "$WORK/copy-ours")")
-        rm -rf "$WORK/copy-ours"
+    if [[ -z "$over" ]]; then
         mkdir "$WORK/copy-cp"
-        settle
-        tools+=("$(time_ms cp_copy "$src" "$WORK/copy-cp")")
+        cp_copy "$src" "$WORK/copy-cp"
         rm -rf "$WORK/copy-cp"
-    done
-    rm -rf "$src"
-    log "$name ours (ms): ${ours[*]}"
-    log "$name cp (ms): ${tools[*]}"
-    printf '%s %s\n' "$name" "$(ratio "$(median "${ours[@]}")" "$(median "${tools[@]}")")"
-}
-
-# compare_copy_replace NAME COUNT BYTES: COUNT files of BYTES bytes copied
-# over the same names copied there before (untimed): ours moves each replaced
-# file to the trash first, cp writes over it.
-compare_copy_replace() {
-    local name=$1 count=$2 bytes=$3
-    local src=$WORK/copy-src ours=() tools=() i
-    "$BENCH_TRANSFER" make "$src" "$count" "$bytes"
+    fi
     for ((i = 0; i < REPEATS; ++i)); do
         mkdir "$WORK/copy-ours"
-        our_transfer copy "$src" "$WORK/copy-ours" >/dev/null
+        if [[ -n "$over" ]]; then
+            our_transfer copy "$src" "$WORK/copy-ours" >/dev/null
+        fi
         settle
         ours+=("$(our_transfer copy "$src" "$WORK/copy-ours")")
         rm -rf "$WORK/copy-ours" "$XDG_DATA_HOME/Trash"
         mkdir "$WORK/copy-cp"
-        cp_copy "$src" "$WORK/copy-cp"
+        if [[ -n "$over" ]]; then
+            cp_copy "$src" "$WORK/copy-cp"
+        fi
         settle
         tools+=("$(time_ms cp_copy "$src" "$WORK/copy-cp")")
         rm -rf "$WORK/copy-cp"
@@ -344,7 +329,7 @@ log "creating $FILE_COUNT files in $WORK/photos"
 compare_scan_sort_plan "$WORK/photos"
 compare_copy copy_1000x1mb_ratio 1000 1048576
 compare_copy copy_10000x4kb_ratio 10000 4096
-compare_copy_replace copy_1000x1mb_replace_ratio 1000 1048576
+compare_copy copy_1000x1mb_replace_ratio 1000 1048576 over
 compare_move
 compare_journal
 compare_undo
