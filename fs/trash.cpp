@@ -296,7 +296,16 @@ int KeepReplacedFile(int dir, const std::string& folder, const std::string& name
     return EEXIST;
 }
 
-bool IsTrashInfoOf(const std::string& info, const std::string& path) {
+bool IsTrashInfoOf(const KeptFile& kept, const std::string& path) {
+    const std::string& info = kept.info;
+    const std::optional<std::string> infoFolder = ParentFolder(info);
+    const std::optional<std::string> filesFolder = ParentFolder(kept.path);
+    if (info.empty() || !infoFolder || !filesFolder || LastPathPart(*infoFolder) != "info" ||
+        LastPathPart(*filesFolder) != "files" ||
+        ParentFolder(*infoFolder) != ParentFolder(*filesFolder) ||
+        LastPathPart(info) != std::string(LastPathPart(kept.path)) + ".trashinfo") {
+        return false;
+    }
     const UniqueFd fd(open(info.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
     if (!fd.Valid() || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid() ||
@@ -328,7 +337,7 @@ int PutKeptFileBack(const KeptFile& kept, const std::string& path) {
     if (!dir.Valid()) {
         return errno;
     }
-    const std::string name = path.substr(path.rfind('/') + 1);
+    const std::string name(LastPathPart(path));
     if (const int error = RenameWithoutReplacing(AT_FDCWD, kept.path, dir.Get(), name);
         error != 0) {
         return error;

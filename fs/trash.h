@@ -32,9 +32,11 @@ using KeptPlaceNote = std::function<void(const KeptFile& place, bool taken)>;
 [[nodiscard]] int KeepReplacedFile(int dir, const std::string& folder, const std::string& name,
                                    KeptFile& kept, const KeptPlaceNote& note = {});
 
-// Whether info is a .trashinfo of the user's own that names path (as
-// KeepReplacedFile writes it, relative to the top of a file system or not).
-[[nodiscard]] bool IsTrashInfoOf(const std::string& info, const std::string& path);
+// Whether kept.info is the .trashinfo of the file kept in the trash at
+// kept.path, as KeepReplacedFile writes it: named for it, beside it in the
+// same trash, the user's own, and naming path (relative to the top of a
+// file system or not).
+[[nodiscard]] bool IsTrashInfoOf(const KeptFile& kept, const std::string& path);
 
 // Puts a kept file back at path, never replacing a file there, and removes
 // its .trashinfo. Returns 0 or the errno.

@@ -1,10 +1,18 @@
 #include "content_digest.h"
 
+#include <fcntl.h>
 #include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <vector>
+
+#include "folder_scan.h"
+#include "unique_fd.h"
 
 namespace tessaly {
 namespace {
@@ -111,6 +119,37 @@ ContentDigest DigestWriter::Finish() {
     }
     digest.high = m_v0 ^ m_v1 ^ m_v2 ^ m_v3;
     return digest;
+}
+
+std::optional<ContentDigest> ReadDigest(int dir, const char* path, const FileStamp& expected) {
+    // Non-blocking, so that a pipe put there meanwhile cannot hold anyone.
+    const UniqueFd fd(openat(dir, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat st {};
+    if (!fd.Valid() || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        !(StampOf(st) == expected)) {
+        return std::nullopt;
+    }
+    static thread_local std::vector<char> buffer(1 << 16);
+    DigestWriter writer;
+    std::int64_t total = 0;
+    while (true) {
+        const ssize_t got = read(fd.Get(), buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        writer.Add(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+        total += got;
+    }
+    if (total != expected.size) {
+        return std::nullopt;  // changed while it was read
+    }
+    return writer.Finish();
 }
 
 }  // namespace tessaly

@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "file_catalog.h"
 
 namespace tessaly {
 
@@ -35,5 +38,12 @@ private:
     std::size_t m_tailLength = 0;
     std::uint64_t m_length = 0;
 };
+
+// Reads a regular file whole into a digest: the file at path, relative to
+// the folder dir refers to (or AT_FDCWD), as long as it is still the file
+// expected describes. Nothing when it cannot be read, is no regular file, is
+// not that file, or changed while it was read. Never waits on a pipe.
+[[nodiscard]] std::optional<ContentDigest> ReadDigest(int dir, const char* path,
+                                                      const FileStamp& expected);
 
 }  // namespace tessaly

@@ -146,40 +146,6 @@ ContentCache& Cache() {
 
 std::atomic<std::uint64_t> g_contentsRead{0};
 
-// Reads a regular file whole into a digest; nothing when it cannot be read,
-// is no regular file, or is not the file that was looked at before.
-std::optional<ContentDigest> DigestOf(int dir, const char* path, const FileStamp& expected) {
-    // Non-blocking, so that a pipe put there meanwhile cannot hold the refresh.
-    const UniqueFd fd(openat(dir, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    struct stat st {};
-    if (!fd.Valid() || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        !(StampOf(st) == expected)) {
-        return std::nullopt;
-    }
-    static thread_local std::vector<char> buffer(1 << 16);
-    DigestWriter writer;
-    std::int64_t total = 0;
-    while (true) {
-        const ssize_t got = read(fd.Get(), buffer.data(), buffer.size());
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return std::nullopt;
-        }
-        if (got == 0) {
-            break;
-        }
-        writer.Add(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
-        total += got;
-    }
-    ++g_contentsRead;
-    if (total != expected.size) {
-        return std::nullopt;  // changed while it was read
-    }
-    return writer.Finish();
-}
-
 const char* CString(const std::string& text) {
     return text.c_str();
 }
@@ -194,8 +160,9 @@ std::optional<ContentDigest> DigestFor(int dir, const Path& path, const FileStam
     if (std::optional<ContentDigest> known = Cache().Find(stamp)) {
         return known;
     }
-    std::optional<ContentDigest> digest = DigestOf(dir, CString(path()), stamp);
+    std::optional<ContentDigest> digest = ReadDigest(dir, CString(path()), stamp);
     if (digest) {
+        ++g_contentsRead;
         Cache().Put(stamp, *digest);
     }
     return digest;

@@ -13,8 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "content_digest.h"
 #include "error_text.h"
 #include "file_copy.h"
+#include "folder_scan.h"
 #include "held_file.h"
 #include "no_replace_rename.h"
 #include "run_journal.h"
@@ -87,54 +89,13 @@ bool SameContent(const std::string& a, const struct stat& aSeen, const std::stri
     if (aSeen.st_size != bSeen.st_size) {
         return false;
     }
-    // Non-blocking and without following a link: whatever stands there now
-    // must be the file that was looked at.
-    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    const UniqueFd first(open(a.c_str(), kFlags));
-    const UniqueFd second(open(b.c_str(), kFlags));
-    struct stat st {};
-    if (!first.Valid() || !second.Valid() || fstat(first.Get(), &st) != 0 ||
-        FileIdentity::Of(st) != FileIdentity::Of(aSeen) || fstat(second.Get(), &st) != 0 ||
-        FileIdentity::Of(st) != FileIdentity::Of(bSeen)) {
-        return false;
-    }
-    std::vector<char> left(1 << 16);
-    std::vector<char> right(left.size());
-    while (true) {
-        const ssize_t got = read(first.Get(), left.data(), left.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            // The end of the first, and then of the second too.
-            return got == 0 && read(second.Get(), right.data(), 1) == 0;
-        }
-        std::size_t have = 0;
-        while (have < static_cast<std::size_t>(got)) {
-            const ssize_t more =
-                read(second.Get(), right.data() + have, static_cast<std::size_t>(got) - have);
-            if (more < 0 && errno == EINTR) {
-                continue;
-            }
-            if (more <= 0) {
-                return false;
-            }
-            have += static_cast<std::size_t>(more);
-        }
-        if (!std::equal(left.begin(), left.begin() + got, right.begin())) {
-            return false;
-        }
-    }
+    const std::optional<ContentDigest> first = ReadDigest(AT_FDCWD, a.c_str(), StampOf(aSeen));
+    const std::optional<ContentDigest> second = ReadDigest(AT_FDCWD, b.c_str(), StampOf(bSeen));
+    return first && second && *first == *second;
 }
 
 UniqueFd OpenFolder(const std::string& folder) {
     return UniqueFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-}
-
-// Whether a regular file with that identity stands at path.
-bool Holds(const std::string& path, const FileIdentity& identity) {
-    struct stat st {};
-    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && FileIdentity::Of(st) == identity;
 }
 
 // A folder that is not there: a card taken out, a disk not mounted.
@@ -235,18 +196,18 @@ void Recovery::SettleDone() {
     for (std::size_t k = 0; k < done.size(); ++k) {
         const DoneRecord& record = done[k];
         if (m_journal.undone[k] || !m_journal.Inside(record.source) ||
-            !m_journal.Inside(record.dest) || Holds(record.dest, record.identity)) {
+            !m_journal.Inside(record.dest) || HoldsFile(record.dest, record.identity)) {
             continue;
         }
         bool notDone = !record.move;
         if (record.move) {
-            notDone = Holds(record.source, record.identity);
+            notDone = HoldsFile(record.source, record.identity);
             for (const JournalHold& hold : m_journal.holds) {
                 if (notDone) {
                     break;
                 }
                 notDone = !hold.byUndo && hold.source == record.source &&
-                          Holds(hold.temporary, record.identity);
+                          HoldsFile(hold.temporary, record.identity);
             }
         }
         if (notDone && Writer() != nullptr) {
@@ -262,20 +223,14 @@ void Recovery::SettleReplaced() {
         const ReplacedRecord& record = m_journal.replaced[k];
         struct stat st {};
         if (m_journal.replacedUndone[k] || !m_journal.Inside(record.path) ||
-            !Holds(record.path, record.identity) || lstat(record.kept.c_str(), &st) == 0 ||
+            !HoldsFile(record.path, record.identity) || lstat(record.kept.c_str(), &st) == 0 ||
             errno != ENOENT || Writer() == nullptr) {
             continue;
         }
         // Its .trashinfo may have been written: removed when it is the one
         // the record names, beside the kept name in the same trash, and says
         // it is this file's.
-        const std::optional<std::string> infoFolder = ParentFolder(record.info);
-        const std::optional<std::string> filesFolder = ParentFolder(record.kept);
-        if (!record.info.empty() && infoFolder && filesFolder &&
-            LastPathPart(*infoFolder) == "info" && LastPathPart(*filesFolder) == "files" &&
-            ParentFolder(*infoFolder) == ParentFolder(*filesFolder) &&
-            LastPathPart(record.info) == std::string(LastPathPart(record.kept)) + ".trashinfo" &&
-            IsTrashInfoOf(record.info, record.path)) {
+        if (IsTrashInfoOf({record.kept, record.info}, record.path)) {
             unlink(record.info.c_str());
         }
         Writer()->ReplacedUndone(record.kept);

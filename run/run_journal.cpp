@@ -232,6 +232,11 @@ FileIdentity FileIdentity::Of(const struct stat& st) {
             static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
+bool HoldsFile(const std::string& path, const FileIdentity& identity) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && FileIdentity::Of(st) == identity;
+}
+
 std::int32_t Journal::LeftToUndo() const {
     return static_cast<std::int32_t>(
         std::count(undone.begin(), undone.end(), false) +

@@ -24,6 +24,9 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
+// Whether a regular file with that identity stands at path.
+[[nodiscard]] bool HoldsFile(const std::string& path, const FileIdentity& identity);
+
 // The first record of a journal.
 struct JournalHeader {
     std::int64_t time = 0;  // seconds since the epoch

@@ -73,13 +73,6 @@ private:
         }
         Done(k);
     }
-    // Whether the file of a move back stands at its old place already, as
-    // it was recorded.
-    [[nodiscard]] static bool IsAlreadyBack(const UndoStep& step, const DoneRecord& record) {
-        struct stat st {};
-        return lstat(step.back.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-               FileIdentity::Of(st) == record.identity;
-    }
     void RemoveCopy(std::int32_t k);
     void MoveBack(std::int32_t k);
     void RemoveList(std::int32_t k);
@@ -214,7 +207,7 @@ void Undo::MoveBack(std::int32_t k) {
     if (!wasHeld) {
         struct stat st {};
         const bool there = lstat(from.c_str(), &st) == 0;
-        if (!there && errno == ENOENT && IsAlreadyBack(step, record)) {
+        if (!there && errno == ENOENT && HoldsFile(step.back, record.identity)) {
             UndoneAlready(k, record.number);
             return;
         }
@@ -281,10 +274,10 @@ void Undo::PutBack(std::int32_t k) {
     const ReplacedRecord& record = m_journalRead.replaced[static_cast<std::size_t>(step.record)];
     struct stat st {};
     if (lstat(record.kept.c_str(), &st) != 0 && errno == ENOENT &&
-        lstat(record.path.c_str(), &st) == 0 && FileIdentity::Of(st) == record.identity) {
+        HoldsFile(record.path, record.identity)) {
         // Back at its place already: an undo before was cut off after
         // putting it back, before its record (or its .trashinfo went).
-        if (!record.info.empty() && IsTrashInfoOf(record.info, record.path)) {
+        if (IsTrashInfoOf({record.kept, record.info}, record.path)) {
             unlink(record.info.c_str());
         }
         if (m_journal != nullptr) {
