@@ -55,6 +55,19 @@ void PutDigits(char* out, int value, int width) {
     }
 }
 
+// "YYYY/MM/DD hh:mm:ss" of a year from 0 to 9999.
+TimeText TimeTextOf(int year, int month, int day, int hour, int minute, int second) {
+    char text[19];
+    std::memcpy(text, "0000/00/00 00:00:00", 19);
+    PutDigits(&text[0], year, 4);
+    PutDigits(&text[5], month, 2);
+    PutDigits(&text[8], day, 2);
+    PutDigits(&text[11], hour, 2);
+    PutDigits(&text[14], minute, 2);
+    PutDigits(&text[17], second, 2);
+    return std::string_view(text, 19);
+}
+
 // Folders this large are looked up by two threads: the lookups are nearly all
 // of a scan's time, and they run side by side in the kernel.
 constexpr std::size_t kParallelLookups = 4096;
@@ -101,15 +114,7 @@ public:
             date = &day.next;
         }
         const int of = static_cast<int>(into);
-        char text[19];
-        std::memcpy(text, "0000/00/00 00:00:00", 19);
-        PutDigits(&text[0], date->year, 4);
-        PutDigits(&text[5], date->month, 2);
-        PutDigits(&text[8], date->day, 2);
-        PutDigits(&text[11], of / 3600, 2);
-        PutDigits(&text[14], of / 60 % 60, 2);
-        PutDigits(&text[17], of % 60, 2);
-        return std::string_view(text, 19);
+        return TimeTextOf(date->year, date->month, date->day, of / 3600, of / 60 % 60, of % 60);
     }
 
 private:
@@ -302,14 +307,8 @@ TimeText FormatModifiedTime(time_t seconds) {
                                          local.tm_min, local.tm_sec);
         return std::string_view(text, static_cast<std::size_t>(length));
     }
-    std::memcpy(text, "0000/00/00 00:00:00", 19);
-    PutDigits(&text[0], year, 4);
-    PutDigits(&text[5], local.tm_mon + 1, 2);
-    PutDigits(&text[8], local.tm_mday, 2);
-    PutDigits(&text[11], local.tm_hour, 2);
-    PutDigits(&text[14], local.tm_min, 2);
-    PutDigits(&text[17], local.tm_sec, 2);
-    return std::string_view(text, 19);
+    return TimeTextOf(year, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                      local.tm_sec);
 }
 
 std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
