@@ -2,6 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+#include "inode_numbers.h"
+
 namespace tessaly {
 
 FolderId FolderIdOf(const std::string& folder) {
@@ -9,7 +15,15 @@ FolderId FolderIdOf(const std::string& folder) {
     if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         return {};
     }
-    return {st.st_dev, st.st_ino, true};
+    if (KeepsInodeNumbers(st.st_dev)) {
+        return {st.st_dev, st.st_ino, {}, true};
+    }
+    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(folder.c_str(), nullptr),
+                                                               &std::free);
+    if (resolved == nullptr) {
+        return {};
+    }
+    return {st.st_dev, 0, resolved.get(), true};
 }
 
 bool SameFolder(const std::string& a, const std::string& b) {

@@ -122,7 +122,8 @@ private:
     void UnfinishedMoves();
     void Temporaries();
     // The moved file of a live record that st is, if any.
-    [[nodiscard]] const DoneRecord* MovedThrough(const struct stat& st) const;
+    [[nodiscard]] const DoneRecord* MovedThrough(const std::string& folder,
+                                                 const struct stat& st) const;
     [[nodiscard]] bool InRunFolder(const std::string& folder) const;
     JournalWriter* Writer();
 
@@ -264,7 +265,7 @@ void Recovery::Hold(const JournalHold& hold) {
         Tell(hold.temporary, FillText(Translate("Recovery", kUnconfirmed), {Shown(hold.source)}));
         return;
     }
-    if (!S_ISREG(st.st_mode) || FileIdentity::Of(st) != hold.held->identity) {
+    if (!S_ISREG(st.st_mode) || !IsUnchanged(st, hold.held->identity)) {
         Tell(hold.temporary, kNotTheFile);
         return;
     }
@@ -278,7 +279,7 @@ void Recovery::Hold(const JournalHold& hold) {
         // not needed.
         struct stat now {};
         if (fstatat(sourceDir.Get(), source->name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-            FileIdentity::Of(now) == hold.held->sourceIdentity) {
+            IsUnchanged(now, hold.held->sourceIdentity)) {
             if (unlinkat(dir.Get(), held->name.c_str(), 0) == 0) {
                 Tell(hold.temporary, kRemovedCopy);
             } else {
@@ -327,9 +328,8 @@ void Recovery::UnfinishedMoves() {
         struct stat dest {};
         struct stat source {};
         if (lstat(record.dest.c_str(), &dest) != 0 || !S_ISREG(dest.st_mode) ||
-            FileIdentity::Of(dest) != record.identity ||
-            lstat(record.source.c_str(), &source) != 0 || !S_ISREG(source.st_mode) ||
-            source.st_dev == dest.st_dev ||
+            !IsUnchanged(dest, record.identity) || lstat(record.source.c_str(), &source) != 0 ||
+            !S_ISREG(source.st_mode) || source.st_dev == dest.st_dev ||
             !SameContent(record.source, source, record.dest, dest)) {
             continue;
         }
@@ -351,11 +351,12 @@ void Recovery::UnfinishedMoves() {
     }
 }
 
-const DoneRecord* Recovery::MovedThrough(const struct stat& st) const {
-    const FileIdentity identity = FileIdentity::Of(st);
+const DoneRecord* Recovery::MovedThrough(const std::string& folder, const struct stat& st) const {
     for (std::size_t k = 0; k < m_journal.done.size(); ++k) {
         const DoneRecord& record = m_journal.done[k];
-        if (!m_journal.undone[k] && record.move && record.identity == identity &&
+        // A change of letter case stays in its folder.
+        if (!m_journal.undone[k] && record.move && IsUnchanged(st, record.identity) &&
+            SamePath(ParentFolder(record.dest).value_or("/"), folder) &&
             m_journal.Inside(record.source) && m_journal.Inside(record.dest)) {
             return &record;
         }
@@ -404,7 +405,7 @@ void Recovery::Temporaries() {
                 continue;
             }
             const std::string path = *folder + (folder->ends_with('/') ? "" : "/") + name;
-            if (const DoneRecord* moved = MovedThrough(st)) {
+            if (const DoneRecord* moved = MovedThrough(*folder, st)) {
                 // A file of the run caught between its two names, as a change
                 // of letter case only takes them: it goes on to its new name.
                 const std::string now = PutUnderRealName(path, {moved->dest, moved->source});

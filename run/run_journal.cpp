@@ -14,6 +14,7 @@
 
 #include "error_text.h"
 #include "escape.h"
+#include "inode_numbers.h"
 #include "texts.h"
 #include "unique_fd.h"
 #include "write_all.h"
@@ -232,9 +233,33 @@ FileIdentity FileIdentity::Of(const struct stat& st) {
             static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
+namespace {
+
+bool SameSizeAndTime(const struct stat& st, const FileIdentity& identity) {
+    const FileIdentity now = FileIdentity::Of(st);
+    return now.size == identity.size && now.mtimeNs == identity.mtimeNs;
+}
+
+}  // namespace
+
+bool IsSameFile(const struct stat& st, const FileIdentity& identity) {
+    if (!KeepsInodeNumbers(st.st_dev)) {
+        return SameSizeAndTime(st, identity);
+    }
+    return static_cast<std::uint64_t>(st.st_dev) == identity.device &&
+           static_cast<std::uint64_t>(st.st_ino) == identity.inode;
+}
+
+bool IsUnchanged(const struct stat& st, const FileIdentity& identity) {
+    if (!KeepsInodeNumbers(st.st_dev)) {
+        return SameSizeAndTime(st, identity);
+    }
+    return FileIdentity::Of(st) == identity;
+}
+
 bool HoldsFile(const std::string& path, const FileIdentity& identity) {
     struct stat st {};
-    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && FileIdentity::Of(st) == identity;
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && IsUnchanged(st, identity);
 }
 
 std::int32_t Journal::LeftToUndo() const {

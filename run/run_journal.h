@@ -24,6 +24,16 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
+// Whether st, the status of a file at the place identity was recorded for,
+// is that file: perhaps changed since (IsSameFile: its device and inode), or
+// unchanged (IsUnchanged: also its size and modification time). Where the
+// file system makes up its inode numbers (see KeepsInodeNumbers) they tell
+// nothing, and the file at that place with the recorded size and
+// modification time is taken for it: there a file changed since is not
+// known again, and another file of the same size and time is not told apart.
+[[nodiscard]] bool IsSameFile(const struct stat& st, const FileIdentity& identity);
+[[nodiscard]] bool IsUnchanged(const struct stat& st, const FileIdentity& identity);
+
 // Whether a regular file with that identity stands at path.
 [[nodiscard]] bool HoldsFile(const std::string& path, const FileIdentity& identity);
 

@@ -14,6 +14,7 @@
 #include "file_copy.h"
 #include "file_move.h"
 #include "held_file.h"
+#include "inode_numbers.h"
 #include "no_replace_rename.h"
 #include "run_journal.h"
 #include "run_plan.h"
@@ -208,8 +209,11 @@ bool Run::StillAsPlanned(std::int32_t i) const {
     if (planned == nullptr) {
         return false;
     }
+    // Where inode numbers are made up at each look, the size and the status
+    // change time, which any write or rename moves, must tell it.
     const ReplacedFile now = ReplacedFileOf(i, st);
-    return now.device == planned->device && now.inode == planned->inode &&
+    return (!KeepsInodeNumbers(st.st_dev) ||
+            (now.device == planned->device && now.inode == planned->inode)) &&
            now.size == planned->size && now.changedNs == planned->changedNs;
 }
 

@@ -22,11 +22,6 @@
 namespace tessaly {
 namespace {
 
-bool SameFile(const struct stat& st, const FileIdentity& identity) {
-    return static_cast<std::uint64_t>(st.st_dev) == identity.device &&
-           static_cast<std::uint64_t>(st.st_ino) == identity.inode;
-}
-
 constexpr const char* kRenamedSince =
     TESSALY_TEXT("RunUndo", "実行後に名前が変わったか削除されています");
 constexpr const char* kPlaceTaken =
@@ -104,7 +99,7 @@ void Undo::HoldPhase() {
             continue;
         }
         struct stat st {};
-        if (lstat(step.path.c_str(), &st) != 0 || !SameFile(st, Record(step).identity)) {
+        if (lstat(step.path.c_str(), &st) != 0 || !IsSameFile(st, Record(step).identity)) {
             continue;  // reported when its turn comes
         }
         HeldFile& file = m_held[static_cast<std::size_t>(k)];
@@ -168,11 +163,11 @@ void Undo::RemoveCopy(std::int32_t k) {
         UndoneAlready(k, record.number);
         return;
     }
-    if (!there || !SameFile(st, record.identity)) {
+    if (!there || !IsSameFile(st, record.identity)) {
         Fail(k, Translate("RunUndo", kRenamedSince));
         return;
     }
-    if (FileIdentity::Of(st) != record.identity) {
+    if (!IsUnchanged(st, record.identity)) {
         Fail(k, Translate("RunUndo", "コピー後に変更されたため削除しません"));
         return;
     }
@@ -211,7 +206,7 @@ void Undo::MoveBack(std::int32_t k) {
             UndoneAlready(k, record.number);
             return;
         }
-        if (!there || !SameFile(st, record.identity)) {
+        if (!there || !IsSameFile(st, record.identity)) {
             Fail(k, Translate("RunUndo", kRenamedSince));
             return;
         }
@@ -255,7 +250,7 @@ void Undo::RemoveList(std::int32_t k) {
         Done(k);
         return;
     }
-    if (!there || FileIdentity::Of(st) != m_journalRead.listIdentity) {
+    if (!there || !IsUnchanged(st, m_journalRead.listIdentity)) {
         Fail(k, Translate("RunUndo", "一覧の作成後に変更されたため削除しません"));
         return;
     }
@@ -286,7 +281,7 @@ void Undo::PutBack(std::int32_t k) {
         Done(k);
         return;
     }
-    if (lstat(record.kept.c_str(), &st) != 0 || FileIdentity::Of(st) != record.identity) {
+    if (lstat(record.kept.c_str(), &st) != 0 || !IsUnchanged(st, record.identity)) {
         Fail(k, Translate("RunUndo", kRenamedSince));
         return;
     }

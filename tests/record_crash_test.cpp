@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "fuse_mount.h"
 #include "record_kill.h"
 #include "recovery.h"
 #include "run_helpers.h"
@@ -46,6 +48,7 @@ struct Case {
     const char* prefix;
     std::int32_t start;
     SortMode sort;
+    bool onShare = false;  // both folders on a share that makes up its inode numbers
 };
 
 const Case kCases[] = {
@@ -104,6 +107,28 @@ const Case kCases[] = {
      "IMG",
      1,
      SortMode::SortByName},
+    {"MoveChainOnShare",
+     "a renumbering in place by move on a share that makes up inode numbers",
+     {{"p1.jpg", "one"}, {"p2.jpg", "two"}, {"p3.jpg", "three"}},
+     {},
+     true,
+     false,
+     true,
+     "p",
+     2,
+     SortMode::SortByName,
+     true},
+    {"CopyOnShare",
+     "a copy into another folder of a share that makes up inode numbers",
+     {{"f1.jpg", "one"}, {"f2.jpg", "two"}},
+     {{"IMG1.jpg", "old one"}},
+     false,
+     false,
+     false,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     true},
 };
 
 // A case is named by what it runs in gtest's messages.
@@ -162,6 +187,20 @@ class RecordCrash : public testing::TestWithParam<Case> {};
 // itself.
 TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
     const Case& c = GetParam();
+    // The share stays mounted for every kill; each one works in a folder of its own.
+    TempFolder shared;
+    std::unique_ptr<test::FuseMount> share;
+    if (c.onShare) {
+        shared.MakeFolder("backing");
+        shared.MakeFolder("share");
+        share = std::make_unique<test::FuseMount>(TESSALY_SHARE_FS, shared.At("backing"),
+                                                  shared.At("share"), shared.At("share.log"),
+                                                  std::vector<std::string>{"--made-up-inodes"});
+        if (share->unavailable) {
+            GTEST_SKIP() << "no FUSE mount on this machine: " << share->problem;
+        }
+        ASSERT_TRUE(share->Mounted()) << share->problem;
+    }
     bool finished = false;
     for (std::int32_t kill = 2; !finished; ++kill) {
         const std::int32_t record = kill / 2;
@@ -177,11 +216,12 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         if (c.across && across == nullptr) {
             GTEST_SKIP() << "no second file system at /dev/shm";
         }
-        const std::string source = c.across ? across->Path() : dir.At("x");
-        const std::string dest = c.sameFolder ? source : dir.At("d");
+        const std::string top = c.onShare ? shared.At("share/" + std::to_string(kill)) : dir.Path();
+        const std::string source = c.across ? across->Path() : top + "/x";
+        const std::string dest = c.sameFolder ? source : top + "/d";
         MakeFilesIn(source, c.sources);
         MakeFilesIn(dest, c.standing);
-        std::vector<std::string> folders = {dir.Path()};
+        std::vector<std::string> folders = {top};
         if (c.across) {
             folders.push_back(source);
         }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string_view>
+
+namespace tessaly {
+
+// Whether the file system of device gives each file one inode number for as
+// long as the file lives. Network and user-space file systems (sshfs, SMB
+// mounted without the server's inode numbers, most FUSE file systems) make
+// them up when a name is looked up, so the same unchanged file may show
+// another number at the next look; there a file is known only by its place,
+// size and times. A device that is not mounted as far as this process can
+// see counts as keeping them.
+[[nodiscard]] bool KeepsInodeNumbers(dev_t device);
+
+// The rule itself, for one line of /proc/self/mountinfo's kind: the type of
+// the file system and its own options.
+[[nodiscard]] bool TypeKeepsInodeNumbers(std::string_view type, std::string_view options);
+
+}  // namespace tessaly

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace tessaly::test {
+
+// A FUSE file system of the tests, the program at `program` serving
+// `backing` on `mountPoint` with the given arguments after those two, for as
+// long as this lives; its output goes to `log`. problem tells why it is not
+// mounted; unavailable says that the machine does not allow a FUSE mount at
+// all (the test is then skipped with that reason).
+class FuseMount {
+public:
+    FuseMount(const char* program, std::string backing, std::string mountPoint,
+              const std::string& log, std::vector<std::string> arguments);
+    ~FuseMount();
+
+    FuseMount(const FuseMount&) = delete;
+    FuseMount& operator=(const FuseMount&) = delete;
+
+    [[nodiscard]] bool Mounted() const { return m_mounted; }
+
+    std::string problem;
+    bool unavailable = false;
+
+private:
+    void Start(const std::string& log);
+    bool Unmount();
+
+    const char* m_program;
+    std::string m_backing;
+    std::string m_mountPoint;
+    std::vector<std::string> m_arguments;
+    pid_t m_pid = -1;
+    bool m_mounted = false;
+};
+
+}  // namespace tessaly::test
