@@ -70,12 +70,13 @@ build_bench() {
         cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALY_TESTS=OFF >&2
     fi
     cmake --build "$dir" --target tessaly_bench_scan tessaly_bench_transfer \
-        tessaly_bench_refresh tessaly_bench_preview tessaly_bench_taken >&2
+        tessaly_bench_refresh tessaly_bench_preview tessaly_bench_taken tessaly_share_fs >&2
     BENCH_SCAN=$dir/bench/tessaly_bench_scan
     BENCH_TRANSFER=$dir/bench/tessaly_bench_transfer
     BENCH_REFRESH=$dir/bench/tessaly_bench_refresh
     BENCH_PREVIEW=$dir/bench/tessaly_bench_preview
     BENCH_TAKEN=$dir/bench/tessaly_bench_taken
+    SHARE_FS=$(find "$dir" -name tessaly_share_fs -type f -perm -u+x | head -n 1)
 }
 
 # The tools the engine is measured against that a Debian machine may lack;
@@ -553,12 +554,71 @@ compare_taken() {
     printf 'taken_vs_exiftool_10k_ratio %s\n' "$(ratio "$first" "$tool")"
 }
 
+# --- A network share ---------------------------------------------------------------
+
+# A share with a round trip of SHARE_DELAY_US per request, served by several
+# threads, mounted over a backing folder for as long as the caller needs it.
+readonly SHARE_DELAY_US=2000
+readonly SHARE_REPEATS=3  # find takes most of a minute each time
+mount_share() {
+    local backing=$1 mount=$2
+    mkdir -p "$backing" "$mount"
+    "$SHARE_FS" "$backing" "$mount" --delay-us "$SHARE_DELAY_US" >"$WORK/share.log" 2>&1 &
+    local i
+    for ((i = 0; i < 100; ++i)); do
+        if [[ "$(stat -c %d "$mount")" != "$(stat -c %d "$WORK")" ]]; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    log "error: the share did not mount: $(cat "$WORK/share.log")"
+    exit 1
+}
+
+unmount_share() {
+    umount "$1" 2>/dev/null || fusermount3 -u "$1"
+}
+
+find_on_share() {
+    find "$1" -printf '%s %T@ %p\n' | LC_ALL=C sort
+}
+
+# The refresh of 10,000 files on the share against find | sort of the same
+# folder, each timed SHARE_REPEATS times; nothing is cached between requests, so
+# each run costs the same round trips.
+compare_share_refresh() {
+    local backing=$WORK/share-backing mount=$WORK/share out runs=() tools=() i
+    mkdir -p "$backing/photos"
+    (cd "$backing/photos" && for ((i = 1; i <= PHOTO_COUNT; ++i)); do : >"IMG_$i.jpg"; done)
+    mount_share "$backing" "$mount"
+    out=$(QT_QPA_PLATFORM=offscreen "$BENCH_REFRESH" "$mount/photos" "$SHARE_REPEATS")
+    if [[ "$(field entries "$out")" != "$PHOTO_COUNT" ]]; then
+        log "error: the refresh on the share listed $(field entries "$out") files of $PHOTO_COUNT"
+        exit 1
+    fi
+    mapfile -t runs < <(awk '$1 == "run_ms" { print $2 }' <<<"$out")
+    for ((i = 0; i < SHARE_REPEATS; ++i)); do
+        tools+=("$(time_ms find_on_share "$mount/photos")")
+    done
+    unmount_share "$mount"
+    rm -rf "$backing"
+    log "refresh on the share runs (ms): ${runs[*]}"
+    log "find | sort on the share runs (ms): ${tools[*]}"
+    local a b
+    a=$(median "${runs[@]}")
+    b=$(median "${tools[@]}")
+    printf 'share_refresh_10k_ms %s\n' "$a"
+    printf 'share_find_sort_10k_ms %s\n' "$b"
+    printf 'share_refresh_10k_ratio %s\n' "$(ratio "$a" "$b")"
+}
+
 compare_preview
 compare_refresh "$WORK/photos"
 compare_refresh_clash "$WORK/photos"
 compare_refresh_group "$WORK/photos"
 compare_refresh_skip
 compare_taken
+compare_share_refresh
 if [[ "${BENCH_MILLION:-0}" == 1 ]]; then
     compare_refresh_million
 fi

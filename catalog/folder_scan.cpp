@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "pattern_match.h"
+#include "round_trips.h"
 #include "text_routines.h"
 
 namespace tessaly {
@@ -71,6 +72,10 @@ TimeText TimeTextOf(int year, int month, int day, int hour, int minute, int seco
 // Folders this large are looked up by two threads: the lookups are nearly all
 // of a scan's time, and they run side by side in the kernel.
 constexpr std::size_t kParallelLookups = 4096;
+// On a share, where each lookup waits for a round trip, this many are kept in
+// flight in a folder of more than a few files.
+constexpr std::size_t kLookupsInFlight = 16;
+constexpr std::size_t kRoundTripsInFlight = 32;
 
 // Whether a failure to reach a path means something is there that the scan
 // could not take: not when it is simply gone (or a link leads nowhere).
@@ -198,21 +203,36 @@ void LookUpEntries(int dirFd, FileCatalog& catalog, std::size_t first,
         }
     };
     const std::size_t count = regular.size();
-    const std::size_t half = count / 2;
-    std::vector<LookupFailure> helperFailures;
+    std::size_t parts = 1;
+    if (count >= kRoundTripsInFlight && RequestsAreRoundTrips(dirFd)) {
+        parts = std::min(kLookupsInFlight, count / 2);
+    } else if (count >= kParallelLookups) {
+        parts = 2;
+    }
+    // Part k covers entries count * k / parts on; helpers take all but the
+    // last, which this thread takes.
+    const auto start = [count, parts](std::size_t k) { return count * k / parts; };
+    std::vector<std::vector<LookupFailure>> helperFailures(parts - 1);
+    std::size_t own = 0;
     {
-        std::optional<std::jthread> helper;
-        if (count >= kParallelLookups) {
+        std::vector<std::jthread> helpers;
+        helpers.reserve(parts - 1);
+        for (std::size_t k = 0; k + 1 < parts; ++k) {
             try {
-                helper.emplace(lookUp, 0, half, std::ref(helperFailures));
+                helpers.emplace_back(lookUp, start(k), start(k + 1), std::ref(helperFailures[k]));
             } catch (const std::system_error&) {
-                // No second thread to be had: this one does all the work.
+                break;  // no more threads to be had: this one does the rest
             }
         }
-        lookUp(helper ? half : 0, count, failures);
-        // Leaving the block joins the helper.
+        own = helpers.size();
+        lookUp(start(own), count, failures);
+        // Leaving the block joins the helpers.
     }
-    failures.insert(failures.begin(), helperFailures.begin(), helperFailures.end());
+    std::vector<LookupFailure> inOrder;
+    for (std::size_t k = 0; k < own; ++k) {
+        inOrder.insert(inOrder.end(), helperFailures[k].begin(), helperFailures[k].end());
+    }
+    failures.insert(failures.begin(), inOrder.begin(), inOrder.end());
 }
 
 // The patterns of a scan, each looked at once, with the rule for hidden names.
