@@ -3,14 +3,18 @@
 // backing folder that way. Nothing tells the engine; it has to find out.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "batch_run.h"
+#include "folder_scan.h"
 #include "fuse_mount.h"
 #include "inode_numbers.h"
 #include "run_helpers.h"
@@ -109,6 +113,38 @@ TEST_F(MadeUpInodes, TheShareIsSeenToMakeThemUp) {
     struct stat plain {};
     ASSERT_EQ(lstat(m_dir.At("plain.jpg").c_str(), &plain), 0);
     EXPECT_TRUE(KeepsInodeNumbers(plain.st_dev));
+}
+
+// A folder on a share is looked up with many requests in flight: every file
+// is listed once, in the order the share gives them, with its own time; a
+// link to nowhere and a subfolder stay out.
+TEST_F(MadeUpInodes, EveryFileOfAShareFolderIsListedOnce) {
+    constexpr int kFiles = 300;
+    std::vector<std::string> expected;
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".jpg";
+        m_dir.MakeFile("share/many/" + name, name, test::kOlder + i);
+    }
+    m_dir.MakeFolder("share/many/sub.jpg");
+    ASSERT_EQ(symlink("nowhere", Share("many/dangling.jpg").c_str()), 0);
+
+    FileCatalog catalog;
+    ASSERT_EQ(ScanFolder(catalog, Share("many"), "*.jpg", 0), kFiles);
+    EXPECT_TRUE(catalog.problems.empty());
+    std::vector<std::string> listed;
+    for (std::int32_t i = 0; i < catalog.count; ++i) {
+        const FileEntry& entry = catalog.At(i);
+        const int number = std::stoi(entry.name.substr(1));
+        EXPECT_EQ(entry.modifiedNs, (test::kOlder + number) * 1000000000LL) << entry.name;
+        listed.push_back(entry.name);
+    }
+    std::vector<std::string> direct;
+    for (const auto& item : std::filesystem::directory_iterator(Share("many"))) {
+        if (item.is_regular_file()) {
+            direct.push_back(item.path().filename());
+        }
+    }
+    EXPECT_EQ(listed, direct);
 }
 
 // Every kind of run on the share is undone to the start: the files are
