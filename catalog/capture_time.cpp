@@ -17,6 +17,7 @@
 #include "heif_exif.h"
 #include "metadata_library.h"
 #include "movie_header.h"
+#include "raf_header.h"
 #include "raw_metadata.h"
 #include "read_at.h"
 
@@ -123,20 +124,6 @@ BoxedStill BoxedStillOf(std::span<const unsigned char> head) {
         }
     }
     return BoxedStill::None;
-}
-
-// A Fujifilm RAF file: a header of its own, then a whole JPEG, whose offset
-// it gives, with the picture's EXIF.
-constexpr std::string_view kRafMagic = "FUJIFILMCCD-RAW ";
-constexpr std::size_t kRafJpegOffsetAt = 84;
-
-bool IsRaf(std::span<const unsigned char> head) {
-    return StartsWith(head, kRafMagic) && head.size() >= kRafJpegOffsetAt + 4;
-}
-
-std::int64_t RafJpegOffset(std::span<const unsigned char> head) {
-    const unsigned char* at = head.data() + kRafJpegOffsetAt;
-    return (std::int64_t{at[0]} << 24) | (at[1] << 16) | (at[2] << 8) | std::int64_t{at[3]};
 }
 
 // The TIFF data of the EXIF segment (APP1 beginning "Exif\0\0") of the JPEG
@@ -342,10 +329,10 @@ std::optional<CaptureStamp> ReadStamp(int fd) {
     if (IsTiffBased(head)) {
         return StampOfTiffFile(LongHead(fd, head));
     }
-    if (IsRaf(head)) {
+    if (const std::optional<RafJpeg> raf = RafJpegOf(head)) {
         std::vector<unsigned char> spill;
         if (std::optional<CaptureStamp> stamp =
-                StampOfExifData(ExifSegment(fd, head, spill, RafJpegOffset(head)))) {
+                StampOfExifData(ExifSegment(fd, head, spill, raf->offset))) {
             return stamp;
         }
         return ReadRawStamp(fd);

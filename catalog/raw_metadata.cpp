@@ -232,6 +232,8 @@ std::optional<RawJpeg> ReadRawJpeg(const void* file, std::size_t size) {
         }
         RawJpeg found;
         found.jpeg.assign(thumbnail.thumb, thumbnail.tlength);
+        found.jpegWidth = thumbnail.twidth;
+        found.jpegHeight = thumbnail.theight;
         found.width = raw->imgdata.sizes.width;
         found.height = raw->imgdata.sizes.height;
         // A picture turned a quarter is shown standing.

@@ -15,10 +15,13 @@ namespace tessaly {
 // the descriptor. No value when it finds none; never throws.
 std::optional<CaptureStamp> ReadRawStamp(int fd);
 
-// The JPEG preview LibRaw picks in a raw file held in memory, and the raw
-// picture's own width and height as it would be shown (0 when unknown).
+// The JPEG preview LibRaw picks in a raw file held in memory, its size, and
+// the raw picture's own width and height as it would be shown (0 when
+// unknown).
 struct RawJpeg {
     std::string jpeg;
+    int jpegWidth = 0;
+    int jpegHeight = 0;
     int width = 0;
     int height = 0;
 };
