@@ -1,5 +1,7 @@
 #include "capture_time.h"
 
+#include <exiv2/basicio.hpp>
+#include <exiv2/bmffimage.hpp>
 #include <exiv2/exif.hpp>
 #include <exiv2/image.hpp>
 #include <exiv2/types.hpp>
@@ -287,11 +289,19 @@ std::optional<CaptureStamp> StampOfTiffFile(std::span<const unsigned char> head)
     return StampOf(image->exifData());
 }
 
-// What libexiv2 finds in the first part of a file; a file it cannot make
-// out there records nothing for it, and is left to the other readers.
-std::optional<CaptureStamp> StampOfHead(std::span<const unsigned char> head) {
+// What libexiv2 finds in the first part of an ISO base media file, read as
+// such without asking every other format whether it is one; a file it cannot
+// make out there records nothing for it, and is left to the other readers.
+std::optional<CaptureStamp> StampOfBoxes(std::span<const unsigned char> head) {
     try {
-        return StampOfTiffFile(head);
+        auto image = Exiv2::newBmffInstance(
+            Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(head.data(), static_cast<long>(head.size()))),
+            false);
+        if (image.get() == nullptr) {
+            return std::nullopt;
+        }
+        image->readMetadata();
+        return StampOf(image->exifData());
     } catch (...) {
         return std::nullopt;
     }
@@ -341,7 +351,7 @@ std::optional<CaptureStamp> ReadStamp(int fd) {
         // libexiv2 reads the files of phones and cameras, where the EXIF
         // comes early; libheif and LibRaw find what lies further on, and
         // what libexiv2 cannot place.
-        if (std::optional<CaptureStamp> stamp = StampOfHead(LongHead(fd, head))) {
+        if (std::optional<CaptureStamp> stamp = StampOfBoxes(LongHead(fd, head))) {
             return stamp;
         }
         return still == BoxedStill::Heif ? StampOfExifData(ReadHeifExif(fd)) : ReadRawStamp(fd);
