@@ -517,6 +517,21 @@ exiftool_times() {
     exiftool -q -fast2 -DateTimeOriginal "$1"
 }
 
+# taken_refresh FOLDER: the lines of the refreshes of FOLDER by capture time
+# in a fresh process, once they listed all $PHOTO_COUNT files.
+taken_refresh() {
+    local out
+    out=$(QT_QPA_PLATFORM=offscreen "$BENCH_TAKEN" "$1" 2>/dev/null) || {
+        log "error: the refresh of $1 by capture time failed"
+        exit 1
+    }
+    if [[ "$(field entries "$out")" != "$PHOTO_COUNT" ]]; then
+        log "error: the refresh listed $(field entries "$out") files of $PHOTO_COUNT"
+        exit 1
+    fi
+    printf '%s\n' "$out"
+}
+
 # The refresh of 10,000 small JPEGs with EXIF ordered by 撮影日時, each in a
 # fresh process: the first refresh reads every file, the second only looks
 # them up. The first is measured against reading the first 64 KiB of every
@@ -533,14 +548,7 @@ compare_taken() {
         exit 1
     fi
     for ((i = 0; i < REPEATS; ++i)); do
-        out=$(QT_QPA_PLATFORM=offscreen "$BENCH_TAKEN" "$folder" 2>/dev/null) || {
-            log "error: the refresh by capture time failed"
-            exit 1
-        }
-        if [[ "$(field entries "$out")" != "$PHOTO_COUNT" ]]; then
-            log "error: the refresh listed $(field entries "$out") files of $PHOTO_COUNT"
-            exit 1
-        fi
+        out=$(taken_refresh "$folder")
         firsts+=("$(field first_ms "$out")")
         agains+=("$(field again_ms "$out")")
         floors+=("$(field floor_ms "$("$BENCH_TAKEN" --floor "$folder")")")
@@ -576,14 +584,7 @@ compare_taken_heic() {
     # Warms the caches for both sides.
     "$BENCH_TAKEN" --floor "$folder" >/dev/null
     for ((i = 0; i < REPEATS; ++i)); do
-        out=$(QT_QPA_PLATFORM=offscreen "$BENCH_TAKEN" "$folder" 2>/dev/null) || {
-            log "error: the refresh of HEIC pictures by capture time failed"
-            exit 1
-        }
-        if [[ "$(field entries "$out")" != "$PHOTO_COUNT" ]]; then
-            log "error: the refresh listed $(field entries "$out") files of $PHOTO_COUNT"
-            exit 1
-        fi
+        out=$(taken_refresh "$folder")
         firsts+=("$(field first_ms "$out")")
         floors+=("$(field floor_ms "$("$BENCH_TAKEN" --floor "$folder")")")
     done

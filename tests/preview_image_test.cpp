@@ -163,6 +163,14 @@ std::string JpegBytes(QSize size, QRgb colour) {
     return bytes.toStdString();
 }
 
+// The file is read, but shows no picture and no size.
+void ExpectNoPicture(const std::string& path) {
+    const std::optional<PreviewPicture> none = LoadPreviewFile(path);
+    ASSERT_TRUE(none.has_value()) << path;
+    EXPECT_TRUE(none->image.isNull()) << path;
+    EXPECT_EQ(none->size, QSize(0, 0)) << path;
+}
+
 // A raw file shows the largest JPEG it embeds, with the size of the raw picture.
 TEST(LoadPreviewFile, ARawFileShowsItsEmbeddedPreview) {
     TempFolder dir;
@@ -185,10 +193,7 @@ TEST(LoadPreviewFile, ARawFileShowsItsEmbeddedPreview) {
     EXPECT_EQ(noSize->size, QSize(90, 60));
 
     for (const char* name : {"nopreview.cr2", "damaged.arw"}) {
-        const std::optional<PreviewPicture> none = LoadPreviewFile(dir.At(name));
-        ASSERT_TRUE(none.has_value()) << name;
-        EXPECT_TRUE(none->image.isNull()) << name;
-        EXPECT_EQ(none->size, QSize(0, 0)) << name;
+        ExpectNoPicture(dir.At(name));
     }
 }
 
@@ -214,10 +219,7 @@ TEST(LoadPreviewFile, CanonCr3AndFujifilmRafShowTheirJpegs) {
     EXPECT_EQ(fuji->image.size(), QSize(180, 120));
     EXPECT_NEAR(qBlue(fuji->image.pixel(90, 60)), 200, 8);
     for (const char* name : {"cut.cr3", "bare.cr3", "cut.raf"}) {
-        const std::optional<PreviewPicture> none = LoadPreviewFile(dir.At(name));
-        ASSERT_TRUE(none.has_value()) << name;
-        EXPECT_TRUE(none->image.isNull()) << name;
-        EXPECT_EQ(none->size, QSize(0, 0)) << name;
+        ExpectNoPicture(dir.At(name));
     }
 }
 
@@ -255,10 +257,7 @@ TEST(LoadPreviewFile, HeifPicturesShowAThumbnailLargeEnoughOrThemselves) {
     dir.MakeFile("cut.heic", whole.substr(0, whole.size() * 2 / 3));
     dir.MakeFile("text.heic", "not a picture");
     for (const char* name : {"cut.heic", "text.heic"}) {
-        const std::optional<PreviewPicture> none = LoadPreviewFile(dir.At(name));
-        ASSERT_TRUE(none.has_value()) << name;
-        EXPECT_TRUE(none->image.isNull()) << name;
-        EXPECT_EQ(none->size, QSize(0, 0)) << name;
+        ExpectNoPicture(dir.At(name));
     }
 }
 
