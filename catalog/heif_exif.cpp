@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "read_at.h"
 
@@ -16,12 +17,17 @@ namespace {
 // No camera writes an EXIF block near this size; a larger one is damage.
 constexpr std::size_t kMaxExifBytes = 4 * 1024 * 1024;
 
-// libheif reads the file through these, at the position it keeps here.
+// libheif reads the file through these, at the position it keeps here. It
+// reads a few bytes at a time: they come from a window of the file read ahead.
 struct Source {
     int fd;
     std::int64_t size;
-    std::int64_t position;
+    std::int64_t position = 0;
+    std::int64_t windowStart = 0;
+    std::vector<unsigned char> window;
 };
+
+constexpr std::size_t kWindowBytes = 64 * 1024;
 
 std::int64_t Position(void* source) {
     return static_cast<Source*>(source)->position;
@@ -29,10 +35,25 @@ std::int64_t Position(void* source) {
 
 int Read(void* data, std::size_t size, void* source) {
     auto* file = static_cast<Source*>(source);
-    if (ReadAt(file->fd, file->position, data, size) != size) {
-        return 1;
+    const std::int64_t end = file->position + static_cast<std::int64_t>(size);
+    if (size > kWindowBytes) {
+        if (ReadAt(file->fd, file->position, data, size) != size) {
+            return 1;
+        }
+    } else {
+        if (file->position < file->windowStart ||
+            end > file->windowStart + static_cast<std::int64_t>(file->window.size())) {
+            file->window.resize(kWindowBytes);
+            file->window.resize(
+                ReadAt(file->fd, file->position, file->window.data(), kWindowBytes));
+            file->windowStart = file->position;
+            if (file->window.size() < size) {
+                return 1;
+            }
+        }
+        std::memcpy(data, file->window.data() + (file->position - file->windowStart), size);
     }
-    file->position += static_cast<std::int64_t>(size);
+    file->position = end;
     return 0;
 }
 
@@ -81,7 +102,7 @@ std::vector<unsigned char> ReadHeifExif(int fd) {
     if (fstat(fd, &st) != 0) {
         return {};
     }
-    Source source{fd, st.st_size, 0};
+    Source source{fd, st.st_size, 0, 0, {}};
     const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
     if (!context || heif_context_read_from_reader(context.get(), &kReader, &source, nullptr).code !=
                         heif_error_Ok) {
