@@ -498,11 +498,39 @@ compare_refresh_skip() {
     printf 'refresh_skip_10k_again_ratio %s\n' "$(ratio "$later" "$first")"
 }
 
+# The same for a 4000 x 3000 HEIC with a thumbnail, as phones write it; the
+# ratio is against a full decode of the file with libheif in that process.
+compare_preview_heic() {
+    local out
+    out=$(QT_QPA_PLATFORM=offscreen "$BENCH_PREVIEW" --heic "$REPEATS")
+    log "HEIC preview runs (ms): $(awk '$1 == "run_ms" { printf "%s ", $2 }' <<<"$out")"
+    log "preview HEIC (MB): $(field heic_mb "$out"), peak RSS (MB): $(field peak_rss_mb "$out")"
+    log "full HEIC decode (ms): $(field full_decode_ms "$out")"
+    printf 'preview_heic_12mp_ms %s\n' "$(field median_ms "$out")"
+    printf 'preview_heic_12mp_ratio %s\n' \
+        "$(ratio "$(field median_ms "$out")" "$(field full_decode_ms "$out")")"
+}
+
 # --- Capture times ----------------------------------------------------------------
 
 # What a picture tool reads of each file for the same order.
 exiftool_times() {
     exiftool -q -fast2 -DateTimeOriginal "$1"
+}
+
+# taken_refresh FOLDER: the lines of the refreshes of FOLDER by capture time
+# in a fresh process, once they listed all $PHOTO_COUNT files.
+taken_refresh() {
+    local out
+    out=$(QT_QPA_PLATFORM=offscreen "$BENCH_TAKEN" "$1" 2>/dev/null) || {
+        log "error: the refresh of $1 by capture time failed"
+        exit 1
+    }
+    if [[ "$(field entries "$out")" != "$PHOTO_COUNT" ]]; then
+        log "error: the refresh listed $(field entries "$out") files of $PHOTO_COUNT"
+        exit 1
+    fi
+    printf '%s\n' "$out"
 }
 
 # The refresh of 10,000 small JPEGs with EXIF ordered by 撮影日時, each in a
@@ -521,14 +549,7 @@ compare_taken() {
         exit 1
     fi
     for ((i = 0; i < REPEATS; ++i)); do
-        out=$(QT_QPA_PLATFORM=offscreen "$BENCH_TAKEN" "$folder" 2>/dev/null) || {
-            log "error: the refresh by capture time failed"
-            exit 1
-        }
-        if [[ "$(field entries "$out")" != "$PHOTO_COUNT" ]]; then
-            log "error: the refresh listed $(field entries "$out") files of $PHOTO_COUNT"
-            exit 1
-        fi
+        out=$(taken_refresh "$folder")
         firsts+=("$(field first_ms "$out")")
         agains+=("$(field again_ms "$out")")
         floors+=("$(field floor_ms "$("$BENCH_TAKEN" --floor "$folder")")")
@@ -552,6 +573,32 @@ compare_taken() {
     printf 'refresh_taken_10k_ratio %s\n' "$(ratio "$first" "$floor")"
     printf 'refresh_taken_10k_again_ratio %s\n' "$(ratio "$again" "$first")"
     printf 'taken_vs_exiftool_10k_ratio %s\n' "$(ratio "$first" "$tool")"
+}
+
+# The first refresh of 10,000 small HEIC pictures with EXIF (encoded by
+# libheif) ordered by 撮影日時, each in a fresh process, against reading the
+# first 64 KiB of every file in one loop in the same run.
+compare_taken_heic() {
+    local folder=$WORK/taken_heic out firsts=() floors=() i
+    log "creating $PHOTO_COUNT HEIC pictures with EXIF in $folder"
+    "$BENCH_TAKEN" --make-heic "$folder" "$PHOTO_COUNT" >/dev/null
+    # Warms the caches for both sides.
+    "$BENCH_TAKEN" --floor "$folder" >/dev/null
+    for ((i = 0; i < REPEATS; ++i)); do
+        out=$(taken_refresh "$folder")
+        firsts+=("$(field first_ms "$out")")
+        floors+=("$(field floor_ms "$("$BENCH_TAKEN" --floor "$folder")")")
+    done
+    rm -rf "$folder"
+    log "refresh of HEIC by capture time, first (ms): ${firsts[*]}"
+    log "read 64 KiB of each HEIC (ms): ${floors[*]}"
+
+    local first floor
+    first=$(median "${firsts[@]}")
+    floor=$(median "${floors[@]}")
+    printf 'refresh_taken_heic_10k_ms %s\n' "$first"
+    printf 'read_64k_heic_10k_ms %s\n' "$floor"
+    printf 'refresh_taken_heic_10k_ratio %s\n' "$(ratio "$first" "$floor")"
 }
 
 # --- A network share ---------------------------------------------------------------
@@ -613,11 +660,13 @@ compare_share_refresh() {
 }
 
 compare_preview
+compare_preview_heic
 compare_refresh "$WORK/photos"
 compare_refresh_clash "$WORK/photos"
 compare_refresh_group "$WORK/photos"
 compare_refresh_skip
 compare_taken
+compare_taken_heic
 compare_share_refresh
 if [[ "${BENCH_MILLION:-0}" == 1 ]]; then
     compare_refresh_million

@@ -4,11 +4,14 @@
 //   tessaly_bench_taken --make FOLDER N   fill a new FOLDER with N small JPEGs with
 //                                         EXIF, their capture times in no order of
 //                                         their names or file times
+//   tessaly_bench_taken --make-heic FOLDER N   the same with small HEIC pictures,
+//                                         encoded by libheif, their EXIF in an
+//                                         Exif block
 //   tessaly_bench_taken --floor FOLDER    list FOLDER and read the first 64 KiB of
 //                                         each of its files, in one loop
 //   tessaly_bench_taken FOLDER            in one process with the dialog shown
-//                                         without a screen, "リスト更新" on FOLDER
-//                                         ordered by 撮影日時, twice
+//                                         without a screen, "リスト更新" of every
+//                                         file of FOLDER ordered by 撮影日時, twice
 //
 // Prints "name value" lines: "floor_ms", "floor_cpu_ms" and "files" for
 // --floor; "first_ms", "again_ms", their processor times "first_cpu_ms" and
@@ -19,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <libheif/heif.h>
 #include <exiv2/exif.hpp>
 #include <exiv2/types.hpp>
 
@@ -115,14 +119,64 @@ void PutDigits(char* out, unsigned value, int width) {
     }
 }
 
-int MakePhotos(const char* folder, long count) {
+// A small HEIC picture with the EXIF of ExifSegment(), as libheif's encoder
+// writes it, or nothing when it cannot be encoded.
+std::string SmallHeic() {
+    constexpr int kWidth = 96;
+    constexpr int kHeight = 64;
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    heif_image* image = nullptr;
+    heif_image_handle* handle = nullptr;
+    std::string file;
+    const std::string tiff = ExifSegment().substr(10);      // after the marker, length and name
+    const std::string block = std::string(4, '\0') + tiff;  // the TIFF header follows at once
+    const auto append = [](heif_context*, const void* data, std::size_t size, void* out) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+        return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
+    };
+    heif_writer writer{1, append};
+    bool done =
+        heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code ==
+            heif_error_Ok &&
+        heif_image_create(kWidth, kHeight, heif_colorspace_YCbCr, heif_chroma_420, &image).code ==
+            heif_error_Ok;
+    for (const heif_channel channel : {heif_channel_Y, heif_channel_Cb, heif_channel_Cr}) {
+        const int scale = channel == heif_channel_Y ? 1 : 2;
+        done =
+            done && heif_image_add_plane(image, channel, kWidth / scale, kHeight / scale, 8).code ==
+                        heif_error_Ok;
+        int stride = 0;
+        std::uint8_t* plane = done ? heif_image_get_plane(image, channel, &stride) : nullptr;
+        for (int y = 0; plane != nullptr && y < kHeight / scale; ++y) {
+            for (int x = 0; x < kWidth / scale; ++x) {
+                plane[y * stride + x] = static_cast<std::uint8_t>((x * 7 + y * 3 * scale) % 256);
+            }
+        }
+    }
+    done = done &&
+           heif_context_encode_image(context, image, encoder, nullptr, &handle).code ==
+               heif_error_Ok &&
+           heif_context_add_exif_metadata(context, handle, block.data(),
+                                          static_cast<int>(block.size()))
+                   .code == heif_error_Ok &&
+           heif_context_write(context, &writer, &file).code == heif_error_Ok;
+    heif_image_handle_release(handle);
+    heif_image_release(image);
+    if (encoder != nullptr) {
+        heif_encoder_release(encoder);
+    }
+    heif_context_free(context);
+    return done ? file : std::string();
+}
+
+// Fills a new folder with `count` copies of `file`, named by `name` (a
+// format for the copy's number), each with a capture time of its own.
+int MakePhotos(const char* folder, long count, std::string file, const char* name) {
     if (mkdir(folder, 0755) != 0) {
         std::perror(folder);
         return 1;
     }
-    const QByteArray jpeg = SmallJpeg();
-    const std::string exif = ExifSegment();
-    std::string file = jpeg.left(2).toStdString() + exif + jpeg.mid(2).toStdString();
     // Where the time texts lie in the file.
     std::vector<std::size_t> times;
     for (std::size_t at = file.find(kTimeTemplate); at != std::string::npos;
@@ -141,9 +195,9 @@ int MakePhotos(const char* folder, long count) {
             PutDigits(&file[at + 14], second / 60 % 60, 2);
             PutDigits(&file[at + 17], second % 60, 2);
         }
-        char name[32];
-        std::snprintf(name, sizeof name, "/DSC_%05ld.JPG", i);
-        const std::string path = folder + std::string(name);
+        char own[32];
+        std::snprintf(own, sizeof own, name, i);
+        const std::string path = folder + std::string(own);
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 || write(fd, file.data(), file.size()) != static_cast<ssize_t>(file.size()) ||
             close(fd) != 0) {
@@ -197,6 +251,7 @@ int TimeRefreshes(int argc, char** argv, const char* folder) {
     tessaly::SetFieldBytes(static_cast<QLineEdit*>(dialog.Item(IDC_SRC_FOLDER)), folder);
     static_cast<QAbstractButton*>(dialog.Item(IDC_NO_RENAME))->setChecked(false);
     static_cast<QAbstractButton*>(dialog.Item(IDC_SORT_TAKEN))->setChecked(true);
+    static_cast<QAbstractButton*>(dialog.Item(IDC_ALL_FILES))->setChecked(true);
     static_cast<QLineEdit*>(dialog.Item(IDC_PREFIX))->setText(QStringLiteral("IMG"));
     dialog.show();
     QApplication::processEvents();
@@ -235,9 +290,24 @@ int TimeRefreshes(int argc, char** argv, const char* folder) {
 
 int main(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
-    if (mode == "--make" && argc == 4) {
+    if ((mode == "--make" || mode == "--make-heic") && argc == 4) {
         const long count = std::strtol(argv[3], nullptr, 10);
-        return count > 0 ? MakePhotos(argv[2], count) : 2;
+        if (count <= 0) {
+            return 2;
+        }
+        if (mode == "--make") {
+            const QByteArray jpeg = SmallJpeg();
+            return MakePhotos(
+                argv[2], count,
+                jpeg.left(2).toStdString() + ExifSegment() + jpeg.mid(2).toStdString(),
+                "/DSC_%05ld.JPG");
+        }
+        const std::string heic = SmallHeic();
+        if (heic.empty()) {
+            std::fprintf(stderr, "libheif cannot encode the picture\n");
+            return 1;
+        }
+        return MakePhotos(argv[2], count, heic, "/IMG_%05ld.HEIC");
     }
     if (mode == "--floor" && argc == 3) {
         return ReadFloor(argv[2]);
@@ -247,6 +317,7 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr,
                  "usage: tessaly_bench_taken --make FOLDER N\n"
+                 "       tessaly_bench_taken --make-heic FOLDER N\n"
                  "       tessaly_bench_taken --floor FOLDER\n"
                  "       tessaly_bench_taken FOLDER\n");
     return 2;

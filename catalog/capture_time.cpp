@@ -1,5 +1,7 @@
 #include "capture_time.h"
 
+#include <exiv2/basicio.hpp>
+#include <exiv2/bmffimage.hpp>
 #include <exiv2/exif.hpp>
 #include <exiv2/image.hpp>
 #include <exiv2/types.hpp>
@@ -14,8 +16,11 @@
 #include <vector>
 
 #include "folder_scan.h"
+#include "heif_exif.h"
 #include "metadata_library.h"
 #include "movie_header.h"
+#include "raf_header.h"
+#include "raw_metadata.h"
 #include "read_at.h"
 
 namespace tessaly {
@@ -29,8 +34,8 @@ constexpr std::int64_t kMaxInstantSeconds =
 // What is read of every file first. A JPEG's EXIF segment starts within it
 // (it comes first, and no segment is longer); a movie is told by its first box.
 constexpr std::size_t kHeadBytes = 64 * 1024;
-// What is read of a TIFF-based file: its EXIF directories are written ahead
-// of the image data. A directory that lies beyond is not read.
+// What is read of a TIFF-based file, a HEIF file or a CR3 first: their EXIF
+// data is written ahead of the image data. What lies beyond is not read this way.
 constexpr std::size_t kTiffHeadBytes = 1024 * 1024;
 // A damaged JPEG could chain segments without end.
 constexpr int kMaxJpegSegments = 1024;
@@ -94,11 +99,42 @@ bool IsTiffBased(std::span<const unsigned char> head) {
     return false;
 }
 
-// The TIFF data of a JPEG's EXIF segment (APP1 beginning "Exif\0\0"): a view
-// into `head`, or into `spill` when the segment runs past it. Empty when the
-// file has none before its image data.
+// The stills kept in ISO base media files, told by the brands of their
+// 'ftyp' box: HEIF and AVIF pictures, and Canon's CR3.
+enum class BoxedStill { None, Heif, Cr3 };
+
+BoxedStill BoxedStillOf(std::span<const unsigned char> head) {
+    using namespace std::string_view_literals;
+    if (head.size() < 16 || std::memcmp(head.data() + 4, "ftyp", 4) != 0) {
+        return BoxedStill::None;
+    }
+    const std::size_t boxSize =
+        (std::size_t{head[0]} << 24) | (head[1] << 16) | (head[2] << 8) | std::size_t{head[3]};
+    const auto brandAt = [&head](std::size_t at) {
+        return std::string_view(reinterpret_cast<const char*>(head.data()) + at, 4);
+    };
+    if (brandAt(8) == "crx "sv) {
+        return BoxedStill::Cr3;
+    }
+    // The major brand, then the compatible ones after the minor version.
+    for (std::size_t at = 8; at + 4 <= std::min(boxSize, head.size()); at += at == 8 ? 8 : 4) {
+        for (const std::string_view brand : {"mif1"sv, "mif2"sv, "msf1"sv, "heic"sv, "heix"sv,
+                                             "heim"sv, "heis"sv, "avif"sv, "avis"sv}) {
+            if (brandAt(at) == brand) {
+                return BoxedStill::Heif;
+            }
+        }
+    }
+    return BoxedStill::None;
+}
+
+// The TIFF data of the EXIF segment (APP1 beginning "Exif\0\0") of the JPEG
+// that starts at `start` in the file: a view into `head`, the file's first
+// bytes, or into `spill` when the segment lies past it. Empty when the JPEG
+// has none before its image data.
 std::span<const unsigned char> ExifSegment(int fd, std::span<const unsigned char> head,
-                                           std::vector<unsigned char>& spill) {
+                                           std::vector<unsigned char>& spill,
+                                           std::int64_t start = 0) {
     // Bytes at an offset, from the head where it holds them.
     unsigned char far[10];
     const auto bytesAt = [&](std::int64_t offset, std::size_t count) -> const unsigned char* {
@@ -107,7 +143,11 @@ std::span<const unsigned char> ExifSegment(int fd, std::span<const unsigned char
         }
         return ReadAt(fd, offset, far, count) == count ? far : nullptr;
     };
-    std::int64_t at = 2;
+    const unsigned char* opening = bytesAt(start, 3);
+    if (opening == nullptr || opening[0] != 0xFF || opening[1] != 0xD8 || opening[2] != 0xFF) {
+        return {};
+    }
+    std::int64_t at = start + 2;
     for (int segments = 0; segments < kMaxJpegSegments; ++segments) {
         const unsigned char* marker = bytesAt(at, 2);
         if (marker == nullptr || marker[0] != 0xFF) {
@@ -136,15 +176,15 @@ std::span<const unsigned char> ExifSegment(int fd, std::span<const unsigned char
         if (kind == 0xE1 && size >= 8) {
             const unsigned char* name = bytesAt(at + 4, 6);
             if (name != nullptr && std::memcmp(name, "Exif\0\0", 6) == 0) {
-                const std::int64_t start = at + 10;
+                const std::int64_t data = at + 10;
                 const auto count = static_cast<std::size_t>(size - 8);
-                if (start + static_cast<std::int64_t>(count) <=
+                if (data + static_cast<std::int64_t>(count) <=
                     static_cast<std::int64_t>(head.size())) {
-                    return head.subspan(static_cast<std::size_t>(start), count);
+                    return head.subspan(static_cast<std::size_t>(data), count);
                 }
                 // A segment cut short by the end of the file gives what it holds.
                 spill.resize(count);
-                spill.resize(ReadAt(fd, start, spill.data(), count));
+                spill.resize(ReadAt(fd, data, spill.data(), count));
                 return spill;
             }
         }
@@ -249,6 +289,24 @@ std::optional<CaptureStamp> StampOfTiffFile(std::span<const unsigned char> head)
     return StampOf(image->exifData());
 }
 
+// What libexiv2 finds in the first part of an ISO base media file, read as
+// such without asking every other format whether it is one; a file it cannot
+// make out there records nothing for it, and is left to the other readers.
+std::optional<CaptureStamp> StampOfBoxes(std::span<const unsigned char> head) {
+    try {
+        auto image = Exiv2::newBmffInstance(
+            Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(head.data(), static_cast<long>(head.size()))),
+            false);
+        if (image.get() == nullptr) {
+            return std::nullopt;
+        }
+        image->readMetadata();
+        return StampOf(image->exifData());
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 // A buffer per thread for the beginning of each file, given out without
 // clearing: only what was read into it is looked at.
 std::span<unsigned char> Buffer(std::size_t size) {
@@ -261,19 +319,42 @@ std::span<unsigned char> Buffer(std::size_t size) {
     return {buffer.get(), size};
 }
 
+// The first kTiffHeadBytes of a file whose first kHeadBytes are `head`.
+std::span<const unsigned char> LongHead(int fd, std::span<const unsigned char> head) {
+    if (head.size() < kHeadBytes) {
+        return head;  // the whole file
+    }
+    const std::span<unsigned char> buffer = Buffer(kTiffHeadBytes);  // a new one: read again
+    return buffer.first(ReadAt(fd, 0, buffer.data(), buffer.size()));
+}
+
 std::optional<CaptureStamp> ReadStamp(int fd) {
-    std::span<unsigned char> buffer = Buffer(kHeadBytes);
-    std::span<const unsigned char> head = buffer.first(ReadAt(fd, 0, buffer.data(), buffer.size()));
+    const std::span<unsigned char> buffer = Buffer(kHeadBytes);
+    const std::span<const unsigned char> head =
+        buffer.first(ReadAt(fd, 0, buffer.data(), buffer.size()));
     if (IsJpeg(head)) {
         std::vector<unsigned char> spill;
         return StampOfExifData(ExifSegment(fd, head, spill));
     }
     if (IsTiffBased(head)) {
-        if (head.size() == kHeadBytes) {
-            buffer = Buffer(kTiffHeadBytes);  // a new buffer: read from the start again
-            head = buffer.first(ReadAt(fd, 0, buffer.data(), buffer.size()));
+        return StampOfTiffFile(LongHead(fd, head));
+    }
+    if (const std::optional<RafJpeg> raf = RafJpegOf(head)) {
+        std::vector<unsigned char> spill;
+        if (std::optional<CaptureStamp> stamp =
+                StampOfExifData(ExifSegment(fd, head, spill, raf->offset))) {
+            return stamp;
         }
-        return StampOfTiffFile(head);
+        return ReadRawStamp(fd);
+    }
+    if (const BoxedStill still = BoxedStillOf(head); still != BoxedStill::None) {
+        // libexiv2 reads the files of phones and cameras, where the EXIF
+        // comes early; libheif and LibRaw find what lies further on, and
+        // what libexiv2 cannot place.
+        if (std::optional<CaptureStamp> stamp = StampOfBoxes(LongHead(fd, head))) {
+            return stamp;
+        }
+        return still == BoxedStill::Heif ? StampOfExifData(ReadHeifExif(fd)) : ReadRawStamp(fd);
     }
     if (LooksLikeMovie(head)) {
         if (const std::optional<std::int64_t> created = ReadMovieCreationTime(fd)) {

@@ -58,9 +58,11 @@ std::optional<std::int64_t> CaptureInstant(const CaptureStamp& stamp);
 // Reads the capture time an open file records: EXIF DateTimeOriginal with its
 // sub-seconds and offset, else DateTimeDigitized with theirs, from a JPEG, a
 // TIFF or a TIFF-based raw file (CR2, NEF, ARW, DNG, ORF, RW2, PEF), read
-// through libexiv2; or the creation time of a QuickTime or MP4 movie's
-// header. No value for a file that records none, any other kind of file, or
-// a file that cannot be read or is damaged; never throws.
+// through libexiv2; from a HEIF or AVIF picture (libexiv2, else libheif), a
+// CR3 (libexiv2, else LibRaw) or a RAF (its embedded JPEG's EXIF, else
+// LibRaw); or the creation time of a QuickTime or MP4 movie's header. No
+// value for a file that records none, any other kind of file, or a file that
+// cannot be read or is damaged; never throws.
 std::optional<CaptureStamp> ReadCaptureStamp(int fd);
 
 // An instant as "YYYY/MM/DD hh:mm:ss" in local time, as the modification time

@@ -1,5 +1,6 @@
 #include "metadata_library.h"
 
+#include <exiv2/bmffimage.hpp>
 #include <exiv2/error.hpp>
 #include <exiv2/tags.hpp>
 #include <exiv2/xmp_exiv2.hpp>
@@ -29,6 +30,8 @@ void Prepare() {
     Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
     Exiv2::LogMsg::setHandler(nullptr);
     try {
+        // HEIF, AVIF and CR3 files are read only when asked for.
+        Exiv2::enableBMFF(true);
         Exiv2::XmpParser::initialize(LockXmp, &g_xmpLock);
         g_groups.exif = Exiv2::ExifKey("Exif.Photo.DateTimeOriginal").ifdId();
         g_groups.image = Exiv2::ExifKey("Exif.Image.DateTime").ifdId();

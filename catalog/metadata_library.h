@@ -10,8 +10,9 @@ struct MetadataGroups {
 };
 
 // Readies libexiv2 once for the whole process: silences its messages (a
-// damaged file is no news for the user), and lets its XMP toolkit be used
-// from several threads. False when the library cannot be used at all.
+// damaged file is no news for the user), lets its XMP toolkit be used from
+// several threads, and has it read the ISO base media files of stills (HEIF,
+// AVIF, CR3). False when the library cannot be used at all.
 bool PrepareMetadataLibrary();
 
 // The groups, valid once PrepareMetadataLibrary() returned true.

@@ -17,7 +17,10 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "heif_picture.h"
 #include "metadata_library.h"
+#include "raf_header.h"
+#include "raw_metadata.h"
 #include "unique_fd.h"
 
 namespace tessaly {
@@ -27,8 +30,9 @@ namespace {
 // compared in any case of its letters.
 constexpr std::array<std::string_view, 9> kPictureExtensions = {"jpg", "jpeg", "jpe", "bmp", "gif",
                                                                 "png", "ico",  "tif", "tiff"};
-constexpr std::array<std::string_view, 7> kRawExtensions = {"cr2", "nef", "arw", "dng",
-                                                            "orf", "rw2", "pef"};
+constexpr std::array<std::string_view, 4> kHeifExtensions = {"heic", "heif", "hif", "avif"};
+constexpr std::array<std::string_view, 9> kRawExtensions = {"cr2", "cr3", "nef", "arw", "dng",
+                                                            "orf", "rw2", "pef", "raf"};
 
 // The extension of a name, after its last dot; no value without a dot.
 std::optional<std::string_view> ExtensionOf(std::string_view name) {
@@ -60,9 +64,10 @@ bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& exten
 struct RawPreview {
     QByteArray jpeg;
     QSize size{0, 0};
+    std::uint64_t area = 0;  // of the preview, where known
 };
 
-RawPreview LargestRawPreview(const QByteArray& file) {
+RawPreview LibExiv2Preview(const QByteArray& file) {
     RawPreview found;
     if (!PrepareMetadataLibrary()) {
         return found;
@@ -92,6 +97,7 @@ RawPreview LargestRawPreview(const QByteArray& file) {
         if (largest == nullptr) {
             return found;
         }
+        found.area = std::uint64_t{largest->width_} * largest->height_;
         const Exiv2::PreviewImage preview = previews.getPreviewImage(*largest);
         found.jpeg = QByteArray(reinterpret_cast<const char*>(preview.pData()),
                                 static_cast<qsizetype>(preview.size()));
@@ -103,6 +109,42 @@ RawPreview LargestRawPreview(const QByteArray& file) {
     } catch (...) {
         // libexiv2 throws on damaged files: such a file has no preview.
         return {};
+    }
+    return found;
+}
+
+// The JPEG a RAF file's header points to, whole; empty for any other file.
+QByteArray RafJpegBytes(const QByteArray& file) {
+    const std::optional<RafJpeg> place =
+        RafJpegOf({reinterpret_cast<const unsigned char*>(file.data()),
+                   static_cast<std::size_t>(file.size())});
+    if (!place || place->length == 0 ||
+        std::uint64_t{place->offset} + place->length > static_cast<std::uint64_t>(file.size())) {
+        return {};
+    }
+    return file.mid(place->offset, place->length);
+}
+
+// libexiv2 finds the previews of most raw formats; LibRaw knows the large
+// ones of CR3 and RAF files, which libexiv2 may not see. A RAF file neither
+// reads shows the JPEG its header points to.
+RawPreview LargestRawPreview(const QByteArray& file) {
+    RawPreview found = LibExiv2Preview(file);
+    const std::optional<RawJpeg> other =
+        ReadRawJpeg(file.data(), static_cast<std::size_t>(file.size()));
+    if (!other) {
+        if (found.jpeg.isEmpty()) {
+            found.jpeg = RafJpegBytes(file);
+        }
+        return found;
+    }
+    if (found.jpeg.isEmpty() || std::uint64_t{static_cast<unsigned>(other->jpegWidth)} *
+                                        static_cast<unsigned>(other->jpegHeight) >
+                                    found.area) {
+        found.jpeg = QByteArray(other->jpeg.data(), static_cast<qsizetype>(other->jpeg.size()));
+    }
+    if (found.size.isEmpty() && other->width > 0 && other->height > 0) {
+        found.size = QSize(other->width, other->height);
     }
     return found;
 }
@@ -149,7 +191,11 @@ std::optional<QByteArray> ReadWholeFile(const std::string& path) {
 }  // namespace
 
 bool IsPreviewName(std::string_view name) {
-    return IsOneOf(name, kPictureExtensions) || IsRawName(name);
+    return IsOneOf(name, kPictureExtensions) || IsHeifName(name) || IsRawName(name);
+}
+
+bool IsHeifName(std::string_view name) {
+    return IsOneOf(name, kHeifExtensions);
 }
 
 bool IsRawName(std::string_view name) {
@@ -180,8 +226,12 @@ std::optional<PreviewPicture> LoadPreviewFile(const std::string& path) {
     if (!bytes) {
         return std::nullopt;
     }
+    const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+    if (IsHeifName(name)) {
+        return DecodeHeifPicture(*bytes);
+    }
     QSize rawSize;
-    if (IsRawName(path.substr(path.rfind('/') + 1))) {
+    if (IsRawName(name)) {
         // The raw data itself is not decoded: the camera's own JPEG of it is.
         RawPreview raw = LargestRawPreview(*bytes);
         *bytes = std::move(raw.jpeg);

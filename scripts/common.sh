@@ -21,6 +21,8 @@ TESSALY_PACKAGES=(
     file
     libfuse3-dev
     libexiv2-dev
+    libheif-dev
+    libraw-dev
     fuse3
     clang
     libclang-rt-14-dev

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <libheif/heif.h>
 
 #include <ctime>
 #include <initializer_list>
@@ -26,8 +27,12 @@
 namespace tessaly {
 namespace {
 
+using test::BoxedHeifWithExif;
+using test::Cr3WithExif;
 using test::ExifTimes;
+using test::HeicWithExif;
 using test::JpegWithExif;
+using test::RafWithJpeg;
 using test::TempFolder;
 using test::TiffWithExif;
 
@@ -195,6 +200,20 @@ TEST(ReadCaptureStamp, FindsTheTimeWhereFilesKeepIt) {
          CaptureStamp{Utc(2024, 5, 1, 9, 0, 0), 0, 0, false}},
         {"a TIFF-based raw file", TiffWithExif({"2023:12:24 18:30:00", "5", "-05:00", ""}),
          CaptureStamp{Utc(2023, 12, 24, 18, 30, 0), 500000000, -300, true}},
+        // libexiv2 finds the Exif item of a phone's HEIF layout, but misplaces
+        // it in a file whose picture libheif crops to a height of no whole
+        // number of blocks: libheif reads that.
+        {"a HEIF laid out as phones write it", BoxedHeifWithExif(full), expected},
+        {"a HEIC encoded by libheif", HeicWithExif(full), expected},
+        {"a cropped HEIC encoded by libheif", HeicWithExif(full, 64, 36), expected},
+        {"a HEIC with a thumbnail, whose times are digitized only",
+         HeicWithExif({"", "", "", "2024:05:01 09:00:00"}, 256, 192, 96),
+         CaptureStamp{Utc(2024, 5, 1, 9, 0, 0), 0, 0, false}},
+        {"a HEIC without EXIF", HeicWithExif({}), std::nullopt},
+        {"a CR3", Cr3WithExif(full), expected},
+        {"a CR3 whose metadata lies past the first MiB", Cr3WithExif(full, {}, 2 << 20), expected},
+        {"a RAF", RafWithJpeg(withExif), expected},
+        {"a RAF whose JPEG has no EXIF", RafWithJpeg("\xFF\xD8\xFF\xD9"), std::nullopt},
         {"a JPEG without EXIF", "\xFF\xD8" + Segment(0xE0, 14) + Segment(0xDA, 4) + "\xFF\xD9",
          std::nullopt},
         {"EXIF without a time", JpegWithExif({}), std::nullopt},
@@ -213,6 +232,10 @@ TEST(ReadCaptureStamp, ADamagedFileRecordsNoTime) {
     for (std::size_t i = 12; i < scrambled.size() - 2; i += 3) {
         scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5A);
     }
+    const ExifTimes times = {"2024:05:01 10:00:00", "", "", ""};
+    const std::string heic = HeicWithExif(times);
+    const std::string cr3 = Cr3WithExif(times);
+    const std::string raf = RafWithJpeg(whole);
     struct Case {
         const char* what;
         std::string bytes;
@@ -226,6 +249,10 @@ TEST(ReadCaptureStamp, ADamagedFileRecordsNoTime) {
         {"a TIFF cut short", TiffWithExif({"2024:05:01 10:00:00", "", "", ""}).substr(0, 20), true},
         {"a first directory far beyond the end", std::string("II*\0\xFF\xFF\xFF\x7F", 8), true},
         {"its directories garbled", scrambled, false},
+        {"a HEIC cut short", heic.substr(0, heic.size() / 2), true},
+        {"a HEIC cut within its boxes", heic.substr(0, 200), true},
+        {"a CR3 cut within its metadata", cr3.substr(0, cr3.size() / 2), true},
+        {"a RAF cut within its JPEG", raf.substr(0, 160), true},
     };
     for (const Case& c : cases) {
         // Whatever it finds, it finds without crashing.
@@ -310,6 +337,40 @@ TEST_F(TakenOrder, ABurstWithinOneSecond) {
                                                    "100CANON/IMG_0007.JPG", "100CANON/IMG_0008.JPG",
                                                    "100CANON/IMG_9998.JPG", "100CANON/IMG_9999.JPG",
                                                    "101CANON/IMG_0001.JPG"}));
+}
+
+// A phone's HEIC, a camera's HEIF, CR3 and RAF files and a JPEG, copied
+// without their times: the newest file time is on the oldest picture. Those
+// cut short go by their file times.
+TEST_F(TakenOrder, TodaysPhonesAndCamerasInShutterOrder) {
+    const time_t copied = 1720000000;
+    const auto times = [](const char* original) { return ExifTimes{original, "", "", ""}; };
+    folder.MakeFile("phone/IMG_0001.HEIC", HeicWithExif(times("2024:05:01 09:00:00"), 64, 36),
+                    copied + 9);
+    folder.MakeFile("sony/DSC00002.HIF", BoxedHeifWithExif(times("2024:05:01 09:10:00")),
+                    copied + 8);
+    folder.MakeFile("canon/IMG_0003.CR3", Cr3WithExif(times("2024:05:01 09:20:00")), copied + 7);
+    folder.MakeFile("fuji/DSCF0004.RAF", RafWithJpeg(JpegWithExif(times("2024:05:01 09:30:00"))),
+                    copied + 6);
+    folder.MakeFile("phone/IMG_0005.AVIF",
+                    HeicWithExif(times("2024:05:01 09:40:00"), 64, 64, 0, heif_compression_AV1),
+                    copied + 5);
+    // 09:15 and 09:25 CEST by their file times.
+    const std::string heic = HeicWithExif(times("2024:05:01 12:00:00"));
+    const std::string cr3 = Cr3WithExif(times("2024:05:01 12:00:00"));
+    folder.MakeFile("phone/IMG_0006.HEIC", heic.substr(0, heic.size() / 2),
+                    Utc(2024, 5, 1, 7, 15, 0));
+    folder.MakeFile("canon/IMG_0007.CR3", cr3.substr(0, cr3.size() / 2), Utc(2024, 5, 1, 7, 25, 0));
+
+    EXPECT_EQ(Ordered(), (std::vector<std::string>{
+                             "phone/IMG_0001.HEIC",
+                             "sony/DSC00002.HIF",
+                             "phone/IMG_0006.HEIC",
+                             "canon/IMG_0003.CR3",
+                             "canon/IMG_0007.CR3",
+                             "fuji/DSCF0004.RAF",
+                             "phone/IMG_0005.AVIF",
+                         }));
 }
 
 TEST_F(TakenOrder, DamagedAndUnreadableFilesGoByTheirFileTimes) {

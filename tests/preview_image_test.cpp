@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QImage>
 
+#include <libheif/heif.h>
+
 #include <string>
 
 #include "exif_fixture.h"
@@ -30,28 +32,50 @@ QImage TwoPixels() {
     return image;
 }
 
-TEST(IsPreviewName, PicturesAndRawFilesInAnyCase) {
+TEST(IsPreviewName, PicturesHeifAndRawFilesInAnyCase) {
     struct Case {
         const char* name;
         bool shown;
         bool raw;
     };
     const Case cases[] = {
-        {"photo.jpg", true, false},   {"photo.JPG", true, false},
-        {"photo.Jpg", true, false},   {"photo.jpeg", true, false},
-        {"photo.JPEG", true, false},  {"photo.jpe", true, false},
-        {"a.bmp", true, false},       {"a.Bmp", true, false},
-        {"a.gif", true, false},       {"a.png", true, false},
-        {"a.ico", true, false},       {"a.tif", true, false},
-        {"scan.tiff", true, false},   {"scan.TIFF", true, false},
-        {".png", true, false},        {"写真.jpg", true, false},
-        {"IMG_0001.CR2", true, true}, {"DSC_0001.nef", true, true},
-        {"a.ARW", true, true},        {"a.Dng", true, true},
-        {"a.orf", true, true},        {"a.RW2", true, true},
-        {"a.pef", true, true},        {"jpg", false, false},
-        {"a.jpg.txt", false, false},  {"archive.tar.gz", false, false},
-        {"name.", false, false},      {"README", false, false},
-        {"a.jpgx", false, false},     {"a.cr3", false, false},
+        {"photo.jpg", true, false},
+        {"photo.JPG", true, false},
+        {"photo.Jpg", true, false},
+        {"photo.jpeg", true, false},
+        {"photo.JPEG", true, false},
+        {"photo.jpe", true, false},
+        {"a.bmp", true, false},
+        {"a.Bmp", true, false},
+        {"a.gif", true, false},
+        {"a.png", true, false},
+        {"a.ico", true, false},
+        {"a.tif", true, false},
+        {"scan.tiff", true, false},
+        {"scan.TIFF", true, false},
+        {".png", true, false},
+        {"写真.jpg", true, false},
+        {"IMG_0001.CR2", true, true},
+        {"DSC_0001.nef", true, true},
+        {"a.ARW", true, true},
+        {"a.Dng", true, true},
+        {"a.orf", true, true},
+        {"a.RW2", true, true},
+        {"a.pef", true, true},
+        {"IMG_0001.CR3", true, true},
+        {"DSCF0001.RAF", true, true},
+        {"IMG_0001.HEIC", true, false},
+        {"a.heif", true, false},
+        {"DSC00001.HIF", true, false},
+        {"a.Avif", true, false},
+        {"a.heics", false, false},
+        {"jpg", false, false},
+        {"a.jpg.txt", false, false},
+        {"archive.tar.gz", false, false},
+        {"name.", false, false},
+        {"README", false, false},
+        {"a.jpgx", false, false},
+        {"a.cr4", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsPreviewName(c.name), c.shown) << c.name;
@@ -139,6 +163,14 @@ std::string JpegBytes(QSize size, QRgb colour) {
     return bytes.toStdString();
 }
 
+// The file is read, but shows no picture and no size.
+void ExpectNoPicture(const std::string& path) {
+    const std::optional<PreviewPicture> none = LoadPreviewFile(path);
+    ASSERT_TRUE(none.has_value()) << path;
+    EXPECT_TRUE(none->image.isNull()) << path;
+    EXPECT_EQ(none->size, QSize(0, 0)) << path;
+}
+
 // A raw file shows the largest JPEG it embeds, with the size of the raw picture.
 TEST(LoadPreviewFile, ARawFileShowsItsEmbeddedPreview) {
     TempFolder dir;
@@ -161,10 +193,71 @@ TEST(LoadPreviewFile, ARawFileShowsItsEmbeddedPreview) {
     EXPECT_EQ(noSize->size, QSize(90, 60));
 
     for (const char* name : {"nopreview.cr2", "damaged.arw"}) {
-        const std::optional<PreviewPicture> none = LoadPreviewFile(dir.At(name));
-        ASSERT_TRUE(none.has_value()) << name;
-        EXPECT_TRUE(none->image.isNull()) << name;
-        EXPECT_EQ(none->size, QSize(0, 0)) << name;
+        ExpectNoPicture(dir.At(name));
+    }
+}
+
+// A CR3 shows the JPEG of Canon's preview box, a RAF its embedded JPEG; one
+// cut short, or without a preview, shows nothing.
+TEST(LoadPreviewFile, CanonCr3AndFujifilmRafShowTheirJpegs) {
+    TempFolder dir;
+    const test::ExifTimes times = {"2024:05:01 10:00:00", "", "", ""};
+    const std::string cr3 = test::Cr3WithExif(times, JpegBytes({160, 120}, qRgb(200, 30, 30)));
+    dir.MakeFile("IMG_0001.CR3", cr3);
+    dir.MakeFile("DSCF0002.RAF", test::RafWithJpeg(JpegBytes({180, 120}, qRgb(30, 30, 200))));
+    dir.MakeFile("cut.cr3", cr3.substr(0, cr3.size() - 200));
+    dir.MakeFile("bare.cr3", test::Cr3WithExif(times));
+    dir.MakeFile("cut.raf", test::RafWithJpeg(JpegBytes({180, 120}, 0)).substr(0, 300));
+
+    const std::optional<PreviewPicture> canon = LoadPreviewFile(dir.At("IMG_0001.CR3"));
+    ASSERT_TRUE(canon.has_value());
+    EXPECT_EQ(canon->image.size(), QSize(160, 120));
+    EXPECT_EQ(canon->size, QSize(160, 120));
+    EXPECT_NEAR(qRed(canon->image.pixel(80, 60)), 200, 8);
+    const std::optional<PreviewPicture> fuji = LoadPreviewFile(dir.At("DSCF0002.RAF"));
+    ASSERT_TRUE(fuji.has_value());
+    EXPECT_EQ(fuji->image.size(), QSize(180, 120));
+    EXPECT_NEAR(qBlue(fuji->image.pixel(90, 60)), 200, 8);
+    for (const char* name : {"cut.cr3", "bare.cr3", "cut.raf"}) {
+        ExpectNoPicture(dir.At(name));
+    }
+}
+
+// A HEIF picture shows the smallest thumbnail that is as large as it is
+// drawn, else its own image, and tells its own size.
+TEST(LoadPreviewFile, HeifPicturesShowAThumbnailLargeEnoughOrThemselves) {
+    struct Case {
+        const char* name;
+        QSize size;
+        int thumbnail;  // its longer side, 0 for none
+        heif_compression_format format;
+        QSize decoded;
+    };
+    const Case cases[] = {
+        {"small.heic", {96, 64}, 0, heif_compression_HEVC, {96, 64}},
+        {"large.HIF", {1024, 768}, 256, heif_compression_HEVC, {256, 192}},
+        {"tall.heif", {480, 640}, 200, heif_compression_HEVC, {150, 200}},
+        {"thumbnail_too_small.heic", {1024, 768}, 160, heif_compression_HEVC, {1024, 768}},
+        {"photo.avif", {128, 96}, 0, heif_compression_AV1, {128, 96}},
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        dir.MakeFile(
+            c.name, test::HeicWithExif({}, c.size.width(), c.size.height(), c.thumbnail, c.format));
+        const std::optional<PreviewPicture> loaded = LoadPreviewFile(dir.At(c.name));
+        ASSERT_TRUE(loaded.has_value()) << c.name;
+        EXPECT_EQ(loaded->size, c.size) << c.name;
+        ASSERT_EQ(loaded->image.size(), c.decoded) << c.name;
+        // The fixture is a light grey.
+        const QRgb middle = loaded->image.pixel(c.decoded.width() / 2, c.decoded.height() / 2);
+        EXPECT_NEAR(qRed(middle), 168, 12) << c.name;
+        EXPECT_NEAR(qBlue(middle), 168, 12) << c.name;
+    }
+    const std::string whole = test::HeicWithExif({}, 256, 192);
+    dir.MakeFile("cut.heic", whole.substr(0, whole.size() * 2 / 3));
+    dir.MakeFile("text.heic", "not a picture");
+    for (const char* name : {"cut.heic", "text.heic"}) {
+        ExpectNoPicture(dir.At(name));
     }
 }
 

@@ -64,6 +64,12 @@ TEST_F(PreviewRows, EachKindOfRowShowsWhatItShould) {
     SavePicture(folder, "preview.jpg", 120, 80, "jpg");
     folder.MakeFile("shot.Cr2", test::TiffWithExif({"2024:05:01 10:00:00", "", "", ""}, 5472, 3648,
                                                    test::ReadFile(folder.At("preview.jpg"))));
+    const std::string preview = test::ReadFile(folder.At("preview.jpg"));
+    folder.MakeFile("shot.CR3", test::Cr3WithExif({}, preview));
+    folder.MakeFile("shot.raf", test::RafWithJpeg(preview));
+    folder.MakeFile("phone.HEIC", test::HeicWithExif({}, 640, 480, 320));
+    const std::string heic = test::HeicWithExif({}, 64, 64);
+    folder.MakeFile("cut.heic", heic.substr(0, heic.size() / 2));
     SavePicture(folder, "icon.ico", 16, 16, "ico");
     SavePicture(folder, "old.bmp", 3, 5, "bmp");
     SavePicture(folder, ".png", 30, 60, "png");
@@ -90,6 +96,12 @@ TEST_F(PreviewRows, EachKindOfRowShowsWhatItShould) {
         {"scan.tiff", "8 X 8", "", true},
         // A raw file: its embedded preview, with the raw picture's own size.
         {"shot.Cr2", "5472 X 3648", "", true},
+        // Of these only the embedded preview tells a size.
+        {"shot.CR3", "120 X 80", "", true},
+        {"shot.raf", "120 X 80", "", true},
+        // A HEIC picture drawn from its thumbnail tells its own size.
+        {"phone.HEIC", "640 X 480", "", true},
+        {"cut.heic", kNoPreview, "", false},
         {"archive.tar.gz", kNoPreview, "", false},
         {"old.bmp", "3 X 5", "", true},
         // Nothing loaded, nothing said: the texts stay as the row before left them.
