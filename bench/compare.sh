@@ -70,13 +70,14 @@ build_bench() {
         cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALY_TESTS=OFF >&2
     fi
     cmake --build "$dir" --target tessaly_bench_scan tessaly_bench_transfer \
-        tessaly_bench_refresh tessaly_bench_preview tessaly_bench_taken tessaly_share_fs >&2
+        tessaly_bench_refresh tessaly_bench_preview tessaly_bench_taken tessaly_share_fs tessaly >&2
     BENCH_SCAN=$dir/bench/tessaly_bench_scan
     BENCH_TRANSFER=$dir/bench/tessaly_bench_transfer
     BENCH_REFRESH=$dir/bench/tessaly_bench_refresh
     BENCH_PREVIEW=$dir/bench/tessaly_bench_preview
     BENCH_TAKEN=$dir/bench/tessaly_bench_taken
     SHARE_FS=$(find "$dir" -name tessaly_share_fs -type f -perm -u+x | head -n 1)
+    TESSALY=$dir/app/tessaly
 }
 
 # The tools the engine is measured against that a Debian machine may lack;
@@ -659,6 +660,52 @@ compare_share_refresh() {
     printf 'share_refresh_10k_ratio %s\n' "$(ratio "$a" "$b")"
 }
 
+readonly SHARE_FILES=2000
+
+# The renames of a renumbering in place, pNNNN.jpg -> p(NNNN+1).jpg, done by
+# mv one process each, the highest first so that no name is taken.
+mv_renumber() {
+    local folder=$1 i from to
+    for ((i = SHARE_FILES; i >= 1; --i)); do
+        printf -v from 'p%04d.jpg' "$i"
+        printf -v to 'p%04d.jpg' "$((i + 1))"
+        mv -n "$folder/$from" "$folder/$to"
+    done
+}
+
+# Renumbering SHARE_FILES files in place by move on the share against the same
+# renames by a loop of mv, then the undo of that move against the move; then
+# copying as many files of 64 KB from a local folder onto the share against cp.
+# One run each: every one takes tens of seconds of round trips.
+compare_share_transfer() {
+    local backing=$WORK/share-backing mount=$WORK/share i
+    mkdir -p "$backing/chain"
+    for ((i = 1; i <= SHARE_FILES; ++i)); do
+        printf '%s' "$i" >"$backing/chain/$(printf 'p%04d.jpg' "$i")"
+    done
+    "$BENCH_TRANSFER" make "$WORK/share-local" "$SHARE_FILES" 65536
+    mount_share "$backing" "$mount"
+    local move undo mv copy cp
+    move=$(time_ms "$TESSALY" run --move --all --sort name --prefix p --digits 4 \
+        --start 2 --apply "$mount/chain" "$mount/chain")
+    undo=$(time_ms "$TESSALY" undo --apply)
+    mv=$(time_ms mv_renumber "$mount/chain")
+    mkdir -p "$mount/copies" "$mount/cp"
+    copy=$(time_ms "$TESSALY" run --copy --all --prefix c --apply "$WORK/share-local" \
+        "$mount/copies")
+    cp=$(time_ms cp --preserve=mode,timestamps -t "$mount/cp" "$WORK/share-local"/*)
+    unmount_share "$mount"
+    rm -rf "$backing" "$WORK/share-local"
+    log "on the share (ms): move $move, undo $undo, mv loop $mv, copy $copy, cp $cp"
+    printf 'share_move_2k_ms %s\n' "$move"
+    printf 'share_mv_loop_2k_ms %s\n' "$mv"
+    printf 'share_move_2k_ratio %s\n' "$(ratio "$move" "$mv")"
+    printf 'share_undo_2k_ratio %s\n' "$(ratio "$undo" "$move")"
+    printf 'share_copy_2k_ms %s\n' "$copy"
+    printf 'share_cp_2k_ms %s\n' "$cp"
+    printf 'share_copy_2k_ratio %s\n' "$(ratio "$copy" "$cp")"
+}
+
 compare_preview
 compare_preview_heic
 compare_refresh "$WORK/photos"
@@ -668,6 +715,7 @@ compare_refresh_skip
 compare_taken
 compare_taken_heic
 compare_share_refresh
+compare_share_transfer
 if [[ "${BENCH_MILLION:-0}" == 1 ]]; then
     compare_refresh_million
 fi
