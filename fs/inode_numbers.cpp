@@ -69,6 +69,13 @@ class Mounts {
 public:
     bool Keeps(dev_t device) {
         const std::lock_guard guard(m_lock);
+        // A child process after fork() shares the parent's open table, and a
+        // change one of them is told of is not told to the other: each
+        // process opens its own.
+        if (m_owner != getpid()) {
+            m_table.Reset();
+            m_owner = getpid();
+        }
         if (!m_table.Valid() || Changed()) {
             Read();
         }
@@ -106,6 +113,7 @@ private:
     }
 
     std::mutex m_lock;
+    pid_t m_owner = 0;  // the process that opened m_table
     UniqueFd m_table;
     std::unordered_map<dev_t, bool> m_known;
 };

@@ -243,18 +243,20 @@ bool SameSizeAndTime(const struct stat& st, const FileIdentity& identity) {
 }  // namespace
 
 bool IsSameFile(const struct stat& st, const FileIdentity& identity) {
-    if (!KeepsInodeNumbers(st.st_dev)) {
-        return SameSizeAndTime(st, identity);
+    // The kind of file system is asked only when the numbers alone do not
+    // settle it: a file as it was recorded is that file on any of them.
+    if (static_cast<std::uint64_t>(st.st_dev) == identity.device &&
+        static_cast<std::uint64_t>(st.st_ino) == identity.inode) {
+        return SameSizeAndTime(st, identity) || KeepsInodeNumbers(st.st_dev);
     }
-    return static_cast<std::uint64_t>(st.st_dev) == identity.device &&
-           static_cast<std::uint64_t>(st.st_ino) == identity.inode;
+    return !KeepsInodeNumbers(st.st_dev) && SameSizeAndTime(st, identity);
 }
 
 bool IsUnchanged(const struct stat& st, const FileIdentity& identity) {
-    if (!KeepsInodeNumbers(st.st_dev)) {
-        return SameSizeAndTime(st, identity);
+    if (FileIdentity::Of(st) == identity) {
+        return true;
     }
-    return FileIdentity::Of(st) == identity;
+    return !KeepsInodeNumbers(st.st_dev) && SameSizeAndTime(st, identity);
 }
 
 bool HoldsFile(const std::string& path, const FileIdentity& identity) {

@@ -212,9 +212,9 @@ bool Run::StillAsPlanned(std::int32_t i) const {
     // Where inode numbers are made up at each look, the size and the status
     // change time, which any write or rename moves, must tell it.
     const ReplacedFile now = ReplacedFileOf(i, st);
-    return (!KeepsInodeNumbers(st.st_dev) ||
-            (now.device == planned->device && now.inode == planned->inode)) &&
-           now.size == planned->size && now.changedNs == planned->changedNs;
+    return now.size == planned->size && now.changedNs == planned->changedNs &&
+           ((now.device == planned->device && now.inode == planned->inode) ||
+            !KeepsInodeNumbers(st.st_dev));
 }
 
 void Run::Step(std::int32_t i) {
