@@ -276,10 +276,7 @@ std::optional<CaptureStamp> ReadStamp(int fd) {
         return StampOfTiffFile(head);
     }
     if (LooksLikeMovie(head)) {
-        if (const std::optional<std::int64_t> created = ReadMovieCreationTime(fd)) {
-            // Movie headers count in UTC.
-            return CaptureStamp{*created, 0, 0, true};
-        }
+        return ReadMovieStamp(fd);
     }
     return std::nullopt;
 }
