@@ -89,13 +89,17 @@ std::optional<Box> FindBox(int fd, std::int64_t start, std::int64_t end, std::st
 
 // Metadata boxes are small; a larger one is no metadata worth reading.
 constexpr std::int64_t kMaxMetadataBytes = 256 * 1024;
+// What one file may make the reader read of its metadata boxes in all, so
+// that a file of many such boxes costs no more than a few.
+constexpr std::int64_t kMaxMetadataTotal = 1024 * 1024;
 
-// The content of a small box, or nothing.
-std::optional<std::string> ContentOf(int fd, const Box& box) {
+// The content of a small box, or nothing; what it reads counts against `left`.
+std::optional<std::string> ContentOf(int fd, const Box& box, std::int64_t& left) {
     const std::int64_t size = box.end - box.contentStart;
-    if (size < 0 || size > kMaxMetadataBytes) {
+    if (size < 0 || size > kMaxMetadataBytes || size > left) {
         return std::nullopt;
     }
+    left -= size;
     std::string bytes(static_cast<std::size_t>(size), '\0');
     if (ReadAt(fd, box.contentStart, bytes.data(), bytes.size()) != bytes.size()) {
         return std::nullopt;
@@ -139,7 +143,7 @@ std::optional<CaptureStamp> DateInText(std::string_view text) {
 // Apple's creation date: the 'keys' of a 'meta' box name each item of its
 // 'ilst' by number; the item of com.apple.quicktime.creationdate holds the
 // date as text ("2024-05-01T19:00:00+0900").
-std::optional<CaptureStamp> AppleCreationDate(int fd, const Box& meta) {
+std::optional<CaptureStamp> AppleCreationDate(int fd, const Box& meta, std::int64_t& left) {
     // In a QuickTime file 'meta' holds boxes at once; in an MP4 file four
     // bytes of version and flags come first.
     std::int64_t first = meta.contentStart;
@@ -151,9 +155,9 @@ std::optional<CaptureStamp> AppleCreationDate(int fd, const Box& meta) {
     std::optional<std::string> items;
     VisitBoxes(fd, first, meta.end, [&](const std::array<char, 4>& type, const Box& box) {
         if (TypeText(type) == "keys") {
-            keys = ContentOf(fd, box);
+            keys = ContentOf(fd, box, left);
         } else if (TypeText(type) == "ilst") {
-            items = ContentOf(fd, box);
+            items = ContentOf(fd, box, left);
         }
         return true;
     });
@@ -205,12 +209,13 @@ std::optional<CaptureStamp> AppleCreationDate(int fd, const Box& meta) {
 }
 
 // Every 'meta' box may hold XML (Sony's, in an 'xml ' box) besides Apple's keys.
-void ReadMeta(int fd, const Box& meta, MovieTimes& times, std::optional<CaptureStamp>& textDate) {
+void ReadMeta(int fd, const Box& meta, MovieTimes& times, std::optional<CaptureStamp>& textDate,
+              std::int64_t& left) {
     if (!times.zoned) {
-        times.zoned = AppleCreationDate(fd, meta);
+        times.zoned = AppleCreationDate(fd, meta, left);
     }
     if (!textDate) {
-        if (const std::optional<std::string> bytes = ContentOf(fd, meta)) {
+        if (const std::optional<std::string> bytes = ContentOf(fd, meta, left)) {
             textDate = DateInText(*bytes);
         }
     }
@@ -225,14 +230,15 @@ std::optional<std::array<unsigned char, 16>> UuidOf(int fd, const Box& box) {
 }
 
 // Reads a 'uuid' box: its uuid is a mark, and an XMP packet may carry a date.
-void ReadUuid(int fd, const Box& box, MovieTimes& times, std::optional<CaptureStamp>& textDate) {
+void ReadUuid(int fd, const Box& box, MovieTimes& times, std::optional<CaptureStamp>& textDate,
+              std::int64_t& left) {
     const std::optional<std::array<unsigned char, 16>> uuid = UuidOf(fd, box);
     if (!uuid) {
         return;
     }
     times.marks.uuids.push_back(*uuid);
     if (!textDate && std::memcmp(uuid->data(), kXmpUuid, 16) == 0) {
-        if (const std::optional<std::string> bytes = ContentOf(fd, box)) {
+        if (const std::optional<std::string> bytes = ContentOf(fd, box, left)) {
             textDate = DateInText(*bytes);
         }
     }
@@ -355,14 +361,15 @@ MovieTimes ReadMovieTimes(int fd) {
         return times;
     }
     std::optional<CaptureStamp> textDate;
+    std::int64_t left = kMaxMetadataTotal;
     const auto readUserData = [&](const Box& userData) {
         VisitBoxes(fd, userData.contentStart, userData.end,
                    [&](const std::array<char, 4>& type, const Box& box) {
                        times.marks.userData.push_back(type);
                        if (TypeText(type) == "meta") {
-                           ReadMeta(fd, box, times, textDate);
+                           ReadMeta(fd, box, times, textDate, left);
                        } else if (TypeText(type) == "XMP_" && !textDate) {
-                           if (const std::optional<std::string> bytes = ContentOf(fd, box)) {
+                           if (const std::optional<std::string> bytes = ContentOf(fd, box, left)) {
                                textDate = DateInText(*bytes);
                            }
                        }
@@ -378,9 +385,9 @@ MovieTimes ReadMovieTimes(int fd) {
                        } else if (name == "udta") {
                            readUserData(box);
                        } else if (name == "meta") {
-                           ReadMeta(fd, box, times, textDate);
+                           ReadMeta(fd, box, times, textDate, left);
                        } else if (name == "uuid") {
-                           ReadUuid(fd, box, times, textDate);
+                           ReadUuid(fd, box, times, textDate, left);
                        }
                        return true;
                    });
@@ -390,7 +397,7 @@ MovieTimes ReadMovieTimes(int fd) {
         const std::string_view name = TypeText(type);
         if (name == "ftyp") {
             // The major brand, a minor version, then the compatible brands.
-            if (const std::optional<std::string> bytes = ContentOf(fd, box)) {
+            if (const std::optional<std::string> bytes = ContentOf(fd, box, left)) {
                 for (std::size_t at = 0; at + 4 <= bytes->size(); at += at == 0 ? 8 : 4) {
                     std::array<char, 4> brand{};
                     std::memcpy(brand.data(), bytes->data() + at, 4);
@@ -401,9 +408,9 @@ MovieTimes ReadMovieTimes(int fd) {
             movieRead = true;
             readMovie(box);
         } else if (name == "uuid") {
-            ReadUuid(fd, box, times, textDate);
+            ReadUuid(fd, box, times, textDate, left);
         } else if (name == "meta") {
-            ReadMeta(fd, box, times, textDate);
+            ReadMeta(fd, box, times, textDate, left);
         }
         return true;
     });

@@ -218,6 +218,16 @@ TEST(MovieHeader, ADateWithItsOffsetWinsOverTheHeader) {
                       "<NonRealTimeMeta><CreationDate value=\"2024-05-01T19:30:00+09:00\"/>"))},
          kSince1970 + 1800,
          TimeBasis::Recorded},
+        {"a date behind a megabyte of other metadata is not looked for",
+         {"mp42", kSince1970, "",
+          test::Atom("meta", std::string(4, '\0') + std::string(250000, 'x')) +
+              test::Atom("meta", std::string(4, '\0') + std::string(250000, 'x')) +
+              test::Atom("meta", std::string(4, '\0') + std::string(250000, 'x')) +
+              test::Atom("meta", std::string(4, '\0') + std::string(250000, 'x')) +
+              test::UuidBox(xmp, "<rdf:Description xmp:CreateDate=\"2024-05-01T19:30:00+09:00\"/>" +
+                                     std::string(100000, ' '))},
+         kSince1970,
+         TimeBasis::HeaderUtc},
         {"Apple's date without an offset leaves the header",
          {"qt  ", kSince1970, test::AppleCreationDate("2024-05-01T19:30:00"), ""},
          kSince1970,
