@@ -183,12 +183,11 @@ std::string ImportCountText(const FileCatalog& catalog, std::int32_t count) {
                         {runs, std::to_string(imported)});
     }
     if (imported == 0) {
-        return FillText(Translate("ImportRun", "%1個が対象です（同じ内容の%2個を除く）"),
+        return FillText(Translate("ImportRun", "%1個が対象です（重複%2個を除く）"),
                         {runs, std::to_string(marks.inBatchCount)});
     }
-    return FillText(
-        Translate("ImportRun", "%1個が対象です（取り込み済み%2個と同じ内容の%3個を除く）"),
-        {runs, std::to_string(imported), std::to_string(marks.inBatchCount)});
+    return FillText(Translate("ImportRun", "%1個が対象です（取り込み済みと重複%2個を除く）"),
+                    {runs, std::to_string(marks.skippedCount)});
 }
 
 std::string ImportCountRefusal(const RunOptions& options, const FileCatalog& catalog,

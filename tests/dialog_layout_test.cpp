@@ -122,6 +122,13 @@ std::vector<std::pair<QWidget*, QString>> ShownTexts(const CMainDlg& dialog) {
     skipping.import.skippedCount = 100000;
     texts.emplace_back(dialog.Item(IDC_STATUS),
                        QString::fromStdString(ImportCountText(skipping, 200000)));
+    // ... some of them because an earlier file of the batch has their content
+    skipping.import.inBatchCount = 50000;
+    texts.emplace_back(dialog.Item(IDC_STATUS),
+                       QString::fromStdString(ImportCountText(skipping, 200000)));
+    skipping.import.inBatchCount = 100000;
+    texts.emplace_back(dialog.Item(IDC_STATUS),
+                       QString::fromStdString(ImportCountText(skipping, 200000)));
     texts.emplace_back(dialog.Item(IDC_IMAGE_INFO),
                        QCoreApplication::translate("Dialog", "このファイルはプレビューできません"));
     texts.emplace_back(dialog.Item(IDC_PREVIEW),

@@ -631,6 +631,10 @@ See man tessaly for more.
         <source>撮影日時順で、動画の記録時刻をメーカーに合わせて読むか、UTCか現地時刻として読むか</source>
         <translation>How the order by time taken reads a video&apos;s recorded time: as its maker writes it, as UTC, or as local time</translation>
     </message>
+    <message>
+        <source>100000個が対象です（取り込み済みと重複100000個を除く）</source>
+        <translation>100000 file(s) selected (100000 imported or repeated)</translation>
+    </message>
 </context>
 <context>
     <name>ImportRun</name>
@@ -643,12 +647,12 @@ See man tessaly for more.
         <translation>Every file has been imported already</translation>
     </message>
     <message>
-        <source>%1個が対象です（同じ内容の%2個を除く）</source>
-        <translation>%1 file(s) selected (%2 with the same content as an earlier one)</translation>
+        <source>%1個が対象です（重複%2個を除く）</source>
+        <translation>%1 file(s) selected (%2 repeated)</translation>
     </message>
     <message>
-        <source>%1個が対象です（取り込み済み%2個と同じ内容の%3個を除く）</source>
-        <translation>%1 file(s) selected (%2 already imported, %3 with the same content as an earlier one)</translation>
+        <source>%1個が対象です（取り込み済みと重複%2個を除く）</source>
+        <translation>%1 file(s) selected (%2 imported or repeated)</translation>
     </message>
 </context>
 <context>

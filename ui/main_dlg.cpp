@@ -30,6 +30,8 @@ namespace {
 constexpr RunTimeText kRunTimeTexts[] = {
     {IDC_STATUS, QT_TRANSLATE_NOOP("Dialog", "100000個のファイルが対象です。")},
     {IDC_STATUS, QT_TRANSLATE_NOOP("Dialog", "100000個が対象です（取り込み済み100000個を除く）")},
+    {IDC_STATUS,
+     QT_TRANSLATE_NOOP("Dialog", "100000個が対象です（取り込み済みと重複100000個を除く）")},
     {IDC_IMAGE_INFO, QT_TRANSLATE_NOOP("Dialog", "このファイルはプレビューできません")},
     {IDC_PREVIEW, QT_TRANSLATE_NOOP("Dialog", "ファイル名を取得できませんでした。")},
     {IDC_EXECUTE, QT_TRANSLATE_NOOP("Dialog", "中止")},
