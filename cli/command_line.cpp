@@ -49,7 +49,8 @@ run のオプション:
   --keep-names               リネームしません
   --group                    名前が最初の . まで同じファイル（IMG_0001.CR2 と
                              IMG_0001.JPG など）を同じ番号にします
-  --skip-imported            先フォルダに同じ内容のファイルがあるファイルを除きます
+  --skip-imported            先フォルダに同じ内容のファイルがあるファイルと、この中の
+                             前のファイルと同じ内容のファイルを除きます
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます

@@ -263,7 +263,8 @@ run のオプション:
   --keep-names               リネームしません
   --group                    名前が最初の . まで同じファイル（IMG_0001.CR2 と
                              IMG_0001.JPG など）を同じ番号にします
-  --skip-imported            先フォルダに同じ内容のファイルがあるファイルを除きます
+  --skip-imported            先フォルダに同じ内容のファイルがあるファイルと、この中の
+                             前のファイルと同じ内容のファイルを除きます
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
@@ -320,7 +321,8 @@ Options of run:
   --keep-names               keeps the names
   --group                    gives files whose names are equal up to their first .
                              (IMG_0001.CR2 and IMG_0001.JPG) one number
-  --skip-imported            leaves out files whose content a file in DEST has
+  --skip-imported            leaves out files whose content a file in DEST has, and
+                             files whose content an earlier file of the batch has
   --ext-case keep|lower|upper
                              extension: as it is, lower case, upper case (default: lower)
   --new-folder NAME          makes the new folder NAME in DEST and puts the files there
