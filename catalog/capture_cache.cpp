@@ -17,6 +17,7 @@
 
 #include "capture_time.h"
 #include "folder_scan.h"
+#include "movie_header.h"
 
 namespace tessaly {
 namespace {
@@ -59,10 +60,28 @@ std::uint64_t ZoneSignature() {
     return signature ^ 1;  // unlike that of an empty TZ
 }
 
-// The instant of what a file recorded, or kNoCaptureTime.
-std::int64_t TakenInstant(const std::optional<CaptureStamp>& stamp, LocalTime& local) {
-    return stamp ? CaptureInstant(*stamp, local).value_or(kNoCaptureTime) : kNoCaptureTime;
+// The zone signature, told apart by the way movie header times are read.
+std::uint64_t ReadingSignature(VideoTime videoTime) {
+    return (ZoneSignature() ^ static_cast<std::uint64_t>(videoTime)) * 1099511628211ULL;
 }
+
+// The instant of what a file recorded, or kNoCaptureTime.
+std::int64_t TakenInstant(const std::optional<CaptureStamp>& stamp, LocalTime& local,
+                          VideoTime videoTime) {
+    return stamp ? CaptureInstant(WithVideoTime(*stamp, videoTime), local).value_or(kNoCaptureTime)
+                 : kNoCaptureTime;
+}
+
+// How the instant of what a file recorded was found.
+TimeBasis BasisOf(const std::optional<CaptureStamp>& stamp, VideoTime videoTime) {
+    return stamp ? WithVideoTime(*stamp, videoTime).basis : TimeBasis::Recorded;
+}
+
+// A capture time and how its instant was found.
+struct Taken {
+    std::int64_t instant = kNoCaptureTime;
+    TimeBasis basis = TimeBasis::Recorded;
+};
 
 // What a file recorded, and its instant in the zone given.
 struct Remembered {
@@ -74,18 +93,20 @@ struct Remembered {
 class CaptureCache {
 public:
     // The instant of the file of that identity in that zone, when it was read before.
-    std::optional<std::int64_t> Find(std::uint64_t identity, std::uint64_t zone, LocalTime& local) {
+    std::optional<Taken> Find(std::uint64_t identity, std::uint64_t zone, LocalTime& local,
+                              VideoTime videoTime) {
         const std::lock_guard lock(m_mutex);
         const auto found = m_files.find(identity);
         if (found == m_files.end()) {
             return std::nullopt;
         }
         Remembered& file = found->second;
-        if (file.zone != zone && file.stamp && !file.stamp->hasOffset) {
-            file.instant = TakenInstant(file.stamp, local);
+        if (file.zone != zone && file.stamp &&
+            (!file.stamp->hasOffset || file.stamp->basis != TimeBasis::Recorded)) {
+            file.instant = TakenInstant(file.stamp, local, videoTime);
             file.zone = zone;
         }
-        return file.instant;
+        return Taken{file.instant, BasisOf(file.stamp, videoTime)};
     }
 
     void Keep(std::uint64_t identity, Remembered file) {
@@ -142,38 +163,39 @@ private:
 // another, so each is reached from its folder, opened once for the run.
 class CaptureReader {
 public:
-    explicit CaptureReader(std::uint64_t zone) : m_zone(zone) {}
+    CaptureReader(std::uint64_t zone, VideoTime videoTime) : m_zone(zone), m_videoTime(videoTime) {}
 
     // The capture time of an entry's file, or kNoCaptureTime.
-    std::int64_t TakenOf(const FileEntry& entry) {
+    Taken TakenOf(const FileEntry& entry) {
         const int folder = FolderOf(entry);
         if (folder < 0) {
-            return kNoCaptureTime;
+            return {};
         }
         std::uint64_t identity = entry.identity;
         struct stat st {};
         if (identity == 0) {
             if (fstatat(folder, entry.name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode)) {
-                return kNoCaptureTime;
+                return {};
             }
             identity = FileIdentityOf(st);
         }
-        if (const std::optional<std::int64_t> known = Cache().Find(identity, m_zone, m_local)) {
+        if (const std::optional<Taken> known =
+                Cache().Find(identity, m_zone, m_local, m_videoTime)) {
             return *known;
         }
         // Non-blocking, so that a file swapped for a pipe meanwhile cannot hang the list.
         const Descriptor file(
             openat(folder, entry.name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         if (file.Get() < 0 || fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-            return kNoCaptureTime;
+            return {};
         }
         Remembered read{ReadCaptureStamp(file.Get()), kNoCaptureTime, m_zone};
-        read.instant = TakenInstant(read.stamp, m_local);
-        const std::int64_t instant = read.instant;
+        read.instant = TakenInstant(read.stamp, m_local, m_videoTime);
+        const Taken taken{read.instant, BasisOf(read.stamp, m_videoTime)};
         // Kept under the identity of what was read: a file that changed since
         // the scan is read again by the next refresh, whose scan sees it anew.
         Cache().Keep(FileIdentityOf(st), std::move(read));
-        return instant;
+        return taken;
     }
 
 private:
@@ -187,6 +209,7 @@ private:
     }
 
     const std::uint64_t m_zone;
+    const VideoTime m_videoTime;
     LocalTime m_local;
     const char* m_folderText = nullptr;  // the shared text of the folder open in m_folder
     Descriptor m_folder;
@@ -194,17 +217,18 @@ private:
 
 }  // namespace
 
-void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count) {
+void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count, VideoTime videoTime) {
     const std::size_t total = std::min(static_cast<std::size_t>(std::max<std::int32_t>(count, 0)),
                                        catalog.entries.size());
     catalog.taken.assign(total, kNoCaptureTime);
+    catalog.takenBasis.assign(total, TimeBasis::Recorded);
     std::atomic<std::size_t> next{0};
     // Local times are those of the zone in effect now, also when TZ changed.
     tzset();
-    const std::uint64_t zone = ZoneSignature();
+    const std::uint64_t zone = ReadingSignature(videoTime);
     Cache().Expect(total);
-    const auto work = [&catalog, &next, total, zone] {
-        CaptureReader reader(zone);
+    const auto work = [&catalog, &next, total, zone, videoTime] {
+        CaptureReader reader(zone, videoTime);
         for (;;) {
             const std::size_t first = next.fetch_add(kBatch);
             if (first >= total) {
@@ -212,7 +236,9 @@ void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count) {
             }
             const std::size_t last = std::min(first + kBatch, total);
             for (std::size_t i = first; i < last; ++i) {
-                catalog.taken[i] = reader.TakenOf(catalog.entries[i]);
+                const Taken taken = reader.TakenOf(catalog.entries[i]);
+                catalog.taken[i] = taken.instant;
+                catalog.takenBasis[i] = taken.basis;
             }
         }
     };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "file_catalog.h"
+#include "time_basis.h"
 
 namespace tessaly {
 
@@ -11,8 +12,10 @@ namespace tessaly {
 // most once in the life of the process for one identity (the entry's
 // fingerprint of device, inode, size, modification and status change time):
 // what it recorded is kept, and a file that changed is read again. Larger
-// catalogs are read by two threads.
-void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count);
+// catalogs are read by two threads. The times of movie headers are read as
+// videoTime says; the catalog's takenBasis tells how each instant was found.
+void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count,
+                      VideoTime videoTime = VideoTime::Auto);
 
 // How many files ReadCaptureTimes has opened and read so far.
 std::uint64_t CaptureFilesRead();

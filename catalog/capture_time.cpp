@@ -357,10 +357,7 @@ std::optional<CaptureStamp> ReadStamp(int fd) {
         return still == BoxedStill::Heif ? StampOfExifData(ReadHeifExif(fd)) : ReadRawStamp(fd);
     }
     if (LooksLikeMovie(head)) {
-        if (const std::optional<std::int64_t> created = ReadMovieCreationTime(fd)) {
-            // Movie headers count in UTC.
-            return CaptureStamp{*created, 0, 0, true};
-        }
+        return ReadMovieStamp(fd);
     }
     return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "time_basis.h"
+
 namespace tessaly {
 
 // A capture time as a file records it: the wall-clock time of the camera
@@ -14,6 +16,8 @@ struct CaptureStamp {
     std::int32_t nanoseconds = 0;    // the sub-seconds, 0 to 999,999,999
     std::int32_t offsetMinutes = 0;  // east of UTC; meaningful only with hasOffset
     bool hasOffset = false;          // without one the time is local time
+    // Recorded, unless the time is a movie header's, read by its maker's habit.
+    TimeBasis basis = TimeBasis::Recorded;
 
     friend bool operator==(const CaptureStamp&, const CaptureStamp&) = default;
 };
@@ -60,7 +64,7 @@ std::optional<std::int64_t> CaptureInstant(const CaptureStamp& stamp);
 // TIFF or a TIFF-based raw file (CR2, NEF, ARW, DNG, ORF, RW2, PEF), read
 // through libexiv2; from a HEIF or AVIF picture (libexiv2, else libheif), a
 // CR3 (libexiv2, else LibRaw) or a RAF (its embedded JPEG's EXIF, else
-// LibRaw); or the creation time of a QuickTime or MP4 movie's header. No
+// LibRaw); or the time of a QuickTime or MP4 movie (see ReadMovieStamp). No
 // value for a file that records none, any other kind of file, or a file that
 // cannot be read or is damaged; never throws.
 std::optional<CaptureStamp> ReadCaptureStamp(int fd);

@@ -122,12 +122,14 @@ int CompareFolderThenName(const FileEntry& a, const FileEntry& b, CodePage codeP
     return CompareNaturalName(a.name, b.name, codePage);
 }
 
-std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count) {
+std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count,
+                        VideoTime videoTime) {
     if (count > kMaxSortEntries) {
         return Translate("CatalogOrder", "１０万件を超えるソート出来ません");
     }
     if (mode != SortMode::SortByTaken) {
         std::vector<std::int64_t>().swap(catalog.taken);
+        std::vector<TimeBasis>().swap(catalog.takenBasis);
     }
     const bool sorted = mode == SortMode::SortByName || mode == SortMode::SortNatural ||
                         mode == SortMode::SortByDate || mode == SortMode::SortByTaken;
@@ -144,7 +146,7 @@ std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count)
     }
     if (mode == SortMode::SortByTaken) {
         // Every listed file tells its time, a single one too: the list shows it.
-        ReadCaptureTimes(catalog, count);
+        ReadCaptureTimes(catalog, count, videoTime);
     }
     if (count < 2) {
         return {};
@@ -189,6 +191,13 @@ std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count)
             taken[k] = catalog.taken[order[k]];
         }
         catalog.taken.swap(taken);
+        if (catalog.takenBasis.size() == catalog.taken.size()) {
+            std::vector<TimeBasis> basis(catalog.takenBasis.size());
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                basis[k] = catalog.takenBasis[order[k]];
+            }
+            catalog.takenBasis.swap(basis);
+        }
     }
     ApplyOrder(catalog, order);
     return {};

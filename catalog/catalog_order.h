@@ -33,6 +33,8 @@ int CompareFolderThenName(const FileEntry& a, const FileEntry& b, CodePage codeP
 // when the catalog is in that order, else why it could not be ordered, for
 // the caller to show as an error; the catalog is then unchanged, in scan
 // order.
-[[nodiscard]] std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count);
+// Movie header times are read as videoTime says (see ReadCaptureTimes).
+[[nodiscard]] std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count,
+                                      VideoTime videoTime = VideoTime::Auto);
 
 }  // namespace tessaly

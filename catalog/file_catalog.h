@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "entry_text.h"
+#include "time_basis.h"
 
 namespace tessaly {
 
@@ -56,6 +57,12 @@ struct FileStamp {
 struct ImportMarks {
     std::vector<bool> skipped;  // one per entry, or none at all
     std::int32_t skippedCount = 0;
+    // Of those left out, the entries whose content an earlier entry of the
+    // run has (one per entry, or none at all), and that entry (-1 for a
+    // sidecar left out with the files of its shot).
+    std::vector<bool> inBatch;
+    std::vector<std::int32_t> earlier;
+    std::int32_t inBatchCount = 0;
     // The files of a shot share one number; shots are told apart as the
     // destination compares names (without letter case when foldsCase).
     bool grouped = false;
@@ -67,6 +74,10 @@ struct ImportMarks {
     [[nodiscard]] bool Skipped(std::int32_t i) const {
         return i >= 0 && static_cast<std::size_t>(i) < skipped.size() &&
                skipped[static_cast<std::size_t>(i)];
+    }
+    [[nodiscard]] bool InBatch(std::int32_t i) const {
+        return i >= 0 && static_cast<std::size_t>(i) < inBatch.size() &&
+               inBatch[static_cast<std::size_t>(i)];
     }
 };
 
@@ -101,6 +112,9 @@ public:
     // the catalog is scanned or ordered otherwise. Only that order needs them,
     // so no entry carries one.
     std::vector<std::int64_t> taken;
+    // Beside each capture time: how its instant was found (a movie header's
+    // time is read by a rule, not told by the file). Empty with taken.
+    std::vector<TimeBasis> takenBasis;
 
     void Clear() {
         std::deque<FileEntry>().swap(entries);
@@ -108,6 +122,7 @@ public:
         std::vector<FileStamp>().swap(stamps);
         import = {};
         std::vector<std::int64_t>().swap(taken);
+        std::vector<TimeBasis>().swap(takenBasis);
     }
     void Append(FileEntry entry) { entries.push_back(std::move(entry)); }
     FileEntry& At(std::int32_t i) { return entries[static_cast<std::size_t>(i)]; }

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "media_files.h"
 #include "pattern_match.h"
 #include "round_trips.h"
 #include "text_routines.h"
@@ -425,6 +426,9 @@ std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, const Sca
         ListFolder(catalog, root, patterns, withStamps);
     } else if (recursive == 1) {
         ScanTree(catalog, root, patterns, withStamps);
+    }
+    if (patterns.SidecarsWithShots()) {
+        KeepSidecarsWithTheirShots(catalog);
     }
     return catalog.count;
 }

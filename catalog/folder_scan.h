@@ -21,7 +21,9 @@ namespace tessaly {
 // entered or read, and a file that cannot be looked at, contribute no
 // entries and are recorded in the catalog's problems (a folder or file that
 // no longer exists is not). With withStamps, the catalog's stamps say how
-// each file was found. Returns the catalog's count.
+// each file was found. Patterns that take sidecars only with their shots
+// (ScanPatterns::Media) leave out each sidecar no picture or movie of its
+// shot came with. Returns the catalog's count.
 std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, const ScanPatterns& patterns,
                         int recursive, bool withStamps = false);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "media_files.h"
+
 namespace tessaly {
 namespace {
 
@@ -20,6 +22,16 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 }  // namespace
+
+ScanPatterns ScanPatterns::Media() {
+    std::vector<std::string> patterns;
+    for (const MediaExtension& known : MediaExtensions()) {
+        patterns.push_back("*." + std::string(known.extension));
+    }
+    ScanPatterns media(std::move(patterns));
+    media.m_sidecarsWithShots = true;
+    return media;
+}
 
 bool ScanPatterns::TakesHidden() const {
     return std::any_of(m_patterns.begin(), m_patterns.end(),

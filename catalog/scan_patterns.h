@@ -21,7 +21,14 @@ public:
     explicit ScanPatterns(std::vector<std::string> patterns) : m_patterns(std::move(patterns)) {}
     ScanPatterns(std::initializer_list<std::string> patterns) : m_patterns(patterns) {}
 
+    // Every photo, raw, video and sidecar extension the program knows (see
+    // MediaExtensions), a sidecar taken only with its shot.
+    [[nodiscard]] static ScanPatterns Media();
+
     [[nodiscard]] const std::vector<std::string>& List() const { return m_patterns; }
+
+    // Whether a sidecar is taken only when a picture or movie of its shot is.
+    [[nodiscard]] bool SidecarsWithShots() const { return m_sidecarsWithShots; }
 
     // Whether hidden files and folders may be taken: some pattern asks for them.
     [[nodiscard]] bool TakesHidden() const;
@@ -32,6 +39,7 @@ public:
 
 private:
     std::vector<std::string> m_patterns;
+    bool m_sidecarsWithShots = false;
 };
 
 // The patterns of an extension text: "*." and the text when it holds neither

@@ -97,14 +97,18 @@ bool Choose(const QCommandLineParser& parser, const char* name,
 ScanPatterns SelectionPattern(const QCommandLineParser& parser, std::string& error) {
     const bool ext = parser.isSet(QStringLiteral("ext"));
     const bool all = parser.isSet(QStringLiteral("all"));
+    const bool media = parser.isSet(QStringLiteral("media"));
     const bool pattern = parser.isSet(QStringLiteral("pattern"));
-    if (int(ext) + int(all) + int(pattern) > 1) {
-        error =
-            Translate("CommandLine", "--ext、--all、--pattern はどれか一つだけ指定してください");
+    if (int(ext) + int(all) + int(media) + int(pattern) > 1) {
+        error = Translate("CommandLine",
+                          "--ext、--all、--media、--pattern はどれか一つだけ指定してください");
         return {};
     }
     if (all) {
         return "*";
+    }
+    if (media) {
+        return ScanPatterns::Media();
     }
     if (pattern) {
         std::string glob = ArgumentBytes(parser.value(QStringLiteral("pattern")));
@@ -141,8 +145,8 @@ ScanPatterns SelectionPattern(const QCommandLineParser& parser, std::string& err
 }
 
 // The options that take one value: given twice, which one was meant is unclear.
-constexpr const char* kSingleValued[] = {"prefix",   "sort",       "digits", "start",
-                                         "ext-case", "new-folder", "pattern"};
+constexpr const char* kSingleValued[] = {"prefix",   "sort",       "digits",  "start",
+                                         "ext-case", "new-folder", "pattern", "video-time"};
 
 std::string RepeatedOption(const QCommandLineParser& parser) {
     for (const char* name : kSingleValued) {
@@ -162,11 +166,26 @@ std::string ArgumentBytes(const QString& argument) {
 Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     Parsed<RunRequest> parsed;
     QCommandLineParser parser;
-    parser.addOptions({Flag("copy"), Flag("move"), Valued("ext", "EXT"), Flag("all"),
-                       Valued("pattern", "GLOB"), Flag("recursive"), Valued("sort", "ORDER"),
-                       Valued("prefix", "TEXT"), Valued("start", "N"), Valued("digits", "N"),
-                       Flag("keep-names"), Valued("ext-case", "CASE"), Valued("new-folder", "NAME"),
-                       Flag("list-file"), Flag("apply"), Flag("force"), Flag("json"), Flag("group"),
+    parser.addOptions({Flag("copy"),
+                       Flag("move"),
+                       Valued("ext", "EXT"),
+                       Flag("all"),
+                       Flag("media"),
+                       Valued("pattern", "GLOB"),
+                       Valued("video-time", "CLOCK"),
+                       Flag("recursive"),
+                       Valued("sort", "ORDER"),
+                       Valued("prefix", "TEXT"),
+                       Valued("start", "N"),
+                       Valued("digits", "N"),
+                       Flag("keep-names"),
+                       Valued("ext-case", "CASE"),
+                       Valued("new-folder", "NAME"),
+                       Flag("list-file"),
+                       Flag("apply"),
+                       Flag("force"),
+                       Flag("json"),
+                       Flag("group"),
                        Flag("skip-imported")});
     if (!Read(parser, arguments, parsed)) {
         return parsed;
@@ -212,6 +231,11 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
                  {"taken", SortMode::SortByTaken},
                  {"none", SortMode::SortNone}},
                 options.sortMode, error)) {
+        return parsed;
+    }
+    if (!Choose(parser, "video-time",
+                {{"auto", VideoTime::Auto}, {"utc", VideoTime::Utc}, {"local", VideoTime::Local}},
+                options.videoTime, error)) {
         return parsed;
     }
 

@@ -34,6 +34,7 @@ std::string_view StatusOf(Clash clash) {
         case Clash::NumberTaken:
             return "number-taken";
         case Clash::Imported:
+        case Clash::InBatch:
             return "skipped";
         case Clash::None:
             break;

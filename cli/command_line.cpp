@@ -32,11 +32,16 @@ run のオプション:
   --ext EXT                  拡張子 EXT のファイルが対象です（既定: jpg）。繰り返すか
                              jpg,jpeg のように , か ; で区切ると複数指定できます
   --all                      全ファイルが対象です
+  --media                    写真、RAW、動画と、その組のサイドカー（.xmp .thm .aae）が
+                             対象です（カードの管理ファイルなどは除きます）
   --pattern GLOB             ワイルドカード（* と ?）に合うファイルが対象です
   --recursive                サブフォルダも検索します
   --sort name|natural|date|taken|none
                              並び順: 名前順、自然順（番号を数として）、更新日時順、
                              撮影日時順、並べ替えなし（既定: name）
+  --video-time auto|utc|local
+                             撮影日時順での動画の記録時刻の読み方: メーカーに合わせる、
+                             UTC、現地時刻（既定: auto）
   --prefix TEXT              接頭文字
   --start N|next             開始番号（既定: 1）。next は先フォルダにある同じ接頭文字と
                              桁数の番号の続きです
@@ -44,7 +49,8 @@ run のオプション:
   --keep-names               リネームしません
   --group                    名前が最初の . まで同じファイル（IMG_0001.CR2 と
                              IMG_0001.JPG など）を同じ番号にします
-  --skip-imported            先フォルダに同じ内容のファイルがあるファイルを除きます
+  --skip-imported            先フォルダに同じ内容のファイルがあるファイルと、この中の
+                             前のファイルと同じ内容のファイルを除きます
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます

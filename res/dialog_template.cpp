@@ -36,6 +36,7 @@ constexpr ControlTemplate kMainControls[] = {
     {IDC_EXT_OTHER, "IDC_EXT_OTHER", RadioButton, QT_TRANSLATE_NOOP("Dialog", "その他拡張子"), 9, 94, 54, 14, kAutoRadio},
     {IDC_OTHER_EXT, "IDC_OTHER_EXT", Edit, "", 67, 92, 42, 14, kTabStop | kEditField},
     {IDC_ALL_FILES, "IDC_ALL_FILES", RadioButton, QT_TRANSLATE_NOOP("Dialog", "全ファイル"), 9, 116, 43, 10, kAutoRadio},
+    {IDC_MEDIA_FILES, "IDC_MEDIA_FILES", RadioButton, QT_TRANSLATE_NOOP("Dialog", "写真と動画"), 60, 116, 66, 10, kAutoRadio},
     {IDC_WILDCARD, "IDC_WILDCARD", RadioButton, QT_TRANSLATE_NOOP("Dialog", "ワイルドカード指定"), 9, 134, 64, 10, kAutoRadio},
     {IDC_WILDCARD_TEXT, "IDC_WILDCARD_TEXT", Edit, "", 79, 131, 50, 14, kTabStop | kEditField},
     {IDC_STATIC, "", GroupBox, QT_TRANSLATE_NOOP("Dialog", "リネーム規則"), 138, 59, 96, 75, 0},
@@ -58,6 +59,7 @@ constexpr ControlTemplate kMainControls[] = {
     {IDC_SORT_NONE, "IDC_SORT_NONE", RadioButton, QT_TRANSLATE_NOOP("Dialog", "ソート無し"), 293, 119, 42, 10, kAutoRadio},
     {IDC_GROUP_SHOTS, "IDC_GROUP_SHOTS", CheckBox, QT_TRANSLATE_NOOP("Dialog", "同じ名前の組を同じ番号にする"), 141, 135, 145, 8, kTabStop},
     {IDC_SKIP_IMPORTED, "IDC_SKIP_IMPORTED", CheckBox, QT_TRANSLATE_NOOP("Dialog", "取り込み済みを除く"), 141, 144, 145, 8, kTabStop},
+    {IDC_VIDEO_TIME, "IDC_VIDEO_TIME", ComboBox, "", 291, 153, 52, 14, kTabStop},
     {IDC_REFRESH, "IDC_REFRESH", PushButton, QT_TRANSLATE_NOOP("Dialog", "リスト更新"), 5, 153, 40, 14, kTabStop},
     {IDC_DELETE_SELECTED, "IDC_DELETE_SELECTED", PushButton, QT_TRANSLATE_NOOP("Dialog", "選択ファイル削除"), 83, 153, 58, 14, kStaticEdge},
     {IDC_DELETE_TARGETS, "IDC_DELETE_TARGETS", PushButton, QT_TRANSLATE_NOOP("Dialog", "対象ファイル削除"), 141, 153, 58, 14, kStaticEdge},
@@ -70,7 +72,7 @@ constexpr ControlTemplate kMainControls[] = {
     {IDC_PROGRESS, "IDC_PROGRESS", ProgressBar, "", 41, 344, 206, 14, kSmooth},
     {IDC_EXECUTE, "IDC_EXECUTE", PushButton, QT_TRANSLATE_NOOP("Dialog", "実行"), 251, 344, 42, 14, kTabStop},
     {IDC_EXIT, "IDC_EXIT", PushButton, QT_TRANSLATE_NOOP("Dialog", "終了"), 294, 344, 42, 14, kTabStop},
-    {IDC_FOLDER_NAME, "IDC_FOLDER_NAME", Label, QT_TRANSLATE_NOOP("Dialog", "フォルダ名"), 209, 161, 123, 8, kGroup | kAlignLeft},
+    {IDC_FOLDER_NAME, "IDC_FOLDER_NAME", Label, QT_TRANSLATE_NOOP("Dialog", "フォルダ名"), 209, 161, 80, 8, kGroup | kAlignLeft},
     {IDC_UNDO, "IDC_UNDO", PushButton, QT_TRANSLATE_NOOP("Dialog", "元に戻す"), 289, 138, 47, 14, kTabStop},
 };
 // clang-format on

@@ -13,7 +13,8 @@ enum class ControlKind {
     GroupBox,
     Label,
     ListView,
-    ProgressBar
+    ProgressBar,
+    ComboBox,  // a drop-down list of choices the dialog fills
 };
 
 // The attributes a control carries in the template.

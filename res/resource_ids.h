@@ -55,3 +55,5 @@ inline constexpr int IDC_GROUP_SHOTS = 1055;
 inline constexpr int IDC_SKIP_IMPORTED = 1056;
 inline constexpr int IDC_SORT_NATURAL = 1057;
 inline constexpr int IDC_SORT_TAKEN = 1058;
+inline constexpr int IDC_MEDIA_FILES = 1059;
+inline constexpr int IDC_VIDEO_TIME = 1060;

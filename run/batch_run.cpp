@@ -234,7 +234,7 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
     // follow their entries. With both options off this is the plain ordering.
     const auto order = [&] {
         return OrderAndMarkImport(catalog, count, o.sortMode, o.TargetFolder(), o.groupShots,
-                                  o.skipImported);
+                                  o.skipImported, o.videoTime);
     };
     if (purpose == Purpose::List) {
         // The list shows the new count, and the rows only when they can be numbered.

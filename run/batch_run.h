@@ -24,6 +24,7 @@ struct RunOptions {
     ScanPatterns pattern;     // the file name patterns of the selection
     bool subfolders = false;  // the whole tree below the source folder
     SortMode sortMode = SortMode::SortByName;
+    VideoTime videoTime = VideoTime::Auto;  // how movie header times are read (撮影日時)
     std::int32_t digits = 5;
     std::int32_t start = 1;
     bool startNext = false;  // start where the destination's numbering ends (see NextNumber)

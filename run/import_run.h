@@ -22,10 +22,14 @@ void MarkImport(FileCatalog& catalog, std::int32_t count, const std::string& des
 
 // Orders a fresh scan as SortCatalog does, with the import marks of
 // MarkImport made before (from the scan's stamps, which the ordering does
-// not keep) and following their entries. Returns the ordering's refusal.
+// not keep) and following their entries. With skipImported, an entry whose
+// content an earlier entry of the order has is left out too (a sidecar
+// only with the pictures and movies of its shot). Returns the ordering's
+// refusal.
 [[nodiscard]] std::string OrderAndMarkImport(FileCatalog& catalog, std::int32_t count,
                                              SortMode sortMode, const std::string& destFolder,
-                                             bool groupShots, bool skipImported);
+                                             bool groupShots, bool skipImported,
+                                             VideoTime videoTime = VideoTime::Auto);
 
 // The entries that run: all but those left out.
 [[nodiscard]] std::int32_t RunCount(const FileCatalog& catalog, std::int32_t count);

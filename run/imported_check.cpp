@@ -409,6 +409,66 @@ std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t c
     return matched;
 }
 
+std::vector<std::int32_t> SameContentGroups(const FileCatalog& catalog, std::int32_t count,
+                                            const std::vector<bool>& consider) {
+    const std::size_t rows = std::min(
+        {static_cast<std::size_t>(std::max(count, 0)), catalog.entries.size(), consider.size()});
+    std::vector<std::int32_t> groups(rows, -1);
+    if (catalog.stamps.size() != catalog.entries.size()) {
+        return groups;
+    }
+    std::vector<std::uint32_t> bySize;
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (consider[i] && catalog.stamps[i].size > 0) {
+            bySize.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    std::stable_sort(bySize.begin(), bySize.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return catalog.stamps[a].size < catalog.stamps[b].size;
+    });
+    // Digests are read only for files of one size; what this call reads is
+    // kept with the comparison of the destination that came before it.
+    const std::unique_lock lock = Cache().Lock();
+    std::int32_t next = 0;
+    std::vector<std::pair<ContentDigest, std::uint32_t>> digests;
+    for (std::size_t first = 0; first < bySize.size();) {
+        std::size_t last = first + 1;
+        while (last < bySize.size() &&
+               catalog.stamps[bySize[last]].size == catalog.stamps[bySize[first]].size) {
+            ++last;
+        }
+        if (last - first >= 2) {
+            digests.clear();
+            for (std::size_t k = first; k < last; ++k) {
+                const FileEntry& entry = catalog.entries[bySize[k]];
+                if (const std::optional<ContentDigest> digest = DigestFor(
+                        AT_FDCWD, [&entry] { return JoinPath(entry.folder, entry.name); },
+                        catalog.stamps[bySize[k]])) {
+                    digests.emplace_back(*digest, bySize[k]);
+                }
+            }
+            std::sort(digests.begin(), digests.end(), [](const auto& a, const auto& b) {
+                return a.first == b.first ? a.second < b.second : DigestBefore(a.first, b.first);
+            });
+            for (std::size_t d = 0; d < digests.size();) {
+                std::size_t end = d + 1;
+                while (end < digests.size() && digests[end].first == digests[d].first) {
+                    ++end;
+                }
+                if (end - d >= 2) {
+                    for (std::size_t k = d; k < end; ++k) {
+                        groups[digests[k].second] = next;
+                    }
+                    ++next;
+                }
+                d = end;
+            }
+        }
+        first = last;
+    }
+    return groups;
+}
+
 std::uint64_t ContentsRead() {
     return g_contentsRead;
 }

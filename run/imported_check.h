@@ -21,6 +21,16 @@ namespace tessaly {
 [[nodiscard]] std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t count,
                                                     const std::string& destFolder);
 
+// For each of the catalog's first count entries, a number shared by the
+// entries of one content, or -1 for an entry whose content no other has.
+// Entries marked in consider (one per entry) are compared, by size first,
+// then by content; empty files never match. Uses the scan's stamps, without
+// which every entry gets -1; reads through the same remembered digests as
+// FindImported.
+[[nodiscard]] std::vector<std::int32_t> SameContentGroups(const FileCatalog& catalog,
+                                                          std::int32_t count,
+                                                          const std::vector<bool>& consider);
+
 // How many files FindImported has read since the program started (for tests).
 [[nodiscard]] std::uint64_t ContentsRead();
 

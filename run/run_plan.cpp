@@ -86,6 +86,8 @@ std::string ClashReason(Clash clash) {
             return Translate("RunPlan", "先フォルダに同じ番号のファイルがあります");
         case Clash::Imported:
             return Translate("RunPlan", "先フォルダに同じ内容のファイルがあるため除きます");
+        case Clash::InBatch:
+            return Translate("RunPlan", "同じ内容のファイルがこの中の前にあるため除きます");
         case Clash::None:
             break;
     }
@@ -365,7 +367,7 @@ void CountClashes(RunPlan& plan) {
         plan.duplicates += row.clash == Clash::Duplicate ? 1 : 0;
         plan.tooLong += row.clash == Clash::TooLong ? 1 : 0;
         plan.numberTaken += row.clash == Clash::NumberTaken ? 1 : 0;
-        plan.imported += row.clash == Clash::Imported ? 1 : 0;
+        plan.imported += LeftOut(row.clash) ? 1 : 0;
     }
 }
 

@@ -24,7 +24,14 @@ enum class Clash : std::uint8_t {
     // number already; the shot is not copied or moved.
     NumberTaken,
     Imported,  // the destination already holds this content: left out of the run, no clash
+    InBatch,   // an earlier file of the run has this content: left out of the run, no clash
 };
+
+// Whether a row is left out of the run (not a clash): its content is
+// already in the destination or earlier in the run.
+[[nodiscard]] constexpr bool LeftOut(Clash clash) {
+    return clash == Clash::Imported || clash == Clash::InBatch;
+}
 
 // How a row is carried out.
 enum class Step : std::uint8_t {
@@ -81,7 +88,7 @@ struct RunPlan {
     std::int32_t duplicates = 0;
     std::int32_t tooLong = 0;
     std::int32_t numberTaken = 0;
-    std::int32_t imported = 0;  // rows left out, not counted as clashes
+    std::int32_t imported = 0;  // rows left out (see LeftOut), not counted as clashes
 
     [[nodiscard]] std::int32_t Count() const { return static_cast<std::int32_t>(rows.size()); }
     [[nodiscard]] std::int32_t ClashCount() const {

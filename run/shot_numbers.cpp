@@ -78,7 +78,7 @@ void MarkTakenNumbers(const FileCatalog& catalog, std::int32_t count, const std:
     for (std::size_t i = 0; i < rows; ++i) {
         const Clash clash = plan.rows[i].clash;
         const std::string& planned = catalog.entries[i].destName;
-        if (clash == Clash::Duplicate || clash == Clash::Imported || planned.size() < length ||
+        if (clash == Clash::Duplicate || LeftOut(clash) || planned.size() < length ||
             !taken.contains(NameKey(std::string_view(planned).substr(0, length), plan.foldsCase))) {
             continue;
         }

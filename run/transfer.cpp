@@ -228,7 +228,7 @@ void Run::Step(std::int32_t i) {
     if (m_holdFailed[row]) {
         return;  // reported when its hold failed
     }
-    if (clash == Clash::Imported) {
+    if (LeftOut(clash)) {
         Row(i).outcome = Outcome::Skipped;  // the destination holds it already
         return;
     }

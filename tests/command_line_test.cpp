@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "exif_fixture.h"
+#include "movie_fixture.h"
 #include "run_journal.h"
 #include "run_plan.h"
 #include "temp_folder.h"
@@ -269,6 +270,45 @@ TEST(CommandLine, DryRunPrintsThePlanAndWritesNothing) {
     }
 }
 
+// --media takes a card's pictures and clips, a sidecar only with its shot,
+// and --video-time decides how a clip's header time is read.
+TEST(CommandLine, MediaAndVideoTimeChooseAndOrderACardsFiles) {
+    // A Canon clip, its header at 19:03 on the camera's clock, between two
+    // pictures of 19:02 and 19:04 in Tokyo.
+    const std::string canon("\x85\xc0\xb6\x87\x82\x0f\x11\xe0\x81\x11\xf4\xce\x46\x2b\x6a\x48", 16);
+    const std::string clip = MovieFile({"isom", 1714590180, UuidBox(canon), ""});
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {{}, {"IMG_0001.JPG", "MVI_0002.MP4", "IMG_0003.JPG"}},
+        {{"--video-time", "local"}, {"IMG_0001.JPG", "MVI_0002.MP4", "IMG_0003.JPG"}},
+        // 19:03 UTC is 04:03 the next morning in Tokyo.
+        {{"--video-time", "utc"}, {"IMG_0001.JPG", "IMG_0003.JPG", "MVI_0002.MP4"}},
+    };
+    for (const Case& c : cases) {
+        const Workspace space;
+        space.Files({{"IMG_0001.JPG", JpegWithExif({"2024:05:01 19:02:00", "", "", ""}), kTime},
+                     {"MVI_0002.MP4", clip, kTime},
+                     {"IMG_0003.JPG", JpegWithExif({"2024:05:01 19:04:00", "", "", ""}), kTime},
+                     {"IMG_0009.THM", "alone", kTime},
+                     {"NC_FLLST.DAT", "clutter", kTime},
+                     {"M0100.CTG", "clutter", kTime}});
+        const ProcessResult result =
+            space.Run(Concat({"run", "--copy", "--media", "--group", "--sort", "taken"},
+                             Concat(c.options, {"SRC", "DST"})),
+                      {"LC_ALL=C.UTF-8", "TZ=JST-9"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        std::vector<std::string> order;
+        for (const std::string& line : LinesOf(result.out)) {
+            const std::size_t from = line.find(space.Src() + "/") + space.Src().size() + 1;
+            order.push_back(line.substr(from, line.find(" -> ") - from));
+        }
+        EXPECT_EQ(order, c.order);
+    }
+}
+
 // Japanese in Japanese, C and POSIX locales, English in any other; the names
 // decide, whether or not the locale is generated on the machine.
 TEST(CommandLine, SpeaksTheLanguageOfTheLocale) {
@@ -351,6 +391,13 @@ TEST(CommandLine, ExitStatusTellsWhatHappened) {
         {{"run", "--copy", "--digits", "five", "SRC", "DST"}, 2, "--digits"},
         {{"run", "--copy", "--start", "-1", "SRC", "DST"}, 2, "--start"},
         {{"run", "--copy", "--ext", "png", "--all", "SRC", "DST"}, 2, "どれか一つ"},
+        {{"run", "--copy", "--media", "--all", "SRC", "DST"}, 2, "--media"},
+        {{"run", "--copy", "--video-time", "gmt", "SRC", "DST"},
+         2,
+         "--video-time には auto、utc、local のどれか"},
+        {{"run", "--copy", "--video-time", "utc", "--video-time", "local", "SRC", "DST"},
+         2,
+         "--video-time は一度だけ"},
         {{"run", "--copy", "--prefix"}, 2, "--prefix"},
         {{"run", "--copy", "--prefix", "A", "--prefix", "B", "SRC", "DST"},
          2,

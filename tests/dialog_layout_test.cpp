@@ -5,6 +5,7 @@
 #include <QAccessibleActionInterface>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -121,6 +122,13 @@ std::vector<std::pair<QWidget*, QString>> ShownTexts(const CMainDlg& dialog) {
     skipping.import.skippedCount = 100000;
     texts.emplace_back(dialog.Item(IDC_STATUS),
                        QString::fromStdString(ImportCountText(skipping, 200000)));
+    // ... some of them because an earlier file of the batch has their content
+    skipping.import.inBatchCount = 50000;
+    texts.emplace_back(dialog.Item(IDC_STATUS),
+                       QString::fromStdString(ImportCountText(skipping, 200000)));
+    skipping.import.inBatchCount = 100000;
+    texts.emplace_back(dialog.Item(IDC_STATUS),
+                       QString::fromStdString(ImportCountText(skipping, 200000)));
     texts.emplace_back(dialog.Item(IDC_IMAGE_INFO),
                        QCoreApplication::translate("Dialog", "このファイルはプレビューできません"));
     texts.emplace_back(dialog.Item(IDC_PREVIEW),
@@ -148,6 +156,18 @@ TEST_P(DialogInLanguage, EveryTextIsWhollyVisible) {
     }
 }
 
+// Each choice of the drop-down list of video times is shown whole.
+TEST_P(DialogInLanguage, EveryVideoTimeChoiceIsWhollyVisible) {
+    auto* choice = qobject_cast<QComboBox*>(dialog->Item(IDC_VIDEO_TIME));
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->count(), 3);
+    for (int i = 0; i < choice->count(); ++i) {
+        choice->setCurrentIndex(i);
+        EXPECT_LE(choice->sizeHint().width(), choice->width()) << choice->itemText(i).toStdString();
+        EXPECT_LE(choice->sizeHint().height(), choice->height() + 2);
+    }
+}
+
 TEST_P(DialogInLanguage, ControlsDoNotCoverEachOther) {
     std::vector<QWidget*> controls;
     for (QWidget* child : Controls(*dialog)) {
@@ -156,7 +176,7 @@ TEST_P(DialogInLanguage, ControlsDoNotCoverEachOther) {
             controls.push_back(child);
         }
     }
-    ASSERT_EQ(controls.size(), 51u);
+    ASSERT_EQ(controls.size(), 53u);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             EXPECT_FALSE(InDialog(*dialog, controls[i]).intersects(InDialog(*dialog, controls[j])))
@@ -181,8 +201,8 @@ TEST_P(DialogInLanguage, GroupBoxesHoldTheirControlsAndEachOtherApart) {
     };
     const Case cases[] = {
         {0,
-         {IDC_EXT_JPG, IDC_EXT_GIF, IDC_EXT_OTHER, IDC_OTHER_EXT, IDC_ALL_FILES, IDC_WILDCARD,
-          IDC_WILDCARD_TEXT}},
+         {IDC_EXT_JPG, IDC_EXT_GIF, IDC_EXT_OTHER, IDC_OTHER_EXT, IDC_ALL_FILES, IDC_MEDIA_FILES,
+          IDC_WILDCARD, IDC_WILDCARD_TEXT}},
         {1, {IDC_PREFIX, IDC_START_NO, IDC_NEXT_NUMBER, IDC_DIGITS}},
         {2, {IDC_CASE_KEEP, IDC_CASE_LOWER, IDC_CASE_UPPER}},
         {3, {IDC_SORT_NAME, IDC_SORT_NATURAL, IDC_SORT_DATE, IDC_SORT_TAKEN, IDC_SORT_NONE}},
@@ -231,10 +251,17 @@ TEST_F(DialogLayout, EveryControlHasAnAccessibleName) {
         {IDC_NEXT_NUMBER, "開始番号を先フォルダの続きにする"},
         {IDC_GROUP_SHOTS, "同じ名前の組を同じ番号にする"},
         {IDC_SKIP_IMPORTED, "取り込み済みを除く"},
+        {IDC_MEDIA_FILES, "写真と動画"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AccessibleName(dialog->Item(c.id)), QString::fromUtf8(c.name)) << c.id;
     }
+    // A drop-down list is heard by the choice it shows, and what it is for.
+    QWidget* videoTime = dialog->Item(IDC_VIDEO_TIME);
+    EXPECT_EQ(AccessibleName(videoTime), QStringLiteral("自動"));
+    EXPECT_EQ(videoTime->accessibleName(), QStringLiteral("撮影日時順での動画の記録時刻の読み方"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(videoTime)->text(QAccessible::Description),
+              QStringLiteral("撮影日時順での動画の記録時刻の読み方"));
     // Whatever a label shows is what it is called; what it is for is its description.
     Label(*dialog, IDC_STATUS)->setText(QStringLiteral("3個のファイルが対象です。"));
     EXPECT_EQ(AccessibleName(dialog->Item(IDC_STATUS)),
@@ -261,7 +288,7 @@ TEST_F(DialogLayout, RadioButtonsSitInNamedExclusiveGroups) {
     const Case cases[] = {
         {"対象の選択方法",
          {IDC_EXT_JPG, IDC_EXT_BMP, IDC_EXT_TXT, IDC_EXT_GIF, IDC_EXT_OTHER, IDC_ALL_FILES,
-          IDC_WILDCARD},
+          IDC_MEDIA_FILES, IDC_WILDCARD},
          IDC_EXT_JPG},
         {"拡張子変換", {IDC_CASE_KEEP, IDC_CASE_LOWER, IDC_CASE_UPPER}, IDC_CASE_LOWER},
         {"ソート順",

@@ -61,16 +61,17 @@ TEST_F(Options, OnlyOptionsThatChangeTheListRefreshIt) {
     };
     // Each radio is clicked twice in a row: a click on the selected one refreshes again.
     const Case cases[] = {
-        {IDC_REFRESH, true},      {IDC_NO_RENAME, true},   {IDC_NO_RENAME, true},
-        {IDC_SUBFOLDERS, true},   {IDC_SUBFOLDERS, true},  {IDC_EXT_OTHER, true},
-        {IDC_WILDCARD, true},     {IDC_EXT_BMP, true},     {IDC_EXT_GIF, true},
-        {IDC_EXT_TXT, true},      {IDC_ALL_FILES, true},   {IDC_EXT_JPG, true},
-        {IDC_EXT_JPG, true},      {IDC_SORT_DATE, true},   {IDC_SORT_NATURAL, true},
-        {IDC_SORT_NATURAL, true}, {IDC_SORT_TAKEN, true},  {IDC_SORT_TAKEN, true},
-        {IDC_SORT_NONE, true},    {IDC_SORT_NAME, true},   {IDC_SORT_NAME, true},
-        {IDC_CASE_KEEP, true},    {IDC_CASE_UPPER, true},  {IDC_CASE_LOWER, true},
-        {IDC_NEW_FOLDER, false},  {IDC_NEW_FOLDER, false}, {IDC_DELETE_SRC, false},
-        {IDC_WRITE_LIST, false},  {IDC_PREVIEW, false},
+        {IDC_REFRESH, true},     {IDC_NO_RENAME, true},    {IDC_NO_RENAME, true},
+        {IDC_SUBFOLDERS, true},  {IDC_SUBFOLDERS, true},   {IDC_EXT_OTHER, true},
+        {IDC_WILDCARD, true},    {IDC_EXT_BMP, true},      {IDC_EXT_GIF, true},
+        {IDC_EXT_TXT, true},     {IDC_ALL_FILES, true},    {IDC_MEDIA_FILES, true},
+        {IDC_MEDIA_FILES, true}, {IDC_EXT_JPG, true},      {IDC_EXT_JPG, true},
+        {IDC_SORT_DATE, true},   {IDC_SORT_NATURAL, true}, {IDC_SORT_NATURAL, true},
+        {IDC_SORT_TAKEN, true},  {IDC_SORT_TAKEN, true},   {IDC_SORT_NONE, true},
+        {IDC_SORT_NAME, true},   {IDC_SORT_NAME, true},    {IDC_CASE_KEEP, true},
+        {IDC_CASE_UPPER, true},  {IDC_CASE_LOWER, true},   {IDC_NEW_FOLDER, false},
+        {IDC_NEW_FOLDER, false}, {IDC_DELETE_SRC, false},  {IDC_WRITE_LIST, false},
+        {IDC_PREVIEW, false},
     };
     for (const Case& c : cases) {
         Label(*dialog, IDC_STATUS)->setText(QStringLiteral("before"));
@@ -106,7 +107,7 @@ TEST_F(Options, DigitFieldsTakeDigitsOnly) {
 TEST_F(Options, EachRadioGroupChecksOnlyItsClickedButton) {
     const std::vector<std::vector<int>> groups = {
         {IDC_EXT_JPG, IDC_EXT_BMP, IDC_EXT_TXT, IDC_EXT_GIF, IDC_EXT_OTHER, IDC_ALL_FILES,
-         IDC_WILDCARD},
+         IDC_MEDIA_FILES, IDC_WILDCARD},
         {IDC_CASE_KEEP, IDC_CASE_LOWER, IDC_CASE_UPPER},
         {IDC_SORT_NAME, IDC_SORT_NATURAL, IDC_SORT_DATE, IDC_SORT_TAKEN, IDC_SORT_NONE},
     };

@@ -7,8 +7,10 @@
 #include <QAbstractItemModel>
 #include <QBuffer>
 #include <QByteArray>
+#include <QComboBox>
 #include <QFont>
 #include <QImage>
+#include <QLabel>
 
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "exif_fixture.h"
 #include "file_catalog.h"
 #include "file_list_view.h"
+#include "movie_fixture.h"
 #include "resource_ids.h"
 #include "time_zone.h"
 #include "ui_test_support.h"
@@ -100,6 +103,56 @@ TEST_F(SortOrders, TakenOrderTellsWhichTimePlacedEachRow) {
         EXPECT_FALSE(Cell(0, 3, Qt::FontRole).isValid()) << order;
     }
     EXPECT_EQ(ShownNames(*dialog), (std::vector<QString>{"a.jpg", "b.jpg", "c.png"}));
+}
+
+// A camera's clip between two of its pictures: its header time, read as the
+// camera writes it (local time), places it between them; the user's choice
+// of UTC moves it; either way the row says its time is a guess.
+TEST_F(SortOrders, TheVideoTimeChoiceReordersClipsAndTheirRowsSaySo) {
+    const ScopedTimeZone zone("JST-9");
+    const std::string canon("\x85\xc0\xb6\x87\x82\x0f\x11\xe0\x81\x11\xf4\xce\x46\x2b\x6a\x48", 16);
+    folder.MakeFile("IMG_0001.JPG", Photo({"2024:05:01 19:02:00", "", "", ""}));
+    // 2024-05-01 19:03:00 on the camera's clock.
+    folder.MakeFile("MVI_0002.MP4", MovieFile({"isom", 1714590180, UuidBox(canon), ""}));
+    folder.MakeFile("IMG_0003.JPG", Photo({"2024:05:01 19:04:00", "", "", ""}));
+    ChooseSource(folder.Path());
+    Click(*dialog, IDC_MEDIA_FILES);
+    Click(*dialog, IDC_SORT_TAKEN);
+    ASSERT_EQ(ShownNames(*dialog),
+              (std::vector<QString>{"IMG_0001.JPG", "MVI_0002.MP4", "IMG_0003.JPG"}));
+    EXPECT_EQ(
+        Cell(1, 1, Qt::ToolTipRole).toString(),
+        QStringLiteral("撮影日時 2024/05/01 19:03:00（動画の記録時刻を現地時刻とみなした推定）"));
+    EXPECT_TRUE(Cell(1, 3, Qt::FontRole).value<QFont>().italic());
+    EXPECT_FALSE(Cell(0, 3, Qt::FontRole).isValid());
+
+    auto* choice = qobject_cast<QComboBox*>(dialog->Item(IDC_VIDEO_TIME));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("自動"));
+    // A pick of "UTC", as the drop-down list tells it.
+    choice->setCurrentIndex(1);
+    emit choice->activated(1);
+    EXPECT_EQ(dialog->ReadRunOptions().videoTime, VideoTime::Utc);
+    ASSERT_EQ(ShownNames(*dialog),
+              (std::vector<QString>{"IMG_0001.JPG", "IMG_0003.JPG", "MVI_0002.MP4"}));
+    EXPECT_EQ(Cell(2, 1, Qt::ToolTipRole).toString(),
+              QStringLiteral("撮影日時 2024/05/02 04:03:00（動画の記録時刻をUTCとみなした推定）"));
+    EXPECT_TRUE(sink.shown.empty());
+}
+
+// The photos-and-videos choice lists a card's pictures, clips and sidecars,
+// and leaves its clutter out.
+TEST_F(SortOrders, ThePhotosAndVideosChoiceListsACardWithoutItsClutter) {
+    for (const char* name : {"IMG_0001.CR3", "IMG_0001.JPG", "IMG_0001.CR3.xmp", "MVI_0002.MP4",
+                             "MVI_0002.THM", "IMG_0003.THM", "M0100.CTG", "NC_FLLST.DAT"}) {
+        folder.MakeFile(name, "x");
+    }
+    ChooseSource(folder.Path());
+    Click(*dialog, IDC_MEDIA_FILES);
+    EXPECT_EQ(ShownNames(*dialog),
+              (std::vector<QString>{"IMG_0001.CR3", "IMG_0001.CR3.xmp", "IMG_0001.JPG",
+                                    "MVI_0002.MP4", "MVI_0002.THM"}));
+    EXPECT_EQ(Label(*dialog, IDC_STATUS)->text(), QStringLiteral("5個のファイルが対象です。"));
 }
 
 // Makes `count` empty files in the folder, quickly.

@@ -134,8 +134,8 @@
         <translation>--%1 takes one of %2</translation>
     </message>
     <message>
-        <source>--ext、--all、--pattern はどれか一つだけ指定してください</source>
-        <translation>give only one of --ext, --all and --pattern</translation>
+        <source>--ext、--all、--media、--pattern はどれか一つだけ指定してください</source>
+        <translation>give only one of --ext, --all, --media and --pattern</translation>
     </message>
     <message>
         <source>--pattern にワイルドカードを指定してください</source>
@@ -246,11 +246,16 @@ run のオプション:
   --ext EXT                  拡張子 EXT のファイルが対象です（既定: jpg）。繰り返すか
                              jpg,jpeg のように , か ; で区切ると複数指定できます
   --all                      全ファイルが対象です
+  --media                    写真、RAW、動画と、その組のサイドカー（.xmp .thm .aae）が
+                             対象です（カードの管理ファイルなどは除きます）
   --pattern GLOB             ワイルドカード（* と ?）に合うファイルが対象です
   --recursive                サブフォルダも検索します
   --sort name|natural|date|taken|none
                              並び順: 名前順、自然順（番号を数として）、更新日時順、
                              撮影日時順、並べ替えなし（既定: name）
+  --video-time auto|utc|local
+                             撮影日時順での動画の記録時刻の読み方: メーカーに合わせる、
+                             UTC、現地時刻（既定: auto）
   --prefix TEXT              接頭文字
   --start N|next             開始番号（既定: 1）。next は先フォルダにある同じ接頭文字と
                              桁数の番号の続きです
@@ -258,7 +263,8 @@ run のオプション:
   --keep-names               リネームしません
   --group                    名前が最初の . まで同じファイル（IMG_0001.CR2 と
                              IMG_0001.JPG など）を同じ番号にします
-  --skip-imported            先フォルダに同じ内容のファイルがあるファイルを除きます
+  --skip-imported            先フォルダに同じ内容のファイルがあるファイルと、この中の
+                             前のファイルと同じ内容のファイルを除きます
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
@@ -297,12 +303,17 @@ Options of run:
   --ext EXT                  takes the files with the extension EXT (default: jpg);
                              give it again, or a list such as jpg,jpeg, for several
   --all                      takes every file
+  --media                    takes photos, raw files, videos and the sidecars of their
+                             shots (.xmp .thm .aae), leaving the card&apos;s clutter out
   --pattern GLOB             takes the files that match the wildcards (* and ?)
   --recursive                searches the subfolders too
   --sort name|natural|date|taken|none
                              order: by name, by name with numbers read as numbers,
                              by modification time, by the time taken, as found
                              (default: name)
+  --video-time auto|utc|local
+                             how --sort taken reads a video&apos;s recorded time: as
+                             its maker writes it, as UTC, as local time (default: auto)
   --prefix TEXT              the prefix
   --start N|next             the first number (default: 1); next continues the
                              numbers of the prefix and digit count in DEST
@@ -310,7 +321,8 @@ Options of run:
   --keep-names               keeps the names
   --group                    gives files whose names are equal up to their first .
                              (IMG_0001.CR2 and IMG_0001.JPG) one number
-  --skip-imported            leaves out files whose content a file in DEST has
+  --skip-imported            leaves out files whose content a file in DEST has, and
+                             files whose content an earlier file of the batch has
   --ext-case keep|lower|upper
                              extension: as it is, lower case, upper case (default: lower)
   --new-folder NAME          makes the new folder NAME in DEST and puts the files there
@@ -589,6 +601,42 @@ See man tessaly for more.
         <source>開始番号を先フォルダの続きにする</source>
         <translation>Continue the numbering of the destination</translation>
     </message>
+    <message>
+        <source>撮影日時 %1（動画の記録時刻をUTCとみなした推定）</source>
+        <translation>Taken %1 (a guess: the video&apos;s recorded time read as UTC)</translation>
+    </message>
+    <message>
+        <source>撮影日時 %1（動画の記録時刻を現地時刻とみなした推定）</source>
+        <translation>Taken %1 (a guess: the video&apos;s recorded time read as local time)</translation>
+    </message>
+    <message>
+        <source>写真と動画</source>
+        <translation>Photos and videos</translation>
+    </message>
+    <message>
+        <source>撮影日時順での動画の記録時刻の読み方</source>
+        <translation>How the order by time taken reads a video&apos;s recorded time</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>現地</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>撮影日時順で、動画の記録時刻をメーカーに合わせて読むか、UTCか現地時刻として読むか</source>
+        <translation>How the order by time taken reads a video&apos;s recorded time: as its maker writes it, as UTC, or as local time</translation>
+    </message>
+    <message>
+        <source>100000個が対象です（取り込み済みと重複100000個を除く）</source>
+        <translation>100000 file(s) selected (100000 imported or repeated)</translation>
+    </message>
 </context>
 <context>
     <name>ImportRun</name>
@@ -599,6 +647,14 @@ See man tessaly for more.
     <message>
         <source>対象ファイルはすべて取り込み済みです</source>
         <translation>Every file has been imported already</translation>
+    </message>
+    <message>
+        <source>%1個が対象です（重複%2個を除く）</source>
+        <translation>%1 file(s) selected (%2 repeated)</translation>
+    </message>
+    <message>
+        <source>%1個が対象です（取り込み済みと重複%2個を除く）</source>
+        <translation>%1 file(s) selected (%2 imported or repeated)</translation>
     </message>
 </context>
 <context>
@@ -740,6 +796,10 @@ See man tessaly for more.
     <message>
         <source>先フォルダに同じ内容のファイルがあるため除きます</source>
         <translation>Skipped: a file with the same content is in the destination</translation>
+    </message>
+    <message>
+        <source>同じ内容のファイルがこの中の前にあるため除きます</source>
+        <translation>Skipped: the same content is earlier in this batch</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "dialog_builder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -115,6 +116,8 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget& parent) {
             return CreateLabel(control, parent);
         case ControlKind::ListView:
             return CreateListView(parent);
+        case ControlKind::ComboBox:
+            return new QComboBox(&parent);
         case ControlKind::ProgressBar: {
             auto* bar = new QProgressBar(&parent);
             bar->setRange(0, 100);
@@ -133,6 +136,7 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
         case ControlKind::CheckBox:
         case ControlKind::RadioButton:
         case ControlKind::ListView:
+        case ControlKind::ComboBox:
             // Controls without a tab stop still take the focus when clicked.
             return Has(control, kTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
         case ControlKind::GroupBox:
@@ -155,6 +159,7 @@ bool ShowsText(const ControlTemplate& control) {
         case ControlKind::Edit:
         case ControlKind::ListView:
         case ControlKind::ProgressBar:
+        case ControlKind::ComboBox:
             break;
     }
     return false;

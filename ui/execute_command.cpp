@@ -25,6 +25,7 @@ RunOptions CMainDlg::ReadRunOptions() const {
     options.pattern = list.pattern;
     options.subfolders = list.subfolders;
     options.sortMode = list.sortMode;
+    options.videoTime = list.videoTime;
     options.digits = list.digits;
     options.start = list.start;
     options.renameEnabled = list.renameEnabled;

@@ -31,6 +31,7 @@ void CFileListModel::Clear() {
     std::vector<FolderRun>().swap(m_folders);
     std::vector<Clash>().swap(m_clashes);
     std::vector<std::int64_t>().swap(m_taken);
+    std::vector<TimeBasis>().swap(m_takenBasis);
 }
 
 void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const RunPlan* plan) {
@@ -64,6 +65,10 @@ void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const 
         // The order read every file's capture time: each row tells which time placed it.
         m_taken.assign(catalog.taken.begin(),
                        catalog.taken.begin() + static_cast<std::ptrdiff_t>(rows));
+        if (catalog.takenBasis.size() >= rows) {
+            m_takenBasis.assign(catalog.takenBasis.begin(),
+                                catalog.takenBasis.begin() + static_cast<std::ptrdiff_t>(rows));
+        }
     }
     if (plan != nullptr && (plan->ClashCount() > 0 || plan->imported > 0)) {
         const std::size_t marked = std::min(rows, plan->rows.size());
@@ -120,8 +125,25 @@ QString CFileListModel::OrderTimeNote(int row) const {
     if (taken == kNoCaptureTime) {
         return QCoreApplication::translate("Dialog", "撮影日時が無いため更新日時で並べています");
     }
-    return QCoreApplication::translate("Dialog", "撮影日時 %1")
-        .arg(QString::fromStdString(FormatInstant(taken)));
+    const QString time = QString::fromStdString(FormatInstant(taken));
+    if (TimeIsGuess(row)) {
+        return m_takenBasis[static_cast<std::size_t>(row)] == TimeBasis::HeaderUtc
+                   ? QCoreApplication::translate("Dialog",
+                                                 "撮影日時 %1（動画の記録時刻をUTCとみなした推定）")
+                         .arg(time)
+                   : QCoreApplication::translate(
+                         "Dialog", "撮影日時 %1（動画の記録時刻を現地時刻とみなした推定）")
+                         .arg(time);
+    }
+    return QCoreApplication::translate("Dialog", "撮影日時 %1").arg(time);
+}
+
+bool CFileListModel::TimeIsGuess(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_takenBasis.size() ||
+        m_taken[static_cast<std::size_t>(row)] == kNoCaptureTime) {
+        return false;
+    }
+    return m_takenBasis[static_cast<std::size_t>(row)] != TimeBasis::Recorded;
 }
 
 bool CFileListModel::OrderedByFileTime(int row) const {
@@ -146,13 +168,15 @@ QVariant CFileListModel::data(const QModelIndex& index, int role) const {
                 case Clash::None:
                     return {};
                 case Clash::Imported:
+                case Clash::InBatch:
                     return QColor(kImportedColour);
                 default:
                     return QColor(kClashColour);
             }
         case Qt::FontRole:
-            // The time that placed a row without a capture time is set apart.
-            if (index.column() == kColumnCount - 1 && OrderedByFileTime(row)) {
+            // A time that placed a row without a capture time the file told is set apart.
+            if (index.column() == kColumnCount - 1 &&
+                (OrderedByFileTime(row) || TimeIsGuess(row))) {
                 QFont italic;
                 italic.setItalic(true);
                 return italic;

@@ -36,11 +36,15 @@ public:
     [[nodiscard]] Clash ClashOf(int row) const;
 
     // What a row says about the time the 撮影日時 order put it at: the capture
-    // time, or that the file records none and its modification time counted.
+    // time, or that the file records none and its modification time counted;
+    // for a movie's header time, how it was read (not told by the file).
     // Empty in the other orders.
     [[nodiscard]] QString OrderTimeNote(int row) const;
     // True for a row that the 撮影日時 order put by its modification time.
     [[nodiscard]] bool OrderedByFileTime(int row) const;
+    // True for a row that the 撮影日時 order put by a movie header's time
+    // read as UTC or local time by rule or by choice.
+    [[nodiscard]] bool TimeIsGuess(int row) const;
 
     // The bytes shown in one cell.
     [[nodiscard]] std::string_view Text(int row, int column) const;
@@ -74,6 +78,7 @@ private:
     // The capture time of each row as the 撮影日時 order read it (an instant or
     // kNoCaptureTime), or nothing at all in the other orders.
     std::vector<std::int64_t> m_taken;
+    std::vector<TimeBasis> m_takenBasis;  // beside m_taken, or nothing at all
 };
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 // The list refresh: options from the controls, scan, capacity check, order,
 // planned names and the list fill.
 
+#include <QComboBox>
 #include <QCoreApplication>
 
 #include "batch_run.h"
@@ -32,6 +33,9 @@ QString StatusText(std::int32_t count) {
 ScanPatterns CMainDlg::BuildScanPattern() const {
     if (IsChecked(IDC_ALL_FILES)) {
         return "*";
+    }
+    if (IsChecked(IDC_MEDIA_FILES)) {
+        return ScanPatterns::Media();
     }
     if (IsChecked(IDC_EXT_JPG)) {
         return "*.jpg";
@@ -71,6 +75,7 @@ CMainDlg::ListOptions CMainDlg::ReadListOptions() const {
     } else {
         options.sortMode = SortMode::SortNone;
     }
+    options.videoTime = ReadVideoTime();
     options.renameEnabled = !IsChecked(IDC_NO_RENAME);
     options.subfolders = IsChecked(IDC_SUBFOLDERS);
     options.groupShots = IsChecked(IDC_GROUP_SHOTS);
@@ -104,6 +109,18 @@ void CMainDlg::RefreshList() {
     }
     // Refused before anything was read.
     Messages().Show(MessageIcon::Error, prepared.refusal);
+}
+
+VideoTime CMainDlg::ReadVideoTime() const {
+    const auto* choice = qobject_cast<const QComboBox*>(Item(IDC_VIDEO_TIME));
+    switch (choice != nullptr ? choice->currentIndex() : 0) {
+        case 1:
+            return VideoTime::Utc;
+        case 2:
+            return VideoTime::Local;
+        default:
+            return VideoTime::Auto;
+    }
 }
 
 ExtensionCase CMainDlg::ReadExtensionCase() const {

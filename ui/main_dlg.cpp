@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -29,6 +30,8 @@ namespace {
 constexpr RunTimeText kRunTimeTexts[] = {
     {IDC_STATUS, QT_TRANSLATE_NOOP("Dialog", "100000個のファイルが対象です。")},
     {IDC_STATUS, QT_TRANSLATE_NOOP("Dialog", "100000個が対象です（取り込み済み100000個を除く）")},
+    {IDC_STATUS,
+     QT_TRANSLATE_NOOP("Dialog", "100000個が対象です（取り込み済みと重複100000個を除く）")},
     {IDC_IMAGE_INFO, QT_TRANSLATE_NOOP("Dialog", "このファイルはプレビューできません")},
     {IDC_PREVIEW, QT_TRANSLATE_NOOP("Dialog", "ファイル名を取得できませんでした。")},
     {IDC_EXECUTE, QT_TRANSLATE_NOOP("Dialog", "中止")},
@@ -38,6 +41,14 @@ constexpr AccessibleName kAccessibleNames[] = {
     {IDC_FILE_LIST, QT_TRANSLATE_NOOP("Dialog", "ファイル一覧")},
     {IDC_PREVIEW, QT_TRANSLATE_NOOP("Dialog", "プレビューエリア")},
     {IDC_NEXT_NUMBER, QT_TRANSLATE_NOOP("Dialog", "開始番号を先フォルダの続きにする")},
+    {IDC_VIDEO_TIME, QT_TRANSLATE_NOOP("Dialog", "撮影日時順での動画の記録時刻の読み方")},
+};
+
+// The entries of the drop-down list of movie header times, in the order of VideoTime.
+constexpr const char* kVideoTimes[] = {
+    QT_TRANSLATE_NOOP("Dialog", "自動"),
+    QT_TRANSLATE_NOOP("Dialog", "UTC"),
+    QT_TRANSLATE_NOOP("Dialog", "現地"),
 };
 
 constexpr int kShareOfListWidth = 30;  // percent, for each of the first three columns
@@ -128,6 +139,16 @@ void CMainDlg::OnInitDialog() {
     for (const int id : {IDC_FOLDER_NAME, IDC_FILE_NAME, IDC_IMAGE_INFO, IDC_PREVIEW}) {
         SetLabelText(id, QString());
     }
+    auto* videoTime = As<QComboBox>(Item(IDC_VIDEO_TIME));
+    for (const char* text : kVideoTimes) {
+        videoTime->addItem(QCoreApplication::translate("Dialog", text));
+    }
+    // The list shows only the choice: what it is for is told by its tooltip
+    // and to assistive technology.
+    videoTime->setToolTip(QCoreApplication::translate(
+        "Dialog",
+        "撮影日時順で、動画の記録時刻をメーカーに合わせて読むか、UTCか現地時刻として読むか"));
+    videoTime->setAccessibleDescription(videoTime->accessibleName());
     ApplyRenameRule();
     ApplyNewFolderRule();
     ApplyFilterRule();

@@ -46,6 +46,7 @@ public:
         std::int32_t digits = 0;
         std::int32_t start = 0;
         SortMode sortMode = SortMode::SortNone;
+        VideoTime videoTime = VideoTime::Auto;  // how 撮影日時 reads movie header times
         bool renameEnabled = true;
         bool subfolders = false;
         bool groupShots = false;    // 同じ名前の組を同じ番号にする
@@ -81,6 +82,8 @@ public:
     // Every option of a batch run, as the controls show them.
     [[nodiscard]] RunOptions ReadRunOptions() const;
     [[nodiscard]] ExtensionCase ReadExtensionCase() const;
+    // How the 撮影日時 order reads movie header times, as the drop-down list shows it.
+    [[nodiscard]] VideoTime ReadVideoTime() const;
     // The file name patterns of the filter group.
     [[nodiscard]] ScanPatterns BuildScanPattern() const;
 

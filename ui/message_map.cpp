@@ -2,6 +2,7 @@
 // control. The connections are made from it in one loop.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
@@ -20,6 +21,7 @@ struct CMainDlg::MessageEntry {
         ListClick,         // a row is clicked
         ListDblClk,        // a row is double-clicked
         ListRClick,        // a right click on the list
+        ChoiceChanged,     // the user picks another entry of a drop-down list
     };
 
     int id;
@@ -45,12 +47,14 @@ const CMainDlg::MessageEntry CMainDlg::kMessageMap[] = {
     {IDC_EXT_GIF, MessageEntry::Clicked, &CMainDlg::OnFixedFilter},
     {IDC_EXT_TXT, MessageEntry::Clicked, &CMainDlg::OnFixedFilter},
     {IDC_ALL_FILES, MessageEntry::Clicked, &CMainDlg::OnFixedFilter},
+    {IDC_MEDIA_FILES, MessageEntry::Clicked, &CMainDlg::OnFixedFilter},
     {IDC_PREVIEW, MessageEntry::Clicked, &CMainDlg::OnPreviewClicked},
     {IDC_SORT_NAME, MessageEntry::Clicked, &CMainDlg::OnOrderOrCase},
     {IDC_SORT_NATURAL, MessageEntry::Clicked, &CMainDlg::OnOrderOrCase},
     {IDC_SORT_DATE, MessageEntry::Clicked, &CMainDlg::OnOrderOrCase},
     {IDC_SORT_TAKEN, MessageEntry::Clicked, &CMainDlg::OnOrderOrCase},
     {IDC_SORT_NONE, MessageEntry::Clicked, &CMainDlg::OnOrderOrCase},
+    {IDC_VIDEO_TIME, MessageEntry::ChoiceChanged, &CMainDlg::OnOrderOrCase},
     {IDC_CASE_KEEP, MessageEntry::Clicked, &CMainDlg::OnOrderOrCase},
     {IDC_CASE_LOWER, MessageEntry::Clicked, &CMainDlg::OnOrderOrCase},
     {IDC_CASE_UPPER, MessageEntry::Clicked, &CMainDlg::OnOrderOrCase},
@@ -95,6 +99,9 @@ void CMainDlg::ConnectMessageMap() {
                 break;
             case MessageEntry::ListRClick:
                 connect(m_list, &CFileListView::rightClicked, this, run);
+                break;
+            case MessageEntry::ChoiceChanged:
+                connect(qobject_cast<QComboBox*>(item), &QComboBox::activated, this, run);
                 break;
         }
     }
