@@ -63,9 +63,9 @@ RunOptions MediaRun(const TempFolder& source, const TempFolder& dest,
     return options;
 }
 
-// A phone's dump (pictures with their offset, a Live Photo's clip with
-// Apple's creation date, an MP4 clip in UTC) and a camera's card (pictures
-// and a Canon MP4 clip in the camera's local time) merge in the order they
+// A phone's dump (a HEIC picture with its offset, a Live Photo's clip with
+// Apple's creation date, an MP4 clip in UTC) and a camera's card (a CR3, a
+// JPEG and a Canon MP4 clip in the camera's local time) merge in the order they
 // were taken, wherever the computer is, as long as the camera's clock showed
 // the time there.
 TEST(MediaImport, APhoneDumpAndACameraCardMergeInTheOrderTaken) {
@@ -83,32 +83,39 @@ TEST(MediaImport, APhoneDumpAndACameraCardMergeInTheOrderTaken) {
         const test::ScopedTimeZone inZone(zone.tz);
         TempFolder source;
         TempFolder dest;
-        // The phone: 19:00 picture and its Live Photo clip, a clip at 19:05.
-        source.MakeFile("phone/IMG_1001.JPG",
-                        test::JpegWithExif({"2024:05:01 19:00:00", "", zone.offset, ""}));
+        // The file times run against the order taken, as after a copy that
+        // did not keep them.
+        const auto fileTime = [](int taken) { return test::kOlder + 60 * (6 - taken); };
+        // The phone: a HEIC picture at 19:00 and its Live Photo clip, a clip at 19:05.
+        source.MakeFile("phone/IMG_1001.HEIC",
+                        test::HeicWithExif({"2024:05:01 19:00:00", "", zone.offset, ""}),
+                        fileTime(0));
         source.MakeFile("phone/IMG_1001.MOV",
                         test::MovieFile({"qt  ", At(19, 0) - zone.offsetSeconds,
                                          test::AppleCreationDate(
                                              std::string("2024-05-01T19:00:00") + zone.appleOffset),
-                                         ""}));
+                                         ""}),
+                        fileTime(1));
         source.MakeFile("phone/VID_1002.MP4",
-                        test::MovieFile({"mp42isom", At(19, 5) - zone.offsetSeconds, "", ""}));
-        // The camera, its clock on local time: pictures at 19:02 and 19:04, a clip at 19:03.
-        source.MakeFile("card/IMG_0001.JPG",
-                        test::JpegWithExif({"2024:05:01 19:02:00", "", "", ""}));
-        source.MakeFile(
-            "card/MVI_0002.MP4",
-            test::MovieFile({"isom", At(19, 3), test::UuidBox(kCanonUuid, "CNCV"), ""}));
+                        test::MovieFile({"mp42isom", At(19, 5) - zone.offsetSeconds, "", ""}),
+                        fileTime(5));
+        // The camera, its clock on local time: a CR3 at 19:02, a JPEG at
+        // 19:04, a clip at 19:03.
+        source.MakeFile("card/IMG_0001.CR3", test::Cr3WithExif({"2024:05:01 19:02:00", "", "", ""}),
+                        fileTime(2));
+        source.MakeFile("card/MVI_0002.MP4",
+                        test::MovieFile({"isom", At(19, 3), test::UuidBox(kCanonUuid, "CNCV"), ""}),
+                        fileTime(3));
         source.MakeFile("card/IMG_0003.JPG",
-                        test::JpegWithExif({"2024:05:01 19:04:00", "", "", ""}));
+                        test::JpegWithExif({"2024:05:01 19:04:00", "", "", ""}), fileTime(4));
 
         FileCatalog catalog;
         const PreparedRun prepared = PrepareRun(catalog, MediaRun(source, dest), Purpose::List);
         ASSERT_EQ(prepared.refusal, "") << zone.tz;
         ASSERT_TRUE(prepared.listed) << zone.tz;
         EXPECT_EQ(OrderOf(catalog, prepared.options.sourceFolder, prepared.count),
-                  (std::vector<std::string>{"phone/IMG_1001.JPG", "phone/IMG_1001.MOV",
-                                            "card/IMG_0001.JPG", "card/MVI_0002.MP4",
+                  (std::vector<std::string>{"phone/IMG_1001.HEIC", "phone/IMG_1001.MOV",
+                                            "card/IMG_0001.CR3", "card/MVI_0002.MP4",
                                             "card/IMG_0003.JPG", "phone/VID_1002.MP4"}))
             << zone.tz;
         // The clips' header times are marked as read by rule; the rest were told.
@@ -118,7 +125,7 @@ TEST(MediaImport, APhoneDumpAndACameraCardMergeInTheOrderTaken) {
                                           TimeBasis::Recorded, TimeBasis::HeaderUtc}))
             << zone.tz;
         // The Live Photo's clip shares its picture's number.
-        EXPECT_EQ(catalog.At(0).destName, "trip00001.jpg");
+        EXPECT_EQ(catalog.At(0).destName, "trip00001.heic");
         EXPECT_EQ(catalog.At(1).destName, "trip00001.mov");
     }
 }
