@@ -78,6 +78,14 @@ std::string ClashQuestion(const RunPlan& plan) {
                                "せん。"),
                      {std::to_string(plan.numberTaken)}));
     }
+    if (plan.notAFile > 0) {
+        text = Sentences(
+            text,
+            FillText(Translate("BatchRun",
+                               "%1個のファイルは先フォルダに同名のフォルダなどがあるため処理されま"
+                               "せん。"),
+                     {std::to_string(plan.notAFile)}));
+    }
     return Sentences(text, Translate("BatchRun", "実行しますか？"));
 }
 
@@ -305,6 +313,10 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
         report.refusal = Translate("BatchRun", "新規フォルダを作成できません");
         return report;
     }
+    if (struct stat made{}; options.newFolder && lstat(report.destFolder.c_str(), &made) == 0) {
+        // Undo removes this folder only while it is the very folder made here.
+        journal->Made(made);
+    }
 
     TransferControl control;
     control.journal = journal.get();
@@ -317,17 +329,23 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
     report.transfer = RunTransfer(catalog, prepared.plan, report.destFolder, progress, control);
 
     if (options.writeList) {
-        struct stat written {};
         report.listError = dest.Valid() ? KeepOlderList(catalog, prepared.plan, dest.Get(),
                                                         report.destFolder, *journal, report)
                                         : ListFileRefusal(destError);
+        bool recorded = false;
         if (report.listError.empty()) {
+            // Recorded before the list takes its name, as every file of the run.
             report.listError =
-                WriteListFile(catalog, prepared.plan, dest.Get(), report.destFolder, &written);
+                WriteListFile(catalog, prepared.plan, dest.Get(), report.destFolder,
+                              [&](const struct stat& list) {
+                                  journal->List(JoinPath(report.destFolder, kListFileName),
+                                                FileIdentity::Of(list));
+                                  recorded = true;
+                              });
         }
         report.listWritten = report.listError.empty();
-        if (report.listWritten) {
-            journal->List(JoinPath(report.destFolder, kListFileName), FileIdentity::Of(written));
+        if (recorded && !report.listWritten) {
+            journal->ListUndone();
         }
     }
     journal->End(report.transfer.stopped);

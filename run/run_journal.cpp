@@ -169,6 +169,14 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
         journal.listPath = fields[1];
         return true;
     }
+    if (kind == "made" && fields.size() == 3) {
+        if (journal.header.createdFolder.empty() || !ParseNumber(raw[1], journal.folderDevice) ||
+            !ParseNumber(raw[2], journal.folderInode)) {
+            return false;
+        }
+        journal.folderKnown = true;
+        return true;
+    }
     if (kind == "replaced" && fields.size() == 8) {
         ReplacedRecord record{fields[1], fields[2], fields[3], {}};
         if (!IsAbsolute(record.path) || !IsAbsolute(record.kept) ||
@@ -495,6 +503,11 @@ std::uint64_t JournalWriter::Done(const DoneRecord& record) {
 void JournalWriter::List(const std::string& path, const FileIdentity& id) {
     Record({"list", path, Number(id.device), Number(id.inode), std::to_string(id.size),
             std::to_string(id.mtimeNs)});
+}
+
+void JournalWriter::Made(const struct stat& folder) {
+    Record({"made", Number(static_cast<std::uint64_t>(folder.st_dev)),
+            Number(static_cast<std::uint64_t>(folder.st_ino))});
 }
 
 void JournalWriter::Replaced(const ReplacedRecord& record) {

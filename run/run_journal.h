@@ -89,6 +89,12 @@ struct Journal {
     std::optional<std::string> listPath;
     FileIdentity listIdentity;
     bool listUndone = false;
+    // The subfolder the run made, as it was made: journals written before
+    // this was recorded, or cut off between the folder and its record, have
+    // none.
+    bool folderKnown = false;
+    std::uint64_t folderDevice = 0;
+    std::uint64_t folderInode = 0;
     bool folderUndone = false;
     bool ended = false;     // the run, or the last undo of it, came to its end (or was recovered)
     bool runEnded = false;  // the run itself came to its end once (or was recovered)
@@ -160,6 +166,8 @@ public:
     // Returns the number the record was given.
     std::uint64_t Done(const DoneRecord& record);
     void List(const std::string& path, const FileIdentity& identity);
+    // The subfolder of the header was made and is this folder.
+    void Made(const struct stat& folder);
     // A file outside the run was moved out of the way of a file of the run.
     void Replaced(const ReplacedRecord& record);
     // The replaced file kept at that path is back (or was never replaced).

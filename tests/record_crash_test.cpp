@@ -46,6 +46,8 @@ struct Case {
     const char* prefix;
     std::int32_t start;
     SortMode sort;
+    bool newFolder = false;  // into a new subfolder "new" of the destination
+    bool listFile = false;
 };
 
 const Case kCases[] = {
@@ -104,6 +106,42 @@ const Case kCases[] = {
      "IMG",
      1,
      SortMode::SortByName},
+    {"CopyIntoNewFolderWithList",
+     "a copy into a new subfolder with a list file",
+     {{"f1.jpg", "one"}, {"f2.jpg", "two"}},
+     {},
+     false,
+     false,
+     false,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     true,
+     true},
+    {"MoveIntoNewFolderWithList",
+     "a move into a new subfolder with a list file",
+     {{"f1.jpg", "one"}, {"f2.jpg", "two"}},
+     {},
+     false,
+     false,
+     true,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     true,
+     true},
+    {"CopyWithListReplacingOne",
+     "a copy whose list file replaces an older one",
+     {{"f1.jpg", "one"}},
+     {{"file.txt", "an older list"}},
+     false,
+     false,
+     false,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     false,
+     true},
 };
 
 // A case is named by what it runs in gtest's messages.
@@ -196,6 +234,9 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         options.start = c.start;
         options.sortMode = c.sort;
         options.mode = c.move ? RunMode::Move : RunMode::Copy;
+        options.newFolder = c.newFolder;
+        options.newFolderName = "new";
+        options.writeList = c.listFile;
         const test::TracedEnd end = test::RunKilledAtRecord(options, record, point, state.Path());
         ASSERT_NE(end, test::TracedEnd::Failed);
         finished = end == test::TracedEnd::Finished;
