@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "catalog_order.h"
 #include "error_text.h"
@@ -44,47 +45,29 @@ std::string Sentences(const std::string& first, const std::string& second) {
 
 // The clash question: what will happen to the clashing files, then the question.
 std::string ClashQuestion(const RunPlan& plan) {
+    const std::pair<std::int32_t, const char*> sentences[] = {
+        {plan.replaces,
+         TESSALY_TEXT("BatchRun", "先フォルダにある%1個のファイルが置き換えられます。")},
+        {plan.nameTaken,
+         TESSALY_TEXT("BatchRun",
+                      "%1個のファイルは移動先に同名のファイルがあるため移動されません。")},
+        {plan.duplicates,
+         TESSALY_TEXT("BatchRun", "%1個のファイルは新ファイル名が重複するため処理されません。")},
+        {plan.tooLong,
+         TESSALY_TEXT("BatchRun", "%1個のファイルは新ファイル名が長すぎるため処理されません。")},
+        {plan.numberTaken,
+         TESSALY_TEXT("BatchRun",
+                      "%1個のファイルは先フォルダに同じ番号のファイルがあるため処理されません。")},
+        {plan.notAFile,
+         TESSALY_TEXT("BatchRun",
+                      "%1個のファイルは先フォルダに同名のフォルダなどがあるため処理されません。")},
+    };
     std::string text;
-    if (plan.replaces > 0) {
-        text = Sentences(
-            text,
-            FillText(Translate("BatchRun", "先フォルダにある%1個のファイルが置き換えられます。"),
-                     {std::to_string(plan.replaces)}));
-    }
-    if (plan.nameTaken > 0) {
-        text = Sentences(
-            text,
-            FillText(Translate("BatchRun",
-                               "%1個のファイルは移動先に同名のファイルがあるため移動されません。"),
-                     {std::to_string(plan.nameTaken)}));
-    }
-    if (plan.duplicates > 0) {
-        text = Sentences(
-            text, FillText(Translate("BatchRun",
-                                     "%1個のファイルは新ファイル名が重複するため処理されません。"),
-                           {std::to_string(plan.duplicates)}));
-    }
-    if (plan.tooLong > 0) {
-        text = Sentences(
-            text, FillText(Translate("BatchRun",
-                                     "%1個のファイルは新ファイル名が長すぎるため処理されません。"),
-                           {std::to_string(plan.tooLong)}));
-    }
-    if (plan.numberTaken > 0) {
-        text = Sentences(
-            text,
-            FillText(Translate("BatchRun",
-                               "%1個のファイルは先フォルダに同じ番号のファイルがあるため処理されま"
-                               "せん。"),
-                     {std::to_string(plan.numberTaken)}));
-    }
-    if (plan.notAFile > 0) {
-        text = Sentences(
-            text,
-            FillText(Translate("BatchRun",
-                               "%1個のファイルは先フォルダに同名のフォルダなどがあるため処理されま"
-                               "せん。"),
-                     {std::to_string(plan.notAFile)}));
+    for (const auto& [count, sentence] : sentences) {
+        if (count > 0) {
+            text =
+                Sentences(text, FillText(Translate("BatchRun", sentence), {std::to_string(count)}));
+        }
     }
     return Sentences(text, Translate("BatchRun", "実行しますか？"));
 }

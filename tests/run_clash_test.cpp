@@ -301,17 +301,23 @@ TEST(RunClashes, ADestinationThatFoldsCase) {
     EXPECT_FALSE(std::filesystem::exists(dir.At("d/file.txt")));
 }
 
-TEST(RunClashes, APlanShowsEachClashWithItsReason) {
-    TempFolder dir;
-    dir.MakeFile("s/a.jpg", "a", kOlder);
-    dir.MakeFile("s/b.jpg", "b", kNewer);
-    dir.MakeFile("d/IMG1.jpg", "taken");
+// Everything of s/ into d/, numbered IMG1, IMG2, ...
+RunOptions IntoD(const TempFolder& dir) {
     RunOptions options;
     options.sourceFolder = dir.At("s");
     options.destFolder = dir.At("d");
     options.pattern = "*";
     options.prefix = "IMG";
     options.digits = 1;
+    return options;
+}
+
+TEST(RunClashes, APlanShowsEachClashWithItsReason) {
+    TempFolder dir;
+    dir.MakeFile("s/a.jpg", "a", kOlder);
+    dir.MakeFile("s/b.jpg", "b", kNewer);
+    dir.MakeFile("d/IMG1.jpg", "taken");
+    RunOptions options = IntoD(dir);
     for (const bool move : {false, true}) {
         options.mode = move ? RunMode::Move : RunMode::Copy;
         FileCatalog catalog;
@@ -343,12 +349,10 @@ TEST(RunClashes, ARowMayNotTakeTheNameOfASourceThatStays) {
         dir.MakeFile("x/p3.png", "3");
         // p3.png would go to p4.png, where a folder stands: it stays.
         dir.MakeFile("x/p4.png/mine.txt", "the user's own");
-        RunOptions options;
-        options.sourceFolder = dir.At("x");
-        options.destFolder = dir.At("x");
+        RunOptions options = IntoD(dir);
+        options.sourceFolder = options.destFolder = dir.At("x");
         options.pattern = "*.png";
         options.prefix = "p";
-        options.digits = 1;
         options.start = 2;
         options.mode = move ? RunMode::Move : RunMode::Copy;
         FileCatalog catalog;
@@ -390,12 +394,7 @@ TEST(RunClashes, AFolderAtAPlannedNameIsNeverTaken) {
         } else {
             dir.MakeFile(taken + "/mine.jpg", "the user's own");
         }
-        RunOptions options;
-        options.sourceFolder = dir.At("s");
-        options.destFolder = dir.At("d");
-        options.pattern = "*";
-        options.prefix = "IMG";
-        options.digits = 1;
+        RunOptions options = IntoD(dir);
         options.mode = c.move ? RunMode::Move : RunMode::Copy;
         options.writeList = c.list;
         FileCatalog catalog;
