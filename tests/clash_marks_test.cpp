@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,22 @@ TEST_F(ClashMarks, UndoTakesTheNewestRunBack) {
     EXPECT_EQ(sink.shown[0].text, "元に戻しました");
     EXPECT_EQ(FolderTree(folder.Path()),
               (std::vector<std::string>{"dst/", "src/", "src/a.jpg=A", "src/b.jpg=B"}));
+    EXPECT_FALSE(Button(*dialog, IDC_UNDO)->isEnabled());
+}
+
+// 元に戻す is offered only while an undo would act: not for a run whose
+// copies the user has removed since.
+TEST_F(ClashMarks, UndoIsNotOfferedWhenNothingIsLeftToAct) {
+    folder.MakeFile("src/a.jpg", "A");
+    folder.MakeFolder("dst");
+    Edit(*dialog, IDC_PREFIX)->setText(QStringLiteral("IMG"));
+    Button(*dialog, IDC_NO_RENAME)->setChecked(false);
+    Choose(folder.At("src"), folder.At("dst"));
+    Press(IDC_EXECUTE, {true});
+    EXPECT_TRUE(Button(*dialog, IDC_UNDO)->isEnabled());
+
+    std::filesystem::remove(folder.At("dst/IMG00001.jpg"));
+    OpenDialog();
     EXPECT_FALSE(Button(*dialog, IDC_UNDO)->isEnabled());
 }
 

@@ -710,6 +710,32 @@ TEST(CommandLine, UndoOfACopyKeepsWhatWasChangedSince) {
     EXPECT_TRUE(Contains(undone.err, "P2.jpg")) << undone.err;
 }
 
+// The folder a run made and the user has used since stays: the undo says so
+// and why, lists it as kept, and ends with success; afterwards there is
+// nothing left to undo.
+TEST(CommandLine, UndoKeepsTheNewFolderTheUserHasUsedSince) {
+    const Workspace space;
+    space.Files({{"a.jpg", "a"}});
+    const ProcessResult run = space.Run({"run", "--copy", "--new-folder", "out", "--prefix", "P",
+                                         "--digits", "1", "--apply", "SRC", "DST"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    space.Root().MakeFile("dst/out/mine.jpg", "the user's own");
+
+    const ProcessResult undone = space.Run({"undo", "--apply"});
+    EXPECT_EQ(undone.status, 0) << undone.err;
+    EXPECT_EQ(LinesOf(undone.out),
+              (std::vector<std::string>{"removed\t" + space.Dst() + "/out/P1.jpg"}));
+    EXPECT_TRUE(Contains(undone.err, "作成したフォルダ " + space.Dst() +
+                                         "/out は残します（実行後に使われているため）"))
+        << undone.err;
+    EXPECT_EQ(Workspace::Tree(space.Dst()),
+              (std::vector<std::string>{"out/", "out/mine.jpg=the user's own"}));
+
+    const ProcessResult again = space.Run({"undo"});
+    EXPECT_EQ(again.status, 1) << again.err;
+    EXPECT_TRUE(Contains(again.err, "元に戻せる実行がありません")) << again.err;
+}
+
 TEST(CommandLine, UndoRemovesTheCopiesTheListAndTheNewFolder) {
     const Workspace space;
     space.Files({{"a.jpg", "a"}});
