@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "code_page_guard.h"
 #include "run_helpers.h"
 #include "run_journal.h"
 #include "state_home.h"
@@ -397,6 +398,29 @@ TEST(UndoRun, NeverActsOnRecordsOutsideTheRunsFolders) {
         EXPECT_EQ(FolderTree(dir.Path()),
                   (std::vector<std::string>{"d/", "other/", "other/victim.jpg=the user's own", "s/",
                                             "s/a.jpg=a"}));
+    }
+}
+
+// Paths are bytes, whatever the locale: a file moved out of a folder named
+// あ in UTF-8 goes back into that folder when the undo runs in a Shift-JIS
+// locale, also when the folder has to be made again.
+TEST(UndoRun, PathsAreBytesWhateverTheLocale) {
+    for (const bool folderRemoved : {false, true}) {
+        SCOPED_TRACE(folderRemoved ? "the folder removed since" : "the folder still there");
+        const test::StateHome state;
+        TempFolder dir;
+        const std::string folder = "s/\xE3\x81\x82";  // あ in UTF-8
+        dir.MakeFile(folder + "/a.jpg", "a");
+        dir.MakeFolder("d");
+        ASSERT_TRUE(
+            test::RunConfirmed(Options(dir, folder.c_str(), "d", true)).transfer.failures.empty());
+        if (folderRemoved) {
+            std::filesystem::remove(dir.At(folder));
+        }
+        const test::CodePageGuard shiftJis(CodePage::ShiftJis);
+        EXPECT_TRUE(UndoNewest().failures.empty());
+        EXPECT_EQ(FolderTree(dir.Path()),
+                  (std::vector<std::string>{"d/", "s/", folder + "/", folder + "/a.jpg=a"}));
     }
 }
 
