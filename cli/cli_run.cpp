@@ -33,6 +33,8 @@ std::string_view StatusOf(Clash clash) {
             return "too-long";
         case Clash::NumberTaken:
             return "number-taken";
+        case Clash::NotAFile:
+            return "folder";
         case Clash::Imported:
         case Clash::InBatch:
             return "skipped";
@@ -75,6 +77,7 @@ void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const Ru
                      .Number("too_long", plan.tooLong)
                      .Flag("list_replaces", prepared.listReplaces)
                      .Number("number_taken", plan.numberTaken)
+                     .Number("folder", plan.notAFile)
                      .Number("skipped", plan.imported)
                      .Line());
     }

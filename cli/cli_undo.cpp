@@ -63,6 +63,7 @@ void WriteStep(const OutputRow& row, bool json) {
 void WriteUndo(const UndoPlan& plan, const UndoReport* report, bool json) {
     std::int32_t done = 0;
     std::int32_t failed = 0;
+    std::int32_t kept = 0;
     for (std::size_t k = 0; k < plan.steps.size(); ++k) {
         const UndoStep& step = plan.steps[k];
         OutputRow row{step.path, step.back, PlannedStatus(step.action), {}};
@@ -81,9 +82,13 @@ void WriteUndo(const UndoPlan& plan, const UndoReport* report, bool json) {
                     }
                     ++failed;
                     break;
+                case Outcome::Skipped:
+                    row.status = "kept";  // the folder the run made, used since
+                    row.reason = plan.keptFolderReason;
+                    ++kept;
+                    break;
                 case Outcome::Planned:
                 case Outcome::NotReached:
-                case Outcome::Skipped:
                     row.status = "not-done";
                     break;
             }
@@ -104,7 +109,8 @@ void WriteUndo(const UndoPlan& plan, const UndoReport* report, bool json) {
         if (report != nullptr) {
             summary.Number("done", done)
                 .Number("failed", failed)
-                .Number("not_done", count - done - failed)
+                .Number("kept", kept)
+                .Number("not_done", count - done - failed - kept)
                 .Flag("stopped", report->stopped);
         }
         WriteOut(summary.Line());
@@ -154,14 +160,16 @@ ExitStatus UndoCommand(const UndoRequest& request) {
     }
     if (!request.apply) {
         WriteUndo(plan, nullptr, request.json);
-        WriteErr(UndoQuestion(plan) + "\n");
+        WriteErr(UndoQuestion(plan, &messages) + "\n");
         WriteErr(Translate("CommandLine",
                            "試行のみです。ファイルは変更していません。"
                            "元に戻すには --apply を付けてください。") +
                  "\n");
         return ExitStatus::Success;
     }
-    WriteErr(FillText(Translate("CommandLine", "%1 はい（--apply）"), {UndoQuestion(plan)}) + "\n");
+    WriteErr(
+        FillText(Translate("CommandLine", "%1 はい（--apply）"), {UndoQuestion(plan, &messages)}) +
+        "\n");
 
     UndoReport report;
     {
@@ -172,7 +180,7 @@ ExitStatus UndoCommand(const UndoRequest& request) {
     WriteUndo(plan, &report, request.json);
     const bool whole = report.failures.empty() && !report.stopped;
     messages.Show(whole ? MessageIcon::Information : MessageIcon::Warning,
-                  DescribeUndo(report, &messages));
+                  DescribeUndo(report, &messages, &plan));
     return whole ? ExitStatus::Success : ExitStatus::SomeFailed;
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "catalog_order.h"
 #include "error_text.h"
@@ -44,39 +45,29 @@ std::string Sentences(const std::string& first, const std::string& second) {
 
 // The clash question: what will happen to the clashing files, then the question.
 std::string ClashQuestion(const RunPlan& plan) {
+    const std::pair<std::int32_t, const char*> sentences[] = {
+        {plan.replaces,
+         TESSALY_TEXT("BatchRun", "先フォルダにある%1個のファイルが置き換えられます。")},
+        {plan.nameTaken,
+         TESSALY_TEXT("BatchRun",
+                      "%1個のファイルは移動先に同名のファイルがあるため移動されません。")},
+        {plan.duplicates,
+         TESSALY_TEXT("BatchRun", "%1個のファイルは新ファイル名が重複するため処理されません。")},
+        {plan.tooLong,
+         TESSALY_TEXT("BatchRun", "%1個のファイルは新ファイル名が長すぎるため処理されません。")},
+        {plan.numberTaken,
+         TESSALY_TEXT("BatchRun",
+                      "%1個のファイルは先フォルダに同じ番号のファイルがあるため処理されません。")},
+        {plan.notAFile,
+         TESSALY_TEXT("BatchRun",
+                      "%1個のファイルは先フォルダに同名のフォルダなどがあるため処理されません。")},
+    };
     std::string text;
-    if (plan.replaces > 0) {
-        text = Sentences(
-            text,
-            FillText(Translate("BatchRun", "先フォルダにある%1個のファイルが置き換えられます。"),
-                     {std::to_string(plan.replaces)}));
-    }
-    if (plan.nameTaken > 0) {
-        text = Sentences(
-            text,
-            FillText(Translate("BatchRun",
-                               "%1個のファイルは移動先に同名のファイルがあるため移動されません。"),
-                     {std::to_string(plan.nameTaken)}));
-    }
-    if (plan.duplicates > 0) {
-        text = Sentences(
-            text, FillText(Translate("BatchRun",
-                                     "%1個のファイルは新ファイル名が重複するため処理されません。"),
-                           {std::to_string(plan.duplicates)}));
-    }
-    if (plan.tooLong > 0) {
-        text = Sentences(
-            text, FillText(Translate("BatchRun",
-                                     "%1個のファイルは新ファイル名が長すぎるため処理されません。"),
-                           {std::to_string(plan.tooLong)}));
-    }
-    if (plan.numberTaken > 0) {
-        text = Sentences(
-            text,
-            FillText(Translate("BatchRun",
-                               "%1個のファイルは先フォルダに同じ番号のファイルがあるため処理されま"
-                               "せん。"),
-                     {std::to_string(plan.numberTaken)}));
+    for (const auto& [count, sentence] : sentences) {
+        if (count > 0) {
+            text =
+                Sentences(text, FillText(Translate("BatchRun", sentence), {std::to_string(count)}));
+        }
     }
     return Sentences(text, Translate("BatchRun", "実行しますか？"));
 }
@@ -305,6 +296,10 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
         report.refusal = Translate("BatchRun", "新規フォルダを作成できません");
         return report;
     }
+    if (struct stat made{}; options.newFolder && lstat(report.destFolder.c_str(), &made) == 0) {
+        // Undo removes this folder only while it is the very folder made here.
+        journal->Made(made);
+    }
 
     TransferControl control;
     control.journal = journal.get();
@@ -317,17 +312,23 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
     report.transfer = RunTransfer(catalog, prepared.plan, report.destFolder, progress, control);
 
     if (options.writeList) {
-        struct stat written {};
         report.listError = dest.Valid() ? KeepOlderList(catalog, prepared.plan, dest.Get(),
                                                         report.destFolder, *journal, report)
                                         : ListFileRefusal(destError);
+        bool recorded = false;
         if (report.listError.empty()) {
+            // Recorded before the list takes its name, as every file of the run.
             report.listError =
-                WriteListFile(catalog, prepared.plan, dest.Get(), report.destFolder, &written);
+                WriteListFile(catalog, prepared.plan, dest.Get(), report.destFolder,
+                              [&](const struct stat& list) {
+                                  journal->List(JoinPath(report.destFolder, kListFileName),
+                                                FileIdentity::Of(list));
+                                  recorded = true;
+                              });
         }
         report.listWritten = report.listError.empty();
-        if (report.listWritten) {
-            journal->List(JoinPath(report.destFolder, kListFileName), FileIdentity::Of(written));
+        if (recorded && !report.listWritten) {
+            journal->ListUndone();
         }
     }
     journal->End(report.transfer.stopped);

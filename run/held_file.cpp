@@ -81,6 +81,9 @@ int KeepAndRecord(int dir, const std::string& folder, const std::string& name,
     if (fstatat(dir, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
         return 0;  // nothing to keep
     }
+    if (!S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
+        return S_ISDIR(old.st_mode) ? EISDIR : EEXIST;  // only a file is ever replaced
+    }
     const std::string path = JoinPath(folder, name);
     return KeepReplacedFile(dir, folder, name, kept, [&](const KeptFile& place, bool taken) {
         if (journal == nullptr) {

@@ -88,7 +88,8 @@ bool ListNameTakenByRun(const FileCatalog& catalog, const RunPlan& plan) {
 }
 
 std::string WriteListFile(const FileCatalog& catalog, const RunPlan& plan, int dir,
-                          const std::string& folder, struct stat* written) {
+                          const std::string& folder,
+                          const std::function<void(const struct stat&)>& announce) {
     if (ListNameTakenByRun(catalog, plan)) {
         return Refusal(Translate(
             "ListFile",
@@ -96,6 +97,13 @@ std::string WriteListFile(const FileCatalog& catalog, const RunPlan& plan, int d
     }
     std::string tempName;
     int error = WriteLines(catalog, plan, dir, folder, tempName);
+    struct stat written {};
+    if (error == 0 && fstatat(dir, tempName.c_str(), &written, AT_SYMLINK_NOFOLLOW) != 0) {
+        error = errno;
+    }
+    if (error == 0 && announce) {
+        announce(written);
+    }
     if (error == 0 && renameat(dir, tempName.c_str(), dir, kListFileName) != 0) {
         error = errno;
     }
@@ -104,9 +112,6 @@ std::string WriteListFile(const FileCatalog& catalog, const RunPlan& plan, int d
             unlinkat(dir, tempName.c_str(), 0);
         }
         return Refusal(ErrorText(error));
-    }
-    if (written != nullptr && fstatat(dir, kListFileName, written, AT_SYMLINK_NOFOLLOW) != 0) {
-        *written = {};
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <cstdint>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -31,7 +32,10 @@ inline constexpr const char* kListFileName = "file.txt";
 // The message for the user when no list could be written for the reason error.
 [[nodiscard]] std::string ListFileRefusal(int error);
 
-[[nodiscard]] std::string WriteListFile(const FileCatalog& catalog, const RunPlan& plan, int dir,
-                                        const std::string& folder, struct stat* written = nullptr);
+// Once the list is complete under a temporary name, announce is told its
+// status (which it keeps under its own name), just before it takes that name.
+[[nodiscard]] std::string WriteListFile(
+    const FileCatalog& catalog, const RunPlan& plan, int dir, const std::string& folder,
+    const std::function<void(const struct stat&)>& announce = {});
 
 }  // namespace tessaly

@@ -125,6 +125,9 @@ private:
     [[nodiscard]] const DoneRecord* MovedThrough(const std::string& folder,
                                                  const struct stat& st) const;
     [[nodiscard]] bool InRunFolder(const std::string& folder) const;
+    // Whether folder is the subfolder the run was to make and the folder it
+    // was to be made in is there: missing, it was never made (or removed since).
+    [[nodiscard]] bool NeverMade(const std::string& folder) const;
     JournalWriter* Writer();
 
     [[nodiscard]] std::string Shown(const std::string& path) const {
@@ -158,6 +161,17 @@ private:
     std::unique_ptr<JournalWriter> m_writer;
     std::size_t m_putBack = 0;
 };
+
+bool Recovery::NeverMade(const std::string& folder) const {
+    // The run was cut off before it made its subfolder (or the folder was
+    // removed since): the folder it was to be made in is there.
+    const std::string& made = m_journal.header.createdFolder;
+    if (made.empty() || !SamePath(folder, made)) {
+        return false;
+    }
+    const std::optional<std::string> parent = ParentFolder(made);
+    return parent && OpenFolder(*parent).Valid();
+}
 
 bool Recovery::InRunFolder(const std::string& folder) const {
     const JournalHeader& header = m_journal.header;
@@ -384,6 +398,9 @@ void Recovery::Temporaries() {
     }
     for (const std::string* folder : folders) {
         const UniqueFd dir = OpenFolder(*folder);
+        if (!dir.Valid() && IsMissing(errno) && NeverMade(*folder)) {
+            continue;  // nothing of the run can be there
+        }
         if (!dir.Valid()) {
             FolderFailed(*folder, *folder);
             continue;

@@ -170,6 +170,14 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
         journal.listPath = fields[1];
         return true;
     }
+    if (kind == "made" && fields.size() == 3) {
+        if (journal.header.createdFolder.empty() || !ParseNumber(raw[1], journal.folderDevice) ||
+            !ParseNumber(raw[2], journal.folderInode)) {
+            return false;
+        }
+        journal.folderKnown = true;
+        return true;
+    }
     if (kind == "replaced" && fields.size() == 8) {
         ReplacedRecord record{fields[1], fields[2], fields[3], {}};
         if (!IsAbsolute(record.path) || !IsAbsolute(record.kept) ||
@@ -257,6 +265,12 @@ bool IsUnchanged(const struct stat& st, const FileIdentity& identity) {
         return true;
     }
     return !KeepsInodeNumbers(st.st_dev) && SameSizeAndTime(st, identity);
+}
+
+bool IsSameFolder(const struct stat& st, std::uint64_t device, std::uint64_t inode) {
+    return (static_cast<std::uint64_t>(st.st_dev) == device &&
+            static_cast<std::uint64_t>(st.st_ino) == inode) ||
+           !KeepsInodeNumbers(st.st_dev);
 }
 
 bool HoldsFile(const std::string& path, const FileIdentity& identity) {
@@ -522,6 +536,11 @@ std::uint64_t JournalWriter::Done(const DoneRecord& record) {
 void JournalWriter::List(const std::string& path, const FileIdentity& id) {
     Record({"list", path, Number(id.device), Number(id.inode), std::to_string(id.size),
             std::to_string(id.mtimeNs)});
+}
+
+void JournalWriter::Made(const struct stat& folder) {
+    Record({"made", Number(static_cast<std::uint64_t>(folder.st_dev)),
+            Number(static_cast<std::uint64_t>(folder.st_ino))});
 }
 
 void JournalWriter::Replaced(const ReplacedRecord& record) {

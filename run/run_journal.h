@@ -34,6 +34,10 @@ struct FileIdentity {
 [[nodiscard]] bool IsSameFile(const struct stat& st, const FileIdentity& identity);
 [[nodiscard]] bool IsUnchanged(const struct stat& st, const FileIdentity& identity);
 
+// Whether st is the folder of that device and inode. Where inode numbers are
+// made up at each look, a folder at the recorded place is taken for it.
+[[nodiscard]] bool IsSameFolder(const struct stat& st, std::uint64_t device, std::uint64_t inode);
+
 // Whether a regular file with that identity stands at path.
 [[nodiscard]] bool HoldsFile(const std::string& path, const FileIdentity& identity);
 
@@ -99,6 +103,12 @@ struct Journal {
     std::optional<std::string> listPath;
     FileIdentity listIdentity;
     bool listUndone = false;
+    // The subfolder the run made, as it was made: journals written before
+    // this was recorded, or cut off between the folder and its record, have
+    // none.
+    bool folderKnown = false;
+    std::uint64_t folderDevice = 0;
+    std::uint64_t folderInode = 0;
     bool folderUndone = false;
     bool ended = false;     // the run, or the last undo of it, came to its end (or was recovered)
     bool runEnded = false;  // the run itself came to its end once (or was recovered)
@@ -170,6 +180,8 @@ public:
     // Returns the number the record was given.
     std::uint64_t Done(const DoneRecord& record);
     void List(const std::string& path, const FileIdentity& identity);
+    // The subfolder of the header was made and is this folder.
+    void Made(const struct stat& folder);
     // A file outside the run was moved out of the way of a file of the run.
     void Replaced(const ReplacedRecord& record);
     // The replaced file kept at that path is back (or was never replaced).

@@ -84,6 +84,8 @@ std::string ClashReason(Clash clash) {
             return Translate("RunPlan", "新ファイル名が長すぎます");
         case Clash::NumberTaken:
             return Translate("RunPlan", "先フォルダに同じ番号のファイルがあります");
+        case Clash::NotAFile:
+            return Translate("RunPlan", "先フォルダに同名のフォルダなどがあるため処理しません");
         case Clash::Imported:
             return Translate("RunPlan", "先フォルダに同じ内容のファイルがあるため除きます");
         case Clash::InBatch:
@@ -152,6 +154,7 @@ private:
     [[nodiscard]] bool LooksAround();
     void Settle(std::size_t hash);
     void ResolveChains();
+    void MarkTaken(std::size_t row);
     void NoteReplacedFiles();
     void CountClashes();
     [[nodiscard]] std::int32_t SourceAt(const std::string& key, std::size_t hash) const;
@@ -307,10 +310,26 @@ void Planner::Settle(std::size_t hash) {
     } else if (standing >= 0) {
         Row(w).holder = standing;
     } else if (looksAround && m_existing.Contains(key, hash)) {
-        Row(w).clash = m_plan.move ? Clash::NameTaken : Clash::Replaces;
-        if (m_plan.move) {
-            Row(w).step = Step::Skip;
-        }
+        MarkTaken(w);
+    }
+}
+
+// A name that a file outside the run has: a move leaves it alone, a copy
+// replaces it; a folder or anything else that is not a file stays in any case.
+void Planner::MarkTaken(std::size_t row) {
+    struct stat st {};
+    const bool seen = m_dest.Valid() && fstatat(m_dest.Get(), Entry(row).destName.c_str(), &st,
+                                                AT_SYMLINK_NOFOLLOW) == 0;
+    if (seen && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        Row(row).clash = Clash::NotAFile;
+        Row(row).step = Step::Skip;
+        return;
+    }
+    Row(row).clash = m_plan.move ? Clash::NameTaken : Clash::Replaces;
+    if (m_plan.move) {
+        Row(row).step = Step::Skip;
+    } else if (seen) {
+        m_plan.replaced.push_back(ReplacedFileOf(static_cast<std::int32_t>(row), st));
     }
 }
 
@@ -325,14 +344,11 @@ void Planner::ResolveChains() {
     }
 }
 
+// The names were settled in no particular order; the replaced files are
+// looked up by row.
 void Planner::NoteReplacedFiles() {
-    for (std::size_t i = 0; i < m_rows; ++i) {
-        struct stat st {};
-        if (Row(i).clash == Clash::Replaces && m_dest.Valid() &&
-            fstatat(m_dest.Get(), Entry(i).destName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            m_plan.replaced.push_back(ReplacedFileOf(static_cast<std::int32_t>(i), st));
-        }
-    }
+    std::sort(m_plan.replaced.begin(), m_plan.replaced.end(),
+              [](const ReplacedFile& a, const ReplacedFile& b) { return a.row < b.row; });
 }
 
 void Planner::CountClashes() {
@@ -360,13 +376,14 @@ void SettleChains(RunPlan& plan) {
 
 void CountClashes(RunPlan& plan) {
     plan.replaces = plan.nameTaken = plan.duplicates = plan.tooLong = 0;
-    plan.numberTaken = plan.imported = 0;
+    plan.numberTaken = plan.notAFile = plan.imported = 0;
     for (const RunRow& row : plan.rows) {
         plan.replaces += row.clash == Clash::Replaces ? 1 : 0;
         plan.nameTaken += row.clash == Clash::NameTaken ? 1 : 0;
         plan.duplicates += row.clash == Clash::Duplicate ? 1 : 0;
         plan.tooLong += row.clash == Clash::TooLong ? 1 : 0;
         plan.numberTaken += row.clash == Clash::NumberTaken ? 1 : 0;
+        plan.notAFile += row.clash == Clash::NotAFile ? 1 : 0;
         plan.imported += LeftOut(row.clash) ? 1 : 0;
     }
 }

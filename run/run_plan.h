@@ -23,6 +23,9 @@ enum class Clash : std::uint8_t {
     // Shots numbered as one: a file of the destination has this prefix and
     // number already; the shot is not copied or moved.
     NumberTaken,
+    // A folder (or anything else that is not a file or a link) stands at the
+    // name: it is never replaced, whatever the answer to the questions.
+    NotAFile,
     Imported,  // the destination already holds this content: left out of the run, no clash
     InBatch,   // an earlier file of the run has this content: left out of the run, no clash
 };
@@ -88,11 +91,12 @@ struct RunPlan {
     std::int32_t duplicates = 0;
     std::int32_t tooLong = 0;
     std::int32_t numberTaken = 0;
+    std::int32_t notAFile = 0;
     std::int32_t imported = 0;  // rows left out (see LeftOut), not counted as clashes
 
     [[nodiscard]] std::int32_t Count() const { return static_cast<std::int32_t>(rows.size()); }
     [[nodiscard]] std::int32_t ClashCount() const {
-        return replaces + nameTaken + duplicates + tooLong + numberTaken;
+        return replaces + nameTaken + duplicates + tooLong + numberTaken + notAFile;
     }
     [[nodiscard]] const RunRow& Row(std::int32_t row) const {
         return rows[static_cast<std::size_t>(row)];

@@ -1,16 +1,21 @@
 #include "run_undo.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <iterator>
 #include <optional>
 #include <unordered_set>
 
+#include "capture_time.h"
+#include "folder_names.h"
 #include "fs_services.h"
 #include "run_report.h"
 #include "text_routines.h"
 #include "texts.h"
 #include "trash.h"
+#include "unique_fd.h"
 
 namespace tessaly {
 namespace {
@@ -42,13 +47,81 @@ bool IsKeptPlace(const Journal& journal, const std::string& kept) {
 std::optional<std::string> NewestUndoableJournal() {
     const std::vector<std::string> journals = ListJournals();
     for (auto it = journals.rbegin(); it != journals.rend(); ++it) {
-        const Journal journal = ReadJournal(*it);
-        if (journal.headerOk && journal.LeftToUndo() > 0) {
+        // Offered only when its undo would act now, or to say why it cannot yet.
+        const UndoPlan plan = PlanUndo(*it);
+        if (!plan.unreadable && (plan.refusal.empty() || plan.running)) {
             return *it;
         }
     }
     return std::nullopt;
 }
+
+namespace {
+
+// Whether the file at path is the one identity was recorded for, perhaps
+// changed since.
+bool IsThere(const std::string& path, const FileIdentity& identity) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && IsSameFile(st, identity);
+}
+
+// The subfolder the run made, when the undo removes it: only the very folder
+// the run made, and only when nothing but what the undo takes out of it is
+// left there. Otherwise it stays, and the plan says why.
+void PlanFolder(const Journal& journal, UndoPlan& plan) {
+    const std::string& folder = journal.header.createdFolder;
+    if (folder.empty() || journal.folderUndone) {
+        return;
+    }
+    const UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!dir.Valid() || fstat(dir.Get(), &st) != 0) {
+        return;  // gone already
+    }
+    const auto keep = [&](const char* why) {
+        plan.keptFolder = folder;
+        plan.keptFolderReason = Translate("RunUndo", why);
+    };
+    if (!journal.folderKnown) {
+        // A journal of an older release, or of a run cut off right after it
+        // made the folder, does not say which folder it made: one that came
+        // into being before the run started is not the run's. Where the file
+        // system does not tell when a folder was made, nothing tells.
+        struct statx born {};
+        if (statx(dir.Get(), "", AT_EMPTY_PATH, STATX_BTIME, &born) != 0 ||
+            (born.stx_mask & STATX_BTIME) == 0) {
+            keep(kFolderUnknown);
+            return;
+        }
+        if (born.stx_btime.tv_sec < journal.header.time) {
+            keep(kFolderOther);
+            return;
+        }
+    } else if (!IsSameFolder(st, journal.folderDevice, journal.folderInode)) {
+        keep(kFolderOther);
+        return;
+    }
+    plan.folderDevice = static_cast<std::uint64_t>(st.st_dev);
+    plan.folderInode = static_cast<std::uint64_t>(st.st_ino);
+    std::unordered_set<std::string> leaving;
+    for (const UndoStep& step : plan.steps) {
+        if (step.action != UndoAction::PutBack && ParentFolder(step.path) == folder) {
+            leaving.insert(std::string(LastPathPart(step.path)));
+        }
+    }
+    bool used = false;
+    VisitNames(dir.Get(), [&](std::string_view name) {
+        used = !leaving.contains(std::string(name));
+        return !used;
+    });
+    if (used) {
+        keep(kFolderUsed);
+        return;
+    }
+    plan.steps.push_back({UndoAction::RemoveFolder, -1, folder, {}, Outcome::Planned});
+}
+
+}  // namespace
 
 UndoPlan PlanUndo(const std::string& path) {
     UndoPlan plan;
@@ -60,9 +133,13 @@ UndoPlan PlanUndo(const std::string& path) {
         plan.problem = journal.problem;
         return plan;
     }
+    plan.time = journal.header.time;
+    plan.sourceFolder = journal.header.sourceFolder;
+    plan.destFolder = journal.header.destFolder;
     if (!journal.ended && JournalInUse(path)) {
         plan.refusal =
             Translate("RunUndo", "この実行はまだ終わっていません。終わってから元に戻してください");
+        plan.running = true;
         return plan;
     }
     const std::vector<DoneRecord>& done = journal.done;
@@ -83,6 +160,10 @@ UndoPlan PlanUndo(const std::string& path) {
             // A record that points outside the run's folders is damaged: it
             // is never acted on.
             ++plan.damaged;
+            continue;
+        }
+        if (!IsThere(done[k].dest, done[k].identity)) {
+            // Removed or renamed since, or already back: nothing to act on.
             continue;
         }
         const bool moveBack = done[k].move || destinations.contains(done[k].source);
@@ -112,29 +193,37 @@ UndoPlan PlanUndo(const std::string& path) {
             ++plan.damaged;
             continue;
         }
+        // Put back already by an undo cut off before its record, its
+        // .trashinfo left: the step ends what that undo began.
+        const bool backWithInfo = !record.info.empty() && HoldsFile(record.path, record.identity) &&
+                                  IsTrashInfoOf({record.kept, record.info}, record.path);
+        if (!IsThere(record.kept, record.identity) && !backWithInfo) {
+            continue;  // put back already, or taken out of the trash since
+        }
         putBacks.push_back({UndoAction::PutBack, static_cast<std::int32_t>(k), record.kept,
                             record.path, Outcome::Planned});
         ++plan.putBacks;
     }
-    if (plan.FileSteps() + plan.putBacks == 0) {
-        plan.steps.clear();
-        plan.refusal = Translate("CommandLine", "元に戻せるものがありません");
-        return plan;
-    }
-    if (journal.listPath && !journal.listUndone && journal.Inside(*journal.listPath)) {
+    if (journal.listPath && !journal.listUndone && journal.Inside(*journal.listPath) &&
+        IsThere(*journal.listPath, journal.listIdentity)) {
         plan.steps.push_back({UndoAction::RemoveList, -1, *journal.listPath, {}, Outcome::Planned});
     }
     plan.steps.insert(plan.steps.end(), std::make_move_iterator(putBacks.begin()),
                       std::make_move_iterator(putBacks.end()));
-    if (!journal.header.createdFolder.empty() && !journal.folderUndone) {
-        plan.steps.push_back(
-            {UndoAction::RemoveFolder, -1, journal.header.createdFolder, {}, Outcome::Planned});
+    PlanFolder(journal, plan);
+    if (plan.steps.empty()) {
+        plan.refusal = Translate("CommandLine", "元に戻せるものがありません");
     }
     return plan;
 }
 
-std::string UndoQuestion(const UndoPlan& plan) {
-    std::string text = Translate("RunUndo", "直前の実行を元に戻しますか？");
+std::string UndoQuestion(const UndoPlan& plan, const MessageSink* shownBy) {
+    const auto shown = [&](const std::string& folder) {
+        return shownBy != nullptr ? shownBy->PathText(folder) : folder;
+    };
+    std::string text = FillText(
+        Translate("RunUndo", "%1 の実行を元に戻しますか？\n%2 → %3"),
+        {FormatInstant(plan.time * 1000000000), shown(plan.sourceFolder), shown(plan.destFolder)});
     if (plan.moveBacks > 0) {
         text += "\n" + FillText(Translate("RunUndo", "%1個のファイルを元の場所に戻します"),
                                 {std::to_string(plan.moveBacks)});
@@ -153,10 +242,20 @@ std::string UndoQuestion(const UndoPlan& plan) {
                                       "%1個の記録は実行のフォルダの外を指しているため使いません"),
                             {std::to_string(plan.damaged)});
     }
+    if (!plan.keptFolder.empty()) {
+        text += "\n" + KeptFolderText(plan, shownBy);
+    }
     return text;
 }
 
-std::string DescribeUndo(const UndoReport& report, const MessageSink* shownBy) {
+std::string KeptFolderText(const UndoPlan& plan, const MessageSink* shownBy) {
+    return FillText(Translate("RunUndo", "作成したフォルダ %1 は残します（%2）"),
+                    {shownBy != nullptr ? shownBy->PathText(plan.keptFolder) : plan.keptFolder,
+                     plan.keptFolderReason});
+}
+
+std::string DescribeUndo(const UndoReport& report, const MessageSink* shownBy,
+                         const UndoPlan* plan) {
     const std::size_t failed = report.failures.size();
     std::string text;
     if (failed > 0) {
@@ -174,6 +273,9 @@ std::string DescribeUndo(const UndoReport& report, const MessageSink* shownBy) {
     if (report.stopped) {
         text += "\n" + FillText(Translate("RunUndo", "%1個のファイルは元に戻していません。"),
                                 {std::to_string(report.notReached)});
+    }
+    if (plan != nullptr && !plan->keptFolder.empty()) {
+        text += "\n" + KeptFolderText(*plan, shownBy);
     }
     return text;
 }

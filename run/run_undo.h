@@ -9,6 +9,7 @@
 #include "message_sink.h"
 #include "progress_sink.h"
 #include "run_journal.h"
+#include "texts.h"
 #include "transfer.h"
 
 namespace tessaly {
@@ -39,6 +40,17 @@ struct UndoPlan {
     std::string refusal;      // set: nothing can be undone, and this is why
     bool unreadable = false;  // ... because the journal could not be read
     std::string problem;      // ... and why, when the journal's checks tell
+    bool running = false;     // ... because its run is still going
+    // The run: when it started, from where to where.
+    std::int64_t time = 0;
+    std::string sourceFolder;
+    std::string destFolder;
+    // The subfolder the run made, when it stays, and why (in words for the user).
+    std::string keptFolder;
+    std::string keptFolderReason;
+    // The folder that the step RemoveFolder removes, as the plan found it.
+    std::uint64_t folderDevice = 0;
+    std::uint64_t folderInode = 0;
     // Copies removed first (they free names that files going back need),
     // then files moved back, then the list file, then the files the run
     // replaced, then the subfolder.
@@ -52,17 +64,32 @@ struct UndoPlan {
     [[nodiscard]] std::int32_t FileSteps() const { return moveBacks + removals; }
 };
 
-// The newest journal that has something left to undo, or none.
+// Why the subfolder a run made stays after its undo.
+inline constexpr const char* kFolderUsed = TESSALY_TEXT("RunUndo", "実行後に使われているため");
+inline constexpr const char* kFolderOther =
+    TESSALY_TEXT("RunUndo", "実行が作成したフォルダではなくなっているため");
+inline constexpr const char* kFolderUnknown =
+    TESSALY_TEXT("RunUndo", "記録にも先フォルダにも作成したフォルダを確かめる情報がないため");
+
+// The newest journal whose undo would act now (or whose run is still going,
+// to say so), or none.
 [[nodiscard]] std::optional<std::string> NewestUndoableJournal();
 
 // Plans the undo of what the journal at path records and has not been
-// undone. Refused when the journal cannot be read, when its run is still
-// writing it, or when nothing is left to undo.
+// undone: only steps that act now (a file still where the run put it, as it
+// was put there; the subfolder the run made while it is that folder and
+// nothing else is in it). Refused when the journal cannot be read, when its
+// run is still writing it, or when nothing is left to undo.
 [[nodiscard]] UndoPlan PlanUndo(const std::string& path);
 
-// The question before an undo: "直前の実行を元に戻しますか？", then a line for
-// each kind of step with its count, from the plan.
-[[nodiscard]] std::string UndoQuestion(const UndoPlan& plan);
+// The question before an undo: which run (when it started, from where to
+// where), then a line for each kind of step with its count, from the plan.
+// Paths are written as shownBy writes them, when given.
+[[nodiscard]] std::string UndoQuestion(const UndoPlan& plan, const MessageSink* shownBy = nullptr);
+
+// That the subfolder the run made stays, and why.
+[[nodiscard]] std::string KeptFolderText(const UndoPlan& plan,
+                                         const MessageSink* shownBy = nullptr);
 
 // What an undo did.
 using UndoReport = TransferReport;
@@ -78,7 +105,9 @@ using UndoReport = TransferReport;
 // The message after an undo: "元に戻しました" when everything came back,
 // otherwise what could not be undone first, with up to ten "path: reason"
 // lines. Paths are written as shownBy writes them, when given.
+// With the plan given, a subfolder that stays is named last, with its reason.
 [[nodiscard]] std::string DescribeUndo(const UndoReport& report,
-                                       const MessageSink* shownBy = nullptr);
+                                       const MessageSink* shownBy = nullptr,
+                                       const UndoPlan* plan = nullptr);
 
 }  // namespace tessaly

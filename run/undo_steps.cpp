@@ -73,6 +73,8 @@ private:
     void RemoveList(std::int32_t k);
     void PutBack(std::int32_t k);
     void RemoveFolder(std::int32_t k);
+    // The folder of step k stays, for the reason why.
+    void KeepFolder(std::int32_t k, const char* why);
     // Opens the folder a file goes back to, made again when it was removed
     // since; one descriptor serves the files of one folder, one after another.
     [[nodiscard]] int FolderOf(const std::string& path);
@@ -296,14 +298,37 @@ void Undo::PutBack(std::int32_t k) {
 }
 
 void Undo::RemoveFolder(std::int32_t k) {
-    if (rmdir(StepAt(k).path.c_str()) != 0 && errno != ENOENT) {
-        Fail(k, ErrorText(errno));
+    const std::string& folder = StepAt(k).path;
+    // Only the folder the run made, and only while it is empty: a folder used
+    // since stays, and the undo says so, not as a failure.
+    const UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    int error = dir.Valid() && fstat(dir.Get(), &st) == 0 ? 0 : errno;
+    if (error == 0 && !IsSameFolder(st, m_plan.folderDevice, m_plan.folderInode)) {
+        KeepFolder(k, kFolderOther);
+        return;
+    }
+    if (error == 0 && rmdir(folder.c_str()) != 0) {
+        error = errno;
+    }
+    if (error == ENOTEMPTY || error == EEXIST) {
+        KeepFolder(k, kFolderUsed);
+        return;
+    }
+    if (error != 0 && error != ENOENT) {
+        Fail(k, ErrorText(error));
         return;
     }
     if (m_journal != nullptr) {
         m_journal->FolderUndone();
     }
     Done(k);
+}
+
+void Undo::KeepFolder(std::int32_t k, const char* why) {
+    m_plan.keptFolder = StepAt(k).path;
+    m_plan.keptFolderReason = Translate("RunUndo", why);
+    OutcomeOf(k) = Outcome::Skipped;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -248,6 +249,26 @@ constexpr bool kAddressSanitizer = false;
 TEST(SortCatalog, ReportsWhenMemoryRunsOut) {
     if (kAddressSanitizer) {
         GTEST_SKIP() << "an address space limit conflicts with AddressSanitizer's shadow memory";
+    }
+    // The limit below counts on a heap without room to spare: memory that
+    // tests before freed would serve the sort. So the test runs alone in a
+    // process of its own, started afresh.
+    constexpr const char* kAlone = "TESSALY_SORT_MEMORY_TEST_ALONE";
+    if (std::getenv(kAlone) == nullptr) {
+        const pid_t alone = fork();
+        ASSERT_GE(alone, 0);
+        if (alone == 0) {
+            setenv(kAlone, "1", 1);
+            execl("/proc/self/exe", "tessaly_core_tests",
+                  "--gtest_filter=SortCatalog.ReportsWhenMemoryRunsOut",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(alone, &status, 0), alone);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        return;
     }
     // The sort's records for the largest catalog need megabytes; the limit
     // leaves far less free.

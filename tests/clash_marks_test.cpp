@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,16 +40,30 @@ TEST_F(ClashMarks, ClashingRowsAreMarkedWithTheirReason) {
     folder.MakeFile("src/a.jpg", "A");
     folder.MakeFile("src/b.jpg", "B");
     folder.MakeFile("dst/IMG00001.jpg", "taken");
+    folder.MakeFile("dirs/IMG00001.jpg/mine.jpg", "the user's own");
     Edit(*dialog, IDC_PREFIX)->setText(QStringLiteral("IMG"));
     Button(*dialog, IDC_NO_RENAME)->setChecked(false);
-    for (const bool move : {true, false}) {
-        SCOPED_TRACE(move ? "move" : "copy");
-        Button(*dialog, IDC_DELETE_SRC)->setChecked(move);
-        Choose(folder.At("src"), folder.At("dst"));
+    struct Case {
+        const char* what;
+        bool move;
+        const char* dest;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"move onto a file", true, "dst", "移動先に同名のファイルがあるため移動しません"},
+        {"copy onto a file", false, "dst", "先フォルダの同名ファイルを置き換えます"},
+        {"move onto a folder", true, "dirs",
+         "先フォルダに同名のフォルダなどがあるため処理しません"},
+        {"copy onto a folder", false, "dirs",
+         "先フォルダに同名のフォルダなどがあるため処理しません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Button(*dialog, IDC_DELETE_SRC)->setChecked(c.move);
+        Choose(folder.At("src"), folder.At(c.dest));
         Click(*dialog, IDC_REFRESH);
         ASSERT_EQ(List(*dialog)->model()->rowCount(), 2);
-        const QString reason = move ? QStringLiteral("移動先に同名のファイルがあるため移動しません")
-                                    : QStringLiteral("先フォルダの同名ファイルを置き換えます");
+        const QString reason = QString::fromUtf8(c.reason);
         for (int column = 0; column < 4; ++column) {
             EXPECT_EQ(Cell(0, column, Qt::ToolTipRole).toString(), reason);
             EXPECT_EQ(Cell(0, column, Qt::AccessibleDescriptionRole).toString(), reason);
@@ -59,6 +74,24 @@ TEST_F(ClashMarks, ClashingRowsAreMarkedWithTheirReason) {
         }
     }
     EXPECT_EQ(Label(*dialog, IDC_STATUS)->text(), QStringLiteral("2個のファイルが対象です。"));
+}
+
+TEST_F(ClashMarks, YesNeverTakesAFolderAtAPlannedName) {
+    folder.MakeFile("src/a.jpg", "A");
+    folder.MakeFile("src/b.jpg", "B");
+    folder.MakeFile("dst/IMG00001.jpg/mine.jpg", "the user's own");
+    Edit(*dialog, IDC_PREFIX)->setText(QStringLiteral("IMG"));
+    Button(*dialog, IDC_NO_RENAME)->setChecked(false);
+    Button(*dialog, IDC_DELETE_SRC)->setChecked(false);
+    Choose(folder.At("src"), folder.At("dst"));
+    Press(IDC_EXECUTE, {true, true});
+    ASSERT_GE(sink.asked.size(), 1u);
+    EXPECT_EQ(
+        sink.asked[0],
+        "1個のファイルは先フォルダに同名のフォルダなどがあるため処理されません。実行しますか？");
+    EXPECT_EQ(FolderTree(folder.At("dst")),
+              (std::vector<std::string>{"IMG00001.jpg/", "IMG00001.jpg/mine.jpg=the user's own",
+                                        "IMG00002.jpg=B"}));
 }
 
 TEST_F(ClashMarks, NoToTheClashQuestionWritesNothing) {
@@ -95,7 +128,9 @@ TEST_F(ClashMarks, UndoTakesTheNewestRunBack) {
     EXPECT_TRUE(Button(*dialog, IDC_UNDO)->isEnabled());
     Press(IDC_UNDO, {false});
     ASSERT_EQ(sink.asked.size(), 1u);
-    EXPECT_EQ(sink.asked[0], "直前の実行を元に戻しますか？\n2個のファイルを元の場所に戻します");
+    EXPECT_TRUE(sink.asked[0].ends_with("の実行を元に戻しますか？\n" + folder.At("src") + " → " +
+                                        folder.At("dst") + "\n2個のファイルを元の場所に戻します"))
+        << sink.asked[0];
     EXPECT_EQ(ReadFile(folder.At("dst/IMG00001.jpg")), "A");
 
     Press(IDC_UNDO, {true});
@@ -103,6 +138,22 @@ TEST_F(ClashMarks, UndoTakesTheNewestRunBack) {
     EXPECT_EQ(sink.shown[0].text, "元に戻しました");
     EXPECT_EQ(FolderTree(folder.Path()),
               (std::vector<std::string>{"dst/", "src/", "src/a.jpg=A", "src/b.jpg=B"}));
+    EXPECT_FALSE(Button(*dialog, IDC_UNDO)->isEnabled());
+}
+
+// 元に戻す is offered only while an undo would act: not for a run whose
+// copies the user has removed since.
+TEST_F(ClashMarks, UndoIsNotOfferedWhenNothingIsLeftToAct) {
+    folder.MakeFile("src/a.jpg", "A");
+    folder.MakeFolder("dst");
+    Edit(*dialog, IDC_PREFIX)->setText(QStringLiteral("IMG"));
+    Button(*dialog, IDC_NO_RENAME)->setChecked(false);
+    Choose(folder.At("src"), folder.At("dst"));
+    Press(IDC_EXECUTE, {true});
+    EXPECT_TRUE(Button(*dialog, IDC_UNDO)->isEnabled());
+
+    std::filesystem::remove(folder.At("dst/IMG00001.jpg"));
+    OpenDialog();
     EXPECT_FALSE(Button(*dialog, IDC_UNDO)->isEnabled());
 }
 

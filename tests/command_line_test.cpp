@@ -566,6 +566,22 @@ TEST(CommandLine, ClashesRefuseTheRunUnlessForced) {
          3,
          {"P1.xmp=another shot"},
          {"a.CR2=r", "a.JPG=j"}},
+        {"a copy meets a folder at its name",
+         {"--copy", "--prefix", "P", "--digits", "1"},
+         {{"a.jpg", "new"}},
+         {{"P1.jpg/mine.jpg", "mine"}},
+         "folder",
+         3,
+         {"P1.jpg/", "P1.jpg/mine.jpg=mine"},
+         {"a.jpg=new"}},
+        {"a move meets a folder at its name",
+         {"--move", "--prefix", "P", "--digits", "1"},
+         {{"a.jpg", "new"}},
+         {{"P1.jpg/mine.jpg", "mine"}},
+         "folder",
+         3,
+         {"P1.jpg/", "P1.jpg/mine.jpg=mine"},
+         {"a.jpg=new"}},
         {"two files get the same name",
          {"--copy", "--keep-names", "--recursive"},
          {{"a.jpg", "same"}, {"sub/a.jpg", "same"}},
@@ -739,6 +755,32 @@ TEST(CommandLine, UndoOfACopyKeepsWhatWasChangedSince) {
               (std::vector<std::string>{"out/", "out/P2.jpg=edited by the user"}));
     EXPECT_EQ(Workspace::Tree(space.Src()), (std::vector<std::string>{"a.jpg=a", "b.jpg=b"}));
     EXPECT_TRUE(Contains(undone.err, "P2.jpg")) << undone.err;
+}
+
+// The folder a run made and the user has used since stays: the undo says so
+// and why, lists it as kept, and ends with success; afterwards there is
+// nothing left to undo.
+TEST(CommandLine, UndoKeepsTheNewFolderTheUserHasUsedSince) {
+    const Workspace space;
+    space.Files({{"a.jpg", "a"}});
+    const ProcessResult run = space.Run({"run", "--copy", "--new-folder", "out", "--prefix", "P",
+                                         "--digits", "1", "--apply", "SRC", "DST"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    space.Root().MakeFile("dst/out/mine.jpg", "the user's own");
+
+    const ProcessResult undone = space.Run({"undo", "--apply"});
+    EXPECT_EQ(undone.status, 0) << undone.err;
+    EXPECT_EQ(LinesOf(undone.out),
+              (std::vector<std::string>{"removed\t" + space.Dst() + "/out/P1.jpg"}));
+    EXPECT_TRUE(Contains(undone.err, "作成したフォルダ " + space.Dst() +
+                                         "/out は残します（実行後に使われているため）"))
+        << undone.err;
+    EXPECT_EQ(Workspace::Tree(space.Dst()),
+              (std::vector<std::string>{"out/", "out/mine.jpg=the user's own"}));
+
+    const ProcessResult again = space.Run({"undo"});
+    EXPECT_EQ(again.status, 1) << again.err;
+    EXPECT_TRUE(Contains(again.err, "元に戻せる実行がありません")) << again.err;
 }
 
 TEST(CommandLine, UndoRemovesTheCopiesTheListAndTheNewFolder) {

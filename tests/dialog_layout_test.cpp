@@ -216,6 +216,22 @@ TEST_P(DialogInLanguage, GroupBoxesHoldTheirControlsAndEachOtherApart) {
     }
 }
 
+// The buttons of a radio column line up on their left edges, also where a
+// text needs more room than the template gives: it grows to the right, its
+// group box with it, rather than sticking out to the left.
+TEST_P(DialogInLanguage, RadioColumnsLineUpOnTheLeft) {
+    const std::vector<std::vector<int>> columns = {
+        {IDC_CASE_KEEP, IDC_CASE_LOWER, IDC_CASE_UPPER},
+        {IDC_SORT_NAME, IDC_SORT_NATURAL, IDC_SORT_DATE, IDC_SORT_TAKEN, IDC_SORT_NONE},
+    };
+    for (const std::vector<int>& column : columns) {
+        const int left = InDialog(*dialog, dialog->Item(column.front())).left();
+        for (const int id : column) {
+            EXPECT_EQ(InDialog(*dialog, dialog->Item(id)).left(), left) << id;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, DialogInLanguage,
                          ::testing::Values(Language::Japanese, Language::English), LanguageName);
 

@@ -294,6 +294,30 @@ TEST(ImportRun, CountsAndRefusalsGoByTheFilesThatRunAndTheNumbersTheyNeed) {
     }
 }
 
+// The program's own temporary and held names in the destination (left by a
+// run at work, or by one that was cut off) take no number, whatever prefix
+// would make them look like a numbered name.
+TEST(ImportRun, TheProgramsOwnTemporaryNamesTakeNoNumber) {
+    const test::StateHome state;
+    for (const char* own : {".tessaly-7-1.tmp", ".tessaly-7-1.held"}) {
+        SCOPED_TRACE(own);
+        TempFolder dir;
+        dir.MakeFile("s/a.jpg", "a");
+        dir.MakeFile(std::string("d/") + own, "a copy at work");
+        RunOptions options;
+        options.sourceFolder = dir.At("s");
+        options.destFolder = dir.At("d");
+        options.pattern = "*";
+        options.groupShots = true;
+        options.prefix = ".tessaly-7-";
+        options.digits = 1;
+        FileCatalog catalog;
+        const PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+        ASSERT_EQ(prepared.refusal, "");
+        EXPECT_EQ(prepared.plan.ClashOf(0), Clash::None);
+    }
+}
+
 TEST(ImportRun, ATakenNumberIsAClashOfItsOwnThatIsNeverCarriedOut) {
     const test::StateHome state;
     for (const bool move : {false, true}) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <functional>
 #include <string>
 
 #include "file_catalog.h"
@@ -223,6 +224,46 @@ TEST_F(ListRefresh, AFillClearsTheSelectionAndThePreview) {
     QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(dialog->focusWidget(), List(*dialog));
     EXPECT_EQ(List(*dialog)->SelectionMark(), -1);
+}
+
+// The refresh scans on a worker thread, which never touches a control (Qt
+// allows widgets on the window's thread only): the options are read before
+// the scan starts, and each refresh follows the controls as they are then.
+TEST_F(ListRefresh, EachRefreshFollowsTheControlsReadOnTheWindowsThread) {
+    folder.MakeFile("a.jpg", "", 1700000000);
+    folder.MakeFile("b.jpg", "", 1600000000);
+    folder.MakeFile("sub/c.jpg");
+    ChooseSource(folder.Path());
+    Click(*dialog, IDC_NO_RENAME);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<QString> names;  // the planned names shown
+    };
+    const std::vector<Case> cases = {
+        {"a prefix",
+         [&] { Edit(*dialog, IDC_PREFIX)->setText(QStringLiteral("P")); },
+         {"P00001.jpg", "P00002.jpg"}},
+        {"fewer digits",
+         [&] { Edit(*dialog, IDC_DIGITS)->setText(QStringLiteral("2")); },
+         {"P01.jpg", "P02.jpg"}},
+        {"by date", [&] { Click(*dialog, IDC_SORT_DATE); }, {"P01.jpg", "P02.jpg"}},
+        {"with subfolders",
+         [&] { Click(*dialog, IDC_SUBFOLDERS); },
+         {"P01.jpg", "P02.jpg", "P03.jpg"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Click(*dialog, IDC_REFRESH);
+        std::vector<QString> names;
+        for (const std::vector<QString>& row : ShownRows(*dialog)) {
+            names.push_back(row[2]);
+        }
+        EXPECT_EQ(names, c.names);
+    }
+    // Ordered by date, the older b.jpg comes first.
+    EXPECT_EQ(dialog->Catalog().At(0).name, "b.jpg");
 }
 
 TEST_F(ListRefresh, ListKeepsItsOwnCopyOfTheTexts) {

@@ -48,6 +48,8 @@ struct Case {
     const char* prefix;
     std::int32_t start;
     SortMode sort;
+    bool newFolder = false;  // into a new subfolder "new" of the destination
+    bool listFile = false;
     bool onShare = false;  // both folders on a share that makes up its inode numbers
 };
 
@@ -107,6 +109,42 @@ const Case kCases[] = {
      "IMG",
      1,
      SortMode::SortByName},
+    {"CopyIntoNewFolderWithList",
+     "a copy into a new subfolder with a list file",
+     {{"f1.jpg", "one"}, {"f2.jpg", "two"}},
+     {},
+     false,
+     false,
+     false,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     true,
+     true},
+    {"MoveIntoNewFolderWithList",
+     "a move into a new subfolder with a list file",
+     {{"f1.jpg", "one"}, {"f2.jpg", "two"}},
+     {},
+     false,
+     false,
+     true,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     true,
+     true},
+    {"CopyWithListReplacingOne",
+     "a copy whose list file replaces an older one",
+     {{"f1.jpg", "one"}},
+     {{"file.txt", "an older list"}},
+     false,
+     false,
+     false,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     false,
+     true},
     {"MoveChainOnShare",
      "a renumbering in place by move on a share that makes up inode numbers",
      {{"p1.jpg", "one"}, {"p2.jpg", "two"}, {"p3.jpg", "three"}},
@@ -117,6 +155,8 @@ const Case kCases[] = {
      "p",
      2,
      SortMode::SortByName,
+     false,
+     false,
      true},
     {"CopyOnShare",
      "a copy into another folder of a share that makes up inode numbers",
@@ -128,6 +168,8 @@ const Case kCases[] = {
      "IMG",
      1,
      SortMode::SortByName,
+     false,
+     false,
      true},
 };
 
@@ -236,6 +278,9 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         options.start = c.start;
         options.sortMode = c.sort;
         options.mode = c.move ? RunMode::Move : RunMode::Copy;
+        options.newFolder = c.newFolder;
+        options.newFolderName = "new";
+        options.writeList = c.listFile;
         const test::TracedEnd end = test::RunKilledAtRecord(options, record, point, state.Path());
         ASSERT_NE(end, test::TracedEnd::Failed);
         finished = end == test::TracedEnd::Finished;

@@ -301,17 +301,23 @@ TEST(RunClashes, ADestinationThatFoldsCase) {
     EXPECT_FALSE(std::filesystem::exists(dir.At("d/file.txt")));
 }
 
-TEST(RunClashes, APlanShowsEachClashWithItsReason) {
-    TempFolder dir;
-    dir.MakeFile("s/a.jpg", "a", kOlder);
-    dir.MakeFile("s/b.jpg", "b", kNewer);
-    dir.MakeFile("d/IMG1.jpg", "taken");
+// Everything of s/ into d/, numbered IMG1, IMG2, ...
+RunOptions IntoD(const TempFolder& dir) {
     RunOptions options;
     options.sourceFolder = dir.At("s");
     options.destFolder = dir.At("d");
     options.pattern = "*";
     options.prefix = "IMG";
     options.digits = 1;
+    return options;
+}
+
+TEST(RunClashes, APlanShowsEachClashWithItsReason) {
+    TempFolder dir;
+    dir.MakeFile("s/a.jpg", "a", kOlder);
+    dir.MakeFile("s/b.jpg", "b", kNewer);
+    dir.MakeFile("d/IMG1.jpg", "taken");
+    RunOptions options = IntoD(dir);
     for (const bool move : {false, true}) {
         options.mode = move ? RunMode::Move : RunMode::Copy;
         FileCatalog catalog;
@@ -329,6 +335,100 @@ TEST(RunClashes, APlanShowsEachClashWithItsReason) {
             questions[questions.size() - 2].text,
             move ? "1個のファイルは移動先に同名のファイルがあるため移動されません。実行しますか？"
                  : "先フォルダにある1個のファイルが置き換えられます。実行しますか？");
+    }
+}
+
+// A source that stays where it is keeps its name: the row whose planned
+// name it is may not take it, and the chain before that row stops too.
+TEST(RunClashes, ARowMayNotTakeTheNameOfASourceThatStays) {
+    for (const bool move : {false, true}) {
+        SCOPED_TRACE(move ? "move" : "copy");
+        TempFolder dir;
+        dir.MakeFile("x/p1.png", "1");
+        dir.MakeFile("x/p2.png", "2");
+        dir.MakeFile("x/p3.png", "3");
+        // p3.png would go to p4.png, where a folder stands: it stays.
+        dir.MakeFile("x/p4.png/mine.txt", "the user's own");
+        RunOptions options = IntoD(dir);
+        options.sourceFolder = options.destFolder = dir.At("x");
+        options.pattern = "*.png";
+        options.prefix = "p";
+        options.start = 2;
+        options.mode = move ? RunMode::Move : RunMode::Copy;
+        FileCatalog catalog;
+        const PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+        ASSERT_EQ(prepared.refusal, "");
+        EXPECT_EQ((std::vector<Clash>{prepared.plan.ClashOf(0), prepared.plan.ClashOf(1),
+                                      prepared.plan.ClashOf(2)}),
+                  (std::vector<Clash>{Clash::Duplicate, Clash::Duplicate, Clash::NotAFile}));
+    }
+}
+
+// Whatever stands at a planned name and is not a file or a link (a folder
+// holding the user's files, a named pipe) is never replaced or moved to the
+// trash, also after every question was answered Yes; neither is a folder
+// named as the list file.
+TEST(RunClashes, AFolderAtAPlannedNameIsNeverTaken) {
+    struct Case {
+        const char* what;
+        bool move;
+        bool pipe;  // a named pipe at the name instead of a folder
+        bool list;
+    };
+    const Case cases[] = {
+        {"a copy onto a folder", false, false, false},
+        {"a move onto a folder", true, false, false},
+        {"a copy onto a named pipe", false, true, false},
+        {"a copy with a folder named as the list", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::StateHome state;
+        TempFolder dir;
+        dir.MakeFile("s/a.jpg", "a");
+        dir.MakeFile("s/b.jpg", "b");
+        const std::string taken = c.list ? "d/file.txt" : "d/IMG1.jpg";
+        if (c.pipe) {
+            dir.MakeFolder("d");
+            ASSERT_EQ(mkfifo(dir.At(taken).c_str(), 0600), 0);
+        } else {
+            dir.MakeFile(taken + "/mine.jpg", "the user's own");
+        }
+        RunOptions options = IntoD(dir);
+        options.mode = c.move ? RunMode::Move : RunMode::Copy;
+        options.writeList = c.list;
+        FileCatalog catalog;
+        const PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+        if (!c.list) {
+            EXPECT_EQ(prepared.plan.ClashOf(0), Clash::NotAFile);
+            EXPECT_EQ(ClashReason(Clash::NotAFile),
+                      "先フォルダに同名のフォルダなどがあるため処理しません");
+            ASSERT_GE(prepared.questions.size(), 2u);
+            EXPECT_EQ(prepared.questions[prepared.questions.size() - 2].text,
+                      "1個のファイルは先フォルダに同名のフォルダなどがあるため処理されません。"
+                      "実行しますか？");
+        }
+
+        RunPlan plan;
+        const BatchReport report = test::RunConfirmed(options, &plan);
+        if (c.pipe) {
+            struct stat st {};
+            ASSERT_EQ(lstat(dir.At(taken).c_str(), &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        } else {
+            EXPECT_EQ(test::ReadFile(dir.At(taken + "/mine.jpg")), "the user's own");
+        }
+        EXPECT_TRUE(report.transfer.keptBeside.empty());
+        if (c.list) {
+            EXPECT_FALSE(report.listWritten);
+            EXPECT_TRUE(report.transfer.failures.empty());
+        } else {
+            EXPECT_EQ(plan.Row(0).outcome, Outcome::Failed);
+            EXPECT_EQ(test::ReadFile(dir.At("s/a.jpg")), "a");
+            ASSERT_EQ(report.transfer.failures.size(), 1u);
+            EXPECT_EQ(report.transfer.failures[0].reason, ClashReason(Clash::NotAFile));
+        }
+        EXPECT_EQ(test::ReadFile(dir.At("d/IMG2.jpg")), "b");
     }
 }
 

@@ -11,10 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "batch_run.h"
+#include "code_page_guard.h"
 #include "run_helpers.h"
 #include "run_journal.h"
 #include "state_home.h"
@@ -123,12 +126,13 @@ const Case kCases[] = {
      [](const TempFolder& dir) { std::filesystem::remove(dir.At("s")); },
      {"d/", "s/", "s/a.jpg=a", "s/b.jpg=b"},
      0},
+    // A file removed since is nothing the undo can act on: it is not offered.
     {"a moved file removed since",
      {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}, {"d/", ""}},
      [](const TempFolder& dir) { return Options(dir, "s", "d", true); },
      [](const TempFolder& dir) { std::filesystem::remove(dir.At("d/IMG01.jpg")); },
      {"d/", "s/", "s/b.jpg=b"},
-     1},
+     0},
     // An undo cut off between a step and its record leaves the step done
     // and the journal saying otherwise: the next undo finds it as it wants.
     {"a move back done by an undo cut off before its record",
@@ -153,7 +157,7 @@ const Case kCases[] = {
          dir.MakeFile("s/a.jpg", "new a");
      },
      {"d/", "s/", "s/a.jpg=new a", "s/b.jpg=b"},
-     1},
+     0},
     {"a run into a new subfolder with a list file",
      {{"s/a.jpg", "a"}, {"d/", ""}},
      [](const TempFolder& dir) {
@@ -211,8 +215,8 @@ TEST(UndoRun, UndoesWhatItHonestlyCan) {
         const UndoReport report = UndoNewest();
         EXPECT_EQ(FolderTree(dir.Path()), c.tree);
         EXPECT_EQ(report.failures.size(), c.failures);
-        const Journal after = ReadJournal(test::NewestJournal());
-        EXPECT_EQ(after.LeftToUndo(), static_cast<std::int32_t>(c.failures));
+        // Only what failed is offered again.
+        EXPECT_EQ(NewestUndoableJournal().has_value(), c.failures > 0);
         // What could not be undone leads the message.
         EXPECT_EQ(
             DescribeUndo(report).rfind(
@@ -223,6 +227,203 @@ TEST(UndoRun, UndoesWhatItHonestlyCan) {
     }
 }
 
+// An undo offers only what it will do now: a run whose files were all
+// removed since is not offered, and of several runs with something left the
+// newest is, with only the steps that act.
+TEST(UndoRun, OffersOnlyStepsThatActNow) {
+    struct Case {
+        const char* what;
+        std::vector<test::FileSpec> first;  // the older run copies s/ into d/
+        std::vector<const char*> removed;   // what the user removes after it
+        std::size_t offeredSteps;           // of the older run once the newer is undone
+    };
+    const Case cases[] = {
+        {"every copy removed since", {{"s/a.jpg", "a"}}, {"d/IMG01.jpg"}, 0},
+        {"one of two copies removed since",
+         {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}},
+         {"d/IMG02.jpg"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::StateHome state;
+        TempFolder dir;
+        test::MakeFiles(dir, c.first);
+        dir.MakeFolder("d");
+        dir.MakeFile("t/x.jpg", "x");
+        dir.MakeFolder("e");
+        ASSERT_TRUE(test::RunConfirmed(Options(dir, "s", "d", false)).transfer.failures.empty());
+        for (const char* path : c.removed) {
+            std::filesystem::remove(dir.At(path));
+        }
+        ASSERT_TRUE(test::RunConfirmed(Options(dir, "t", "e", false)).transfer.failures.empty());
+        EXPECT_TRUE(UndoNewest().failures.empty());
+
+        const std::optional<std::string> offered = NewestUndoableJournal();
+        if (c.offeredSteps == 0) {
+            EXPECT_FALSE(offered.has_value()) << *offered;
+            continue;
+        }
+        ASSERT_TRUE(offered.has_value());
+        const UndoPlan plan = PlanUndo(*offered);
+        EXPECT_EQ(plan.steps.size(), c.offeredSteps);
+        EXPECT_EQ(plan.removals, static_cast<std::int32_t>(c.offeredSteps));
+        // The question names the older run.
+        const std::string question = UndoQuestion(plan);
+        EXPECT_EQ(question.substr(question.find('\n') + 1),
+                  dir.At("s") + " → " + dir.At("d") + "\n1個のコピーを削除します");
+    }
+}
+
+// The subfolder a run made is removed only while it is that very folder and
+// holds nothing but what the undo takes out; otherwise it stays, the undo
+// says why, and that is no failure.
+TEST(UndoRun, TheNewFolderGoesOnlyWhenItIsTheRunsAndEmpty) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempFolder&, const std::string& journal)> since;
+        std::vector<std::string> tree;  // of d/ afterwards
+        const char* why;                // the reason it stays, or empty when it goes
+    };
+    const Case cases[] = {
+        {"untouched", [](const TempFolder&, const std::string&) {}, {}, ""},
+        {"used since",
+         [](const TempFolder& dir, const std::string&) { dir.MakeFile("d/new/mine.jpg", "m"); },
+         {"new/", "new/mine.jpg=m"},
+         "実行後に使われているため"},
+        {"another folder of its name since",
+         [](const TempFolder& dir, const std::string&) {
+             // The run's files now stand in another, empty folder of that name.
+             std::filesystem::rename(dir.At("d/new"), dir.At("d/old"));
+             dir.MakeFolder("d/new");
+             for (const char* name : {"IMG01.jpg", "file.txt"}) {
+                 std::filesystem::rename(dir.At("d/old/") + name, dir.At("d/new/") + name);
+             }
+         },
+         {"new/", "old/"},
+         "実行が作成したフォルダではなくなっているため"},
+        // Journals of older releases do not say which folder the run made:
+        // one made since the run started (its birth time) is the run's.
+        {"a journal that does not say which folder it made",
+         [](const TempFolder&, const std::string& journal) {
+             std::ifstream in(journal);
+             std::string kept;
+             for (std::string line; std::getline(in, line);) {
+                 if (!line.starts_with("made\t")) {
+                     kept += line + "\n";
+                 }
+             }
+             std::ofstream(journal, std::ios::trunc) << kept;
+         },
+         {},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::StateHome state;
+        TempFolder dir;
+        dir.MakeFile("s/a.jpg", "a");
+        dir.MakeFolder("d");
+        RunOptions options = Options(dir, "s", "d", false);
+        options.newFolder = true;
+        options.newFolderName = "new";
+        options.writeList = true;
+        ASSERT_TRUE(test::RunConfirmed(options).transfer.failures.empty());
+        c.since(dir, test::NewestJournal());
+
+        UndoPlan plan = PlanUndo(test::NewestJournal());
+        ASSERT_EQ(plan.refusal, "");
+        test::NoProgress progress;
+        const UndoReport report = UndoRun(plan, progress);
+        EXPECT_TRUE(report.failures.empty()) << DescribeUndo(report, nullptr, &plan);
+        EXPECT_EQ(FolderTree(dir.At("d")), c.tree);
+        const std::string told = DescribeUndo(report, nullptr, &plan);
+        if (*c.why == '\0') {
+            EXPECT_EQ(told, "元に戻しました");
+        } else {
+            EXPECT_EQ(told, "元に戻しました\n作成したフォルダ " + dir.At("d/new") +
+                                " は残します（" + c.why + "）");
+            EXPECT_NE(UndoQuestion(plan).find(c.why), std::string::npos) << UndoQuestion(plan);
+        }
+        // Nothing is left to offer.
+        EXPECT_FALSE(NewestUndoableJournal().has_value());
+    }
+}
+
+// A journal is a file that could have been changed: a record that names a
+// file outside the run's folders, or a replaced file kept anywhere but in a
+// trash or beside its place, is never acted on, and the question counts it.
+TEST(UndoRun, NeverActsOnRecordsOutsideTheRunsFolders) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempFolder&, JournalWriter&, const FileIdentity&)> records;
+    };
+    const Case cases[] = {
+        {"a copy outside the destination",
+         [](const TempFolder& dir, JournalWriter& writer, const FileIdentity& victim) {
+             writer.Done({0, false, dir.At("s/a.jpg"), dir.At("other/victim.jpg"), victim});
+         }},
+        {"a moved file whose source is outside the run",
+         [](const TempFolder& dir, JournalWriter& writer, const FileIdentity& victim) {
+             writer.Done({0, true, dir.At("other/moved.jpg"), dir.At("other/victim.jpg"), victim});
+         }},
+        {"a replaced file kept outside any trash",
+         [](const TempFolder& dir, JournalWriter& writer, const FileIdentity& victim) {
+             writer.Replaced({dir.At("d/IMG01.jpg"), dir.At("other/victim.jpg"), "", victim});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::StateHome state;
+        TempFolder dir;
+        dir.MakeFile("s/a.jpg", "a");
+        dir.MakeFolder("d");
+        dir.MakeFile("other/victim.jpg", "the user's own");
+        struct stat st {};
+        ASSERT_EQ(lstat(dir.At("other/victim.jpg").c_str(), &st), 0);
+        JournalHeader header;
+        header.time = 1700000000;
+        header.sourceFolder = dir.At("s");
+        header.destFolder = dir.At("d");
+        std::string problem;
+        const std::unique_ptr<JournalWriter> writer = JournalWriter::Create(header, problem);
+        ASSERT_NE(writer, nullptr) << problem;
+        c.records(dir, *writer, FileIdentity::Of(st));
+        writer->End(false);
+
+        const UndoPlan plan = PlanUndo(writer->Path());
+        EXPECT_EQ(plan.damaged, 1);
+        EXPECT_TRUE(plan.steps.empty());
+        EXPECT_FALSE(NewestUndoableJournal().has_value());
+        EXPECT_EQ(FolderTree(dir.Path()),
+                  (std::vector<std::string>{"d/", "other/", "other/victim.jpg=the user's own", "s/",
+                                            "s/a.jpg=a"}));
+    }
+}
+
+// Paths are bytes, whatever the locale: a file moved out of a folder named
+// あ in UTF-8 goes back into that folder when the undo runs in a Shift-JIS
+// locale, also when the folder has to be made again.
+TEST(UndoRun, PathsAreBytesWhateverTheLocale) {
+    for (const bool folderRemoved : {false, true}) {
+        SCOPED_TRACE(folderRemoved ? "the folder removed since" : "the folder still there");
+        const test::StateHome state;
+        TempFolder dir;
+        const std::string folder = "s/\xE3\x81\x82";  // あ in UTF-8
+        dir.MakeFile(folder + "/a.jpg", "a");
+        dir.MakeFolder("d");
+        ASSERT_TRUE(
+            test::RunConfirmed(Options(dir, folder.c_str(), "d", true)).transfer.failures.empty());
+        if (folderRemoved) {
+            std::filesystem::remove(dir.At(folder));
+        }
+        const test::CodePageGuard shiftJis(CodePage::ShiftJis);
+        EXPECT_TRUE(UndoNewest().failures.empty());
+        EXPECT_EQ(FolderTree(dir.Path()),
+                  (std::vector<std::string>{"d/", "s/", folder + "/", folder + "/a.jpg=a"}));
+    }
+}
+
 TEST(UndoRun, AskWhatWillHappenAndRetryWhatWasLeft) {
     const test::StateHome state;
     TempFolder dir;
@@ -230,8 +431,9 @@ TEST(UndoRun, AskWhatWillHappenAndRetryWhatWasLeft) {
     dir.MakeFile("s/b.jpg", "b");
     dir.MakeFolder("d");
     ASSERT_TRUE(test::RunConfirmed(Options(dir, "s", "d", true)).transfer.failures.empty());
-    EXPECT_EQ(UndoQuestion(PlanUndo(test::NewestJournal())),
-              "直前の実行を元に戻しますか？\n2個のファイルを元の場所に戻します");
+    const std::string question = UndoQuestion(PlanUndo(test::NewestJournal()));
+    EXPECT_EQ(question.substr(question.find('\n') + 1),
+              dir.At("s") + " → " + dir.At("d") + "\n2個のファイルを元の場所に戻します");
 
     dir.MakeFile("s/a.jpg", "in the way");
     EXPECT_EQ(UndoNewest().failures.size(), 1u);

@@ -18,7 +18,7 @@ const std::string kSjisKatakanaA = "\x83\x41";
 const std::string kSjisSmallYa = "\x83\x61";
 const std::string kSjisTable = "\x95\x5C";
 
-TEST(EndsWithSeparator, ReadsWholeCharacters) {
+TEST(EndsWithSeparator, ReadsBytesWhateverTheCharacterSet) {
     struct Case {
         CodePage codePage;
         std::string text;
@@ -37,8 +37,10 @@ TEST(EndsWithSeparator, ReadsWholeCharacters) {
         {CodePage::ShiftJis, "/", true},
         {CodePage::ShiftJis, "/" + kSjisKatakanaA + "/", true},
         {CodePage::ShiftJis, "/" + kSjisTable, false},
-        // A lead byte takes the next byte with it, even a slash.
-        {CodePage::ShiftJis, "/a\x81/", false},
+        // Paths are bytes: a slash after a lead byte separates all the same,
+        // as it does for the system (a UTF-8 name read in a Shift-JIS locale).
+        {CodePage::ShiftJis, "/a\x81/", true},
+        {CodePage::ShiftJis, "/\xE3\x81\x82/", true},
         // A lead byte at the very end is a character of its own.
         {CodePage::ShiftJis, "/a/\x81", false},
     };
@@ -62,7 +64,7 @@ TEST(JoinPath, PutsExactlyOneSeparatorBetween) {
         {CodePage::Utf8, "/photos", "/a.jpg", "/photos//a.jpg"},  // the name is taken as it is
         {CodePage::Utf8, "/写真", "a.jpg", "/写真/a.jpg"},
         {CodePage::ShiftJis, "/" + kSjisTable, "a.jpg", "/" + kSjisTable + "/a.jpg"},
-        {CodePage::ShiftJis, "/x\x81/", "a.jpg", "/x\x81//a.jpg"},
+        {CodePage::ShiftJis, "/x\x81/", "a.jpg", "/x\x81/a.jpg"},
     };
     for (const Case& c : cases) {
         CodePageGuard guard(c.codePage);
@@ -117,8 +119,10 @@ TEST(ParentFolder, CutsAtTheLastSeparator) {
         {CodePage::Utf8, "/写真/旅行", "/写真"},
         {CodePage::Utf8, "photos", std::nullopt},
         {CodePage::Utf8, "", std::nullopt},
-        // The separator taken along by a lead byte is no separator.
-        {CodePage::ShiftJis, "/a/x\x81/b", "/a"},
+        // Every slash separates, also after a lead byte: a folder named あ in
+        // UTF-8, read in a Shift-JIS locale, is still the parent.
+        {CodePage::ShiftJis, "/a/x\x81/b", "/a/x\x81"},
+        {CodePage::ShiftJis, "/a/\xE3\x81\x82/b.jpg", "/a/\xE3\x81\x82"},
         {CodePage::Utf8, "/a/x\x81/b", "/a/x\x81"},
         {CodePage::ShiftJis, "/" + kSjisTable + "/b", "/" + kSjisTable},
     };

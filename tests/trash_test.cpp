@@ -62,19 +62,19 @@ TEST(ReplacedFiles, GoToTheTrashAndComeBackWithUndo) {
          {{"s/a.jpg", "new a"}, {"s/b.jpg", "new b"}, {"d/IMG1.jpg", "old"}},
          false,
          {"IMG1.jpg=old"},
-         "直前の実行を元に戻しますか？\n2個のコピーを削除します\n1個の置き換えたファイルを元に戻し"
+         "2個のコピーを削除します\n1個の置き換えたファイルを元に戻し"
          "ます"},
         {"the list replaces the user's file.txt",
          {{"s/a.jpg", "new a"}, {"d/file.txt", "the user's notes"}},
          true,
          {"file.txt=the user's notes"},
-         "直前の実行を元に戻しますか？\n1個のコピーを削除します\n1個の置き換えたファイルを元に戻し"
+         "1個のコピーを削除します\n1個の置き換えたファイルを元に戻し"
          "ます"},
         {"a name already in the trash",
          {{"s/a.jpg", "new a"}, {"d/IMG1.jpg", "old"}, {"t/IMG1.jpg", "trashed before"}},
          false,
          {"IMG1.2.jpg=old", "IMG1.jpg=trashed before"},
-         "直前の実行を元に戻しますか？\n1個のコピーを削除します\n1個の置き換えたファイルを元に戻し"
+         "1個のコピーを削除します\n1個の置き換えたファイルを元に戻し"
          "ます"},
     };
     for (const Case& c : cases) {
@@ -100,7 +100,10 @@ TEST(ReplacedFiles, GoToTheTrashAndComeBackWithUndo) {
         EXPECT_TRUE(info.starts_with("[Trash Info]\nPath=" + dir.Path() + "/d/")) << info;
         EXPECT_NE(info.find("\nDeletionDate="), std::string::npos) << info;
 
-        EXPECT_EQ(UndoQuestion(PlanUndo(NewestUndoableJournal().value_or(""))), c.question);
+        // The question names the run, then what it will do.
+        const std::string question = UndoQuestion(PlanUndo(NewestUndoableJournal().value_or("")));
+        EXPECT_EQ(question.substr(question.find('\n') + 1),
+                  dir.At("s") + " → " + dir.At("d") + "\n" + c.question);
         const UndoReport undone = UndoNewest();
         EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
         EXPECT_EQ(DescribeUndo(undone), "元に戻しました");

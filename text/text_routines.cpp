@@ -108,22 +108,9 @@ std::size_t CharLength(std::string_view text, std::size_t pos, CodePage codePage
 }
 
 bool EndsWithSeparator(std::string_view text) {
-    if (text.empty()) {
-        return false;
-    }
-    const CodePage codePage = g_codePage;
-    if (codePage == CodePage::Utf8) {
-        // Every byte of a UTF-8 multi-byte character is 0x80 or above, so a
-        // separator byte is always a character of its own.
-        return text.back() == kSeparator;
-    }
-    std::size_t pos = 0;
-    std::size_t last = 0;
-    while (pos < text.size()) {
-        last = pos;
-        pos += CharLength(text, pos, codePage);
-    }
-    return pos - last == 1 && text[last] == kSeparator;
+    // A path is bytes: the system takes every byte 0x2F as a separator,
+    // whatever the character set of the names around it.
+    return !text.empty() && text.back() == kSeparator;
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
@@ -138,15 +125,7 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
 }
 
 std::optional<std::string> ParentFolder(std::string_view folder) {
-    const CodePage codePage = g_codePage;
-    std::size_t last = std::string_view::npos;
-    for (std::size_t pos = 0; pos < folder.size();) {
-        const std::size_t length = CharLength(folder, pos, codePage);
-        if (length == 1 && folder[pos] == kSeparator) {
-            last = pos;
-        }
-        pos += length;
-    }
+    const std::size_t last = folder.rfind(kSeparator);
     if (last == std::string_view::npos) {
         return std::nullopt;
     }

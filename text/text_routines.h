@@ -31,15 +31,15 @@ std::size_t CharLength(std::string_view text, std::size_t pos, CodePage codePage
 
 inline constexpr char kSeparator = '/';
 
-// True when the last character of the text is the path separator.
+// True when the text ends in the path separator. Paths are bytes: every byte
+// 0x2F separates, whatever the character set (as the system reads them).
 bool EndsWithSeparator(std::string_view text);
 
 // The folder, one separator unless the folder already ends in one, the name.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
-// The folder one level up: the text cut at its last separator (found by
-// whole characters), or the root when that leaves nothing. No value when the
-// text holds no separator.
+// The folder one level up: the text cut at its last separator byte, or the
+// root when that leaves nothing. No value when the text holds no separator.
 std::optional<std::string> ParentFolder(std::string_view folder);
 
 // The last part of a path: what follows its last separator, or the whole

@@ -103,6 +103,10 @@
         <source>%1個のファイルは先フォルダに同じ番号のファイルがあるため処理されません。</source>
         <translation>%1 file(s) will be skipped, as files with their numbers are in the destination.</translation>
     </message>
+    <message>
+        <source>%1個のファイルは先フォルダに同名のフォルダなどがあるため処理されません。</source>
+        <translation>%1 file(s) will be skipped, as a folder or another item that is not a file has their name in the destination.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogOrder</name>
@@ -794,6 +798,10 @@ See man tessaly for more.
         <translation>A file with this number is in the destination</translation>
     </message>
     <message>
+        <source>先フォルダに同名のフォルダなどがあるため処理しません</source>
+        <translation>Skipped: a folder or another item that is not a file has this name in the destination</translation>
+    </message>
+    <message>
         <source>先フォルダに同じ内容のファイルがあるため除きます</source>
         <translation>Skipped: a file with the same content is in the destination</translation>
     </message>
@@ -849,8 +857,26 @@ See man tessaly for more.
         <translation>This run has not finished yet. Undo it once it has finished</translation>
     </message>
     <message>
-        <source>直前の実行を元に戻しますか？</source>
-        <translation>Undo the last run?</translation>
+        <source>%1 の実行を元に戻しますか？
+%2 → %3</source>
+        <translation>Undo the run of %1?
+%2 → %3</translation>
+    </message>
+    <message>
+        <source>作成したフォルダ %1 は残します（%2）</source>
+        <translation>The folder %1 that the run made stays (%2)</translation>
+    </message>
+    <message>
+        <source>実行後に使われているため</source>
+        <translation>it has been used since the run</translation>
+    </message>
+    <message>
+        <source>実行が作成したフォルダではなくなっているため</source>
+        <translation>it is no longer the folder the run made</translation>
+    </message>
+    <message>
+        <source>記録にも先フォルダにも作成したフォルダを確かめる情報がないため</source>
+        <translation>neither the journal nor the file system tells which folder the run made</translation>
     </message>
     <message>
         <source>%1個のファイルを元の場所に戻します</source>

@@ -1,6 +1,7 @@
 #include "control_fit.h"
 
 #include <algorithm>
+#include <span>
 
 namespace tessaly {
 namespace {
@@ -145,8 +146,11 @@ private:
         const Side first = m_items[i].growLeftFirst ? Side::Left : Side::Right;
         const Side sides[] = {first, Opposite(first)};
         // A side is used up, edit field included, before the other is touched,
-        // so that controls aligned on one edge stay aligned where they can.
-        for (const Side side : sides) {
+        // so that controls aligned on one edge stay aligned where they can. A
+        // control of a column (radio buttons one above the other) never
+        // leaves its left edge: its group box, or the dialog, grows instead.
+        const std::span<const Side> used(sides, first == Side::Right && InColumn(i) ? 1 : 2);
+        for (const Side side : used) {
             extra -= Take(i, side, extra);
             if (extra > 0) {
                 ShrinkEditBeside(i, side, extra);
@@ -154,7 +158,7 @@ private:
             }
         }
         const int frame = m_items[i].frame;
-        for (const Side side : sides) {
+        for (const Side side : used) {
             if (extra > 0 && frame >= 0) {
                 GrowFrame(frame, side, extra);
                 extra -= Take(i, side, extra);
@@ -170,6 +174,18 @@ private:
         if (extra > 0) {
             Move(m_boxes[i], Side::Right, extra);
         }
+    }
+
+    // Whether another text control of item i's group box starts at its left edge.
+    [[nodiscard]] bool InColumn(int i) const {
+        for (int j = 0; j < Count(); ++j) {
+            if (j != i && m_items[j].role == FitRole::Text &&
+                m_items[j].frame == m_items[i].frame &&
+                m_items[j].rect.left() == m_items[i].rect.left()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Grows item i on `side` by at most `wanted` into free room; returns the growth.

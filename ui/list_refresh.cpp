@@ -87,10 +87,12 @@ void CMainDlg::RefreshList() {
     PreparedRun prepared;
     {
         const WaitCursor wait;
+        // The controls are read here, on the window's thread; the worker gets their values.
+        const RunOptions options = ReadRunOptions();
         // A large tree takes a while: the window keeps repainting meanwhile.
         RunInBackground(
             [&](ProgressSink&, const std::atomic<bool>&) {
-                prepared = PrepareRun(m_catalog, ReadRunOptions(), Purpose::List);
+                prepared = PrepareRun(m_catalog, options, Purpose::List);
             },
             false);
         if (prepared.scanned) {

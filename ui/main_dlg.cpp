@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QProgressBar>
 #include <QScreen>
+#include <QThread>
 
 #include "app_icon.h"
 #include "dialog_builder.h"
@@ -174,6 +175,11 @@ MessageSink& CMainDlg::Messages() {
 }
 
 QWidget* CMainDlg::Item(int id) const {
+    // Qt allows widgets on the window's own thread only: work on the worker
+    // thread is handed the values it needs.
+    if (QThread::currentThread() != thread()) {
+        qFatal("control %d touched outside the window's thread", id);
+    }
     return m_items.value(id, nullptr);
 }
 

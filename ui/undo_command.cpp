@@ -30,7 +30,7 @@ void CMainDlg::OnUndo() {
         UpdateUndoButton();
         return;
     }
-    if (!Messages().Ask(UndoQuestion(plan))) {
+    if (!Messages().Ask(UndoQuestion(plan, &Messages()))) {
         return;
     }
     {
@@ -43,7 +43,7 @@ void CMainDlg::OnUndo() {
             true);
         Messages().Show(report.failures.empty() && !report.stopped ? MessageIcon::Information
                                                                    : MessageIcon::Warning,
-                        DescribeUndo(report, &Messages()));
+                        DescribeUndo(report, &Messages(), &plan));
         m_progress->setValue(0);
     }
     UpdateUndoButton();
