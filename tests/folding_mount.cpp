@@ -1,0 +1,140 @@
+#include "folding_mount.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "temp_folder.h"
+#include "unique_fd.h"
+
+namespace tessaly::test {
+namespace {
+
+constexpr auto kMountWait = std::chrono::seconds(10);
+constexpr auto kPoll = std::chrono::milliseconds(10);
+
+// Waits for a child to end, at most until deadline; true once it has ended.
+bool Reap(pid_t pid, std::chrono::steady_clock::time_point deadline) {
+    while (true) {
+        const pid_t done = waitpid(pid, nullptr, WNOHANG);
+        if (done == pid || (done < 0 && errno != EINTR)) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
+}  // namespace
+
+FoldingMount::FoldingMount(std::string backing, std::string mountPoint, const std::string& log,
+                           off_t flipByte)
+    : m_backing(std::move(backing)), m_mountPoint(std::move(mountPoint)) {
+    if (access("/dev/fuse", R_OK | W_OK) != 0) {
+        problem = std::string("/dev/fuse: ") + std::strerror(errno);
+        unavailable = true;
+        return;
+    }
+    struct stat before {};
+    if (stat(m_mountPoint.c_str(), &before) != 0) {
+        problem = m_mountPoint + ": " + std::strerror(errno);
+        return;
+    }
+    Start(log, flipByte);
+    const auto deadline = std::chrono::steady_clock::now() + kMountWait;
+    while (m_pid > 0) {
+        struct stat now {};
+        if (stat(m_mountPoint.c_str(), &now) == 0 && now.st_dev != before.st_dev) {
+            m_mounted = true;
+            return;
+        }
+        if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+            m_pid = -1;
+            problem = "the file system ended before it was mounted: " + test::ReadFile(log);
+            unavailable = problem.find("Operation not permitted") != std::string::npos ||
+                          problem.find("Permission denied") != std::string::npos ||
+                          problem.find("device not found") != std::string::npos;
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            problem = "not mounted after 10 seconds: " + test::ReadFile(log);
+            return;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
+FoldingMount::~FoldingMount() {
+    if (m_mounted && !Unmount()) {
+        ADD_FAILURE() << "cannot unmount " << m_mountPoint;
+    }
+    if (m_pid > 0 && !m_mounted) {
+        kill(m_pid, SIGTERM);  // it unmounts itself if it got that far
+    }
+    if (m_pid > 0 && !Reap(m_pid, std::chrono::steady_clock::now() + kMountWait)) {
+        kill(m_pid, SIGKILL);
+        Reap(m_pid, std::chrono::steady_clock::now() + kMountWait);
+        ADD_FAILURE() << "the file system did not end after its unmount";
+    }
+}
+
+void FoldingMount::Start(const std::string& log, off_t flipByte) {
+    const UniqueFd output(open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    const pid_t parent = getpid();
+    m_pid = fork();
+    if (m_pid == 0) {
+        // Ends with the test process, which unmounts it then.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) {
+            _exit(1);
+        }
+        dup2(output.Get(), STDOUT_FILENO);
+        dup2(output.Get(), STDERR_FILENO);
+        const std::string flip = std::to_string(flipByte);
+        if (flipByte >= 0) {
+            execl(TESSALY_CASEFOLD_FS, TESSALY_CASEFOLD_FS, "--flip-byte", flip.c_str(),
+                  m_backing.c_str(), m_mountPoint.c_str(), "-f", "-s", "-o",
+                  "fsname=tessaly-casefold", static_cast<char*>(nullptr));
+        } else {
+            execl(TESSALY_CASEFOLD_FS, TESSALY_CASEFOLD_FS, m_backing.c_str(), m_mountPoint.c_str(),
+                  "-f", "-s", "-o", "fsname=tessaly-casefold", static_cast<char*>(nullptr));
+        }
+        _exit(127);
+    }
+    if (m_pid < 0) {
+        problem = std::string("fork: ") + std::strerror(errno);
+    }
+}
+
+// As root the mount is undone directly, otherwise through fusermount3.
+bool FoldingMount::Unmount() {
+    if (geteuid() == 0) {
+        return umount2(m_mountPoint.c_str(), 0) == 0 ||
+               umount2(m_mountPoint.c_str(), MNT_DETACH) == 0;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execlp("fusermount3", "fusermount3", "-u", "-z", m_mountPoint.c_str(),
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+}  // namespace tessaly::test
