@@ -61,6 +61,7 @@ constexpr ControlTemplate kMainControls[] = {
     {IDC_REFRESH, "IDC_REFRESH", PushButton, QT_TRANSLATE_NOOP("Dialog", "リスト更新"), 5, 153, 40, 14, kTabStop},
     {IDC_DELETE_SELECTED, "IDC_DELETE_SELECTED", PushButton, QT_TRANSLATE_NOOP("Dialog", "選択ファイル削除"), 83, 153, 58, 14, kStaticEdge},
     {IDC_DELETE_TARGETS, "IDC_DELETE_TARGETS", PushButton, QT_TRANSLATE_NOOP("Dialog", "対象ファイル削除"), 141, 153, 58, 14, kStaticEdge},
+    {IDC_VERIFY, "IDC_VERIFY", CheckBox, QT_TRANSLATE_NOOP("Dialog", "コピーを検証する"), 209, 153, 80, 8, kTabStop},
     {IDC_STATUS, "IDC_STATUS", Label, QT_TRANSLATE_NOOP("Dialog", "未検索"), 12, 168, 187, 9, kGroup | kAlignLeft | kCenterVertically},
     {IDC_FILE_LIST, "IDC_FILE_LIST", ListView, "", 5, 178, 195, 161, kListStyle},
     {IDC_FILE_NAME, "IDC_FILE_NAME", Label, QT_TRANSLATE_NOOP("Dialog", "ファイル名"), 209, 170, 123, 8, kGroup | kAlignLeft},

@@ -55,3 +55,4 @@ inline constexpr int IDC_GROUP_SHOTS = 1055;
 inline constexpr int IDC_SKIP_IMPORTED = 1056;
 inline constexpr int IDC_SORT_NATURAL = 1057;
 inline constexpr int IDC_SORT_TAKEN = 1058;
+inline constexpr int IDC_VERIFY = 1059;

@@ -231,6 +231,7 @@ TEST_F(DialogLayout, EveryControlHasAnAccessibleName) {
         {IDC_NEXT_NUMBER, "開始番号を先フォルダの続きにする"},
         {IDC_GROUP_SHOTS, "同じ名前の組を同じ番号にする"},
         {IDC_SKIP_IMPORTED, "取り込み済みを除く"},
+        {IDC_VERIFY, "コピーを検証する"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AccessibleName(dialog->Item(c.id)), QString::fromUtf8(c.name)) << c.id;

@@ -259,6 +259,8 @@ run のオプション:
   --group                    名前が最初の . まで同じファイル（IMG_0001.CR2 と
                              IMG_0001.JPG など）を同じ番号にします
   --skip-imported            先フォルダに同じ内容のファイルがあるファイルを除きます
+  --verify                   コピーをディスクから読み返して元ファイルと比べます（別の
+                             ファイルシステムへの移動では指定がなくても比べます）
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
@@ -311,6 +313,8 @@ Options of run:
   --group                    gives files whose names are equal up to their first .
                              (IMG_0001.CR2 and IMG_0001.JPG) one number
   --skip-imported            leaves out files whose content a file in DEST has
+  --verify                   reads every copy back from the disk and compares it with
+                             its source (a move to another file system always does)
   --ext-case keep|lower|upper
                              extension: as it is, lower case, upper case (default: lower)
   --new-folder NAME          makes the new folder NAME in DEST and puts the files there
@@ -589,6 +593,10 @@ See man tessaly for more.
         <source>開始番号を先フォルダの続きにする</source>
         <translation>Continue the numbering of the destination</translation>
     </message>
+    <message>
+        <source>コピーを検証する</source>
+        <translation>Verify copies</translation>
+    </message>
 </context>
 <context>
     <name>ImportRun</name>
@@ -861,6 +869,22 @@ See man tessaly for more.
     <message>
         <source>ごみ箱を使えないため、置き換えたファイルを次の名前で残しました:</source>
         <translation>There is no usable trash; the replaced files were kept under these names:</translation>
+    </message>
+    <message>
+        <source>コピーを読み返した内容が元ファイルと違うため元ファイルを残します</source>
+        <translation>The copy read back differs from the original file, so the original file is kept</translation>
+    </message>
+    <message>
+        <source>コピーを読み返した内容が元ファイルと違うためコピーを削除しました</source>
+        <translation>The copy read back differs from the original file, so the copy was removed</translation>
+    </message>
+    <message>
+        <source>%1。コピーを削除できません: %2</source>
+        <translation>%1. The copy cannot be removed: %2</translation>
+    </message>
+    <message>
+        <source>%1個のコピーを読み返して元ファイルと同じことを確かめました。</source>
+        <translation>%1 copy(ies) read back and found to match the original files.</translation>
     </message>
 </context>
 </TS>
