@@ -150,7 +150,7 @@ private:
     [[nodiscard]] bool StillAsPlanned(std::int32_t i) const;
 
     void FailCopy(std::int32_t i, int error) {
-        Fail(i, error == EINVAL ? Reason(kNotRegular) : ErrorText(error));
+        Fail(i, error == EINVAL ? Reason(kNotRegular) : NotProven(error, false));
     }
 
     const FileCatalog& m_catalog;
@@ -383,8 +383,6 @@ void Run::CopyDirect(std::int32_t i) {
         m_verify ? &check : nullptr);
     if (error == EEXIST) {
         Fail(i, Reason(kAppearedSince));
-    } else if (error == kCopyDiffers) {
-        Fail(i, NotProven(error, false));
     } else if (error != 0) {
         FailCopy(i, error);
     } else if (m_verify && !replaces) {

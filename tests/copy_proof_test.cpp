@@ -183,6 +183,44 @@ TEST_F(FaultyDestination, ARunReportsTheDamagedCopyAndKeepsItsSource) {
     }
 }
 
+// A verified renumbering in place on the faulty disk: the copies that wait
+// under held names are proven before they are named, so none that differs
+// ever takes a name, and every source stays as it was.
+TEST_F(FaultyDestination, AVerifiedRenumberingInPlaceKeepsEverySource) {
+    m_dir.MakeFile("backing/p1.jpg", Photo());
+    m_dir.MakeFile("backing/p2.jpg", Photo());
+    RunOptions options = Options(m_dir.At("d"), m_dir.At("d"), false, true);
+    options.renameEnabled = true;
+    options.prefix = "p";
+    options.digits = 1;
+    options.start = 2;
+    RunPlan plan;
+    const BatchReport report = test::RunConfirmed(options, &plan);
+    EXPECT_EQ(report.transfer.done, 0);
+    EXPECT_EQ(report.transfer.failures.size(), 2u);
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"p1.jpg=photo", "p2.jpg=photo"}));
+    EXPECT_EQ(RecoverInterruptedRuns(), "");
+}
+
+// Makes the files as sources: in the folder "s" of dir, or with across in
+// a folder of their own on another file system (kept in across). Their
+// folder, or nothing when this machine has no other file system.
+std::optional<std::string> MakeSources(const TempFolder& dir, bool across,
+                                       std::unique_ptr<TempFolder>& elsewhere,
+                                       const std::vector<test::FileSpec>& files) {
+    if (across) {
+        elsewhere = test::FolderAcross(dir.Path());
+        if (elsewhere == nullptr) {
+            return std::nullopt;
+        }
+    }
+    const TempFolder& folder = across ? *elsewhere : dir;
+    for (const test::FileSpec& file : files) {
+        folder.MakeFile((across ? "" : "s/") + file.name, file.bytes);
+    }
+    return across ? elsewhere->Path() : dir.At("s");
+}
+
 // Changes the copy of the first file in place (its size and modification
 // time kept) while the run goes on to the second: the copy differs from its
 // source by the time it is read back.
@@ -229,16 +267,14 @@ TEST(CopyProof, ACopyChangedBeforeItIsReadBackFails) {
         SCOPED_TRACE(c.name);
         const test::StateHome state;
         TempFolder dir;
-        const std::unique_ptr<TempFolder> across = test::FolderAcross(dir.Path());
-        if (c.move && across == nullptr) {
+        std::unique_ptr<TempFolder> across;
+        const std::optional<std::string> made =
+            MakeSources(dir, c.move, across, {{"a.jpg", "photo one"}, {"b.jpg", "photo two"}});
+        if (!made) {
             GTEST_SKIP() << "no second file system at /dev/shm";
         }
-        const std::string source = c.move ? across->Path() : dir.At("s");
-        const std::string in = c.move ? "" : "s/";
-        const TempFolder& sourceDir = c.move ? *across : dir;
+        const std::string& source = *made;
         dir.MakeFolder("d");
-        sourceDir.MakeFile(in + "a.jpg", "photo one");
-        sourceDir.MakeFile(in + "b.jpg", "photo two");
 
         FileCatalog catalog;
         PreparedRun prepared =
@@ -281,16 +317,13 @@ TEST(CopyProof, TheReportCountsTheCopiesProven) {
         SCOPED_TRACE(c.name);
         const test::StateHome state;
         TempFolder dir;
-        const std::unique_ptr<TempFolder> across = test::FolderAcross(dir.Path());
-        if (c.across && across == nullptr) {
+        std::unique_ptr<TempFolder> across;
+        const std::optional<std::string> made = MakeSources(
+            dir, c.across, across, {{"p1.jpg", "one"}, {"p2.jpg", "two"}, {"p3.jpg", "three"}});
+        if (!made) {
             GTEST_SKIP() << "no second file system at /dev/shm";
         }
-        const std::string source = c.across ? across->Path() : dir.At("s");
-        const std::string in = c.across ? "" : "s/";
-        const TempFolder& sourceDir = c.across ? *across : dir;
-        sourceDir.MakeFile(in + "p1.jpg", "one");
-        sourceDir.MakeFile(in + "p2.jpg", "two");
-        sourceDir.MakeFile(in + "p3.jpg", "three");
+        const std::string& source = *made;
         const std::string dest = c.inPlace ? source : dir.At("d");
         std::filesystem::create_directories(dest);
         RunOptions options = Options(source, dest, c.move, c.verify);

@@ -407,12 +407,9 @@ TEST_F(Execute, VerifiedCopiesAreCountedInTheClosingMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder root;
-        root.MakeFile("src/a.jpg", "A");
-        root.MakeFile("src/b.jpg", "B");
-        root.MakeFolder("dst");
-        SetText(IDC_DST_FOLDER, "");
-        ChooseFolders(root.At("src"), root.At("dst"));
+        std::filesystem::remove_all(Dst());
+        folder.MakeFolder("dst");
+        ChooseFolders(Src(), Dst());
         SetCheck(IDC_DELETE_SRC, false);
         if (Button(*dialog, IDC_VERIFY)->isChecked() != c.verify) {
             Click(*dialog, IDC_VERIFY);
@@ -420,7 +417,7 @@ TEST_F(Execute, VerifiedCopiesAreCountedInTheClosingMessage) {
         Run({true, true});
         ASSERT_EQ(sink.shown.size(), 1u);
         EXPECT_EQ(sink.shown[0].text, c.told);
-        EXPECT_EQ(ReadFile(root.At("dst/a.jpg")), "A");
+        EXPECT_EQ(ReadFile(folder.At("dst/a.jpg")), "A");
     }
 }
 
