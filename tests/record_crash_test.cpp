@@ -46,6 +46,7 @@ struct Case {
     const char* prefix;
     std::int32_t start;
     SortMode sort;
+    bool verify = false;  // every copy read back from the disk
 };
 
 const Case kCases[] = {
@@ -94,6 +95,17 @@ const Case kCases[] = {
      "IMG",
      1,
      SortMode::SortByName},
+    {"CopyVerified",
+     "a copy read back from the disk",
+     {{"f1.jpg", "one"}, {"f2.jpg", "two"}, {"f3.jpg", "three"}},
+     {{"IMG1.jpg", "old one"}},
+     false,
+     false,
+     false,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     true},
     {"CopyReplacing",
      "a copy that replaces files",
      {{"f1.jpg", "one"}, {"f2.jpg", "two"}, {"f3.jpg", "three"}},
@@ -196,6 +208,7 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         options.start = c.start;
         options.sortMode = c.sort;
         options.mode = c.move ? RunMode::Move : RunMode::Copy;
+        options.verify = c.verify;
         const test::TracedEnd end = test::RunKilledAtRecord(options, record, point, state.Path());
         ASSERT_NE(end, test::TracedEnd::Failed);
         finished = end == test::TracedEnd::Finished;
