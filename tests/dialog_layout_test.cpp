@@ -156,7 +156,7 @@ TEST_P(DialogInLanguage, ControlsDoNotCoverEachOther) {
             controls.push_back(child);
         }
     }
-    ASSERT_EQ(controls.size(), 51u);
+    ASSERT_EQ(controls.size(), 52u);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             EXPECT_FALSE(InDialog(*dialog, controls[i]).intersects(InDialog(*dialog, controls[j])))

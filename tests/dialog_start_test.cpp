@@ -106,7 +106,7 @@ TEST_F(StartState, FocusStartsOnTheSourceButtonAndTabFollowsTheTemplate) {
         IDC_BROWSE_DST, IDC_NEW_FOLDER,  IDC_NEW_FOLDER_NAME, IDC_DELETE_SRC,    IDC_SUBFOLDERS,
         IDC_NO_RENAME,  IDC_WRITE_LIST,  IDC_OTHER_EXT,       IDC_WILDCARD_TEXT, IDC_PREFIX,
         IDC_START_NO,   IDC_NEXT_NUMBER, IDC_DIGITS,          IDC_GROUP_SHOTS,   IDC_SKIP_IMPORTED,
-        IDC_REFRESH,    IDC_VERIFY,      IDC_FILE_LIST,       IDC_EXECUTE,       IDC_EXIT,
+        IDC_VERIFY,     IDC_REFRESH,     IDC_FILE_LIST,       IDC_EXECUTE,       IDC_EXIT,
         IDC_BROWSE_SRC};
     for (const int id : expected) {
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
