@@ -206,6 +206,61 @@ compare_copy() {
     printf '%s %s\n' "$name" "$(ratio "$(median "${ours[@]}")" "$(median "${tools[@]}")")"
 }
 
+# our_verified copy-verify|move-verify SRC DST COUNT: the time of our run
+# with every copy read back from the disk; stops the script unless every one
+# of the COUNT copies was proven.
+our_verified() {
+    local out
+    out=$("$BENCH_TRANSFER" "$1" "$2" "$3") || {
+        log "error: our $1 from $2 to $3 failed: $out"
+        exit 1
+    }
+    if [[ "$(field proven "$out")" != "$4" ]]; then
+        log "error: our $1 proved $(field proven "$out") copies of $4"
+        exit 1
+    fi
+    field run_ms "$out"
+}
+
+# The same proof with shell tools: cp, then the copies' file system synced
+# and their cached pages dropped (by the benchmark's helper: no shell tool
+# drops the pages of a file, and /proc/sys/vm/drop_caches needs root), then
+# cmp of each pair, so that every copy is read from the disk.
+cp_cmp() {
+    local src=$1 dst=$2 file
+    cp_copy "$src" "$dst"
+    "$BENCH_TRANSFER" drop "$dst"
+    for file in "$src"/*; do
+        cmp -s -- "$file" "$dst/${file##*/}"
+    done
+}
+
+# compare_copy_verify NAME COUNT BYTES: a verified copy of COUNT files of
+# BYTES bytes into a fresh folder each run, ours against cp and cmp, each
+# timed copy after the removal of a copy of the same size (see compare_copy).
+compare_copy_verify() {
+    local name=$1 count=$2 bytes=$3
+    local src=$WORK/verify-src ours=() tools=() i
+    "$BENCH_TRANSFER" make "$src" "$count" "$bytes"
+    mkdir "$WORK/verify-cp"
+    cp_copy "$src" "$WORK/verify-cp"
+    rm -rf "$WORK/verify-cp"
+    for ((i = 0; i < REPEATS; ++i)); do
+        mkdir "$WORK/verify-ours"
+        settle
+        ours+=("$(our_verified copy-verify "$src" "$WORK/verify-ours" "$count")")
+        rm -rf "$WORK/verify-ours"
+        mkdir "$WORK/verify-cp"
+        settle
+        tools+=("$(time_ms cp_cmp "$src" "$WORK/verify-cp")")
+        rm -rf "$WORK/verify-cp"
+    done
+    rm -rf "$src"
+    log "$name ours (ms): ${ours[*]}"
+    log "$name cp and cmp (ms): ${tools[*]}"
+    printf '%s %s\n' "$name" "$(ratio "$(median "${ours[@]}")" "$(median "${tools[@]}")")"
+}
+
 # 100,000 empty files moved within one file system. Each run moves the files
 # on from where the run before left them, into a fresh folder.
 compare_move() {
@@ -297,7 +352,9 @@ compare_journal() {
 }
 
 # One move of 10,000 files of 4 KB from a tmpfs into the work folder: each
-# source goes only once its copy is on disk. No yardstick: a plain figure.
+# source goes only once its copy is on disk and read back from it. No
+# yardstick: a plain figure; and beside it the same move with verification
+# asked for, which proves the same copies the same way.
 measure_move_across() {
     local shm
     if [[ ! -d /dev/shm ]] || [[ "$(stat -c %d /dev/shm)" == "$(stat -c %d "$WORK")" ]]; then
@@ -308,7 +365,13 @@ measure_move_across() {
     "$BENCH_TRANSFER" make "$shm/src" 10000 4096
     mkdir "$WORK/across"
     settle
-    printf 'move_across_10000x4kb_ms %s\n' "$(our_transfer move "$shm/src" "$WORK/across")"
+    printf 'move_across_10000x4kb_ms %s\n' "$(our_verified move "$shm/src" "$WORK/across" 10000)"
+    rm -rf "$shm/src" "$WORK/across"
+    "$BENCH_TRANSFER" make "$shm/src" 10000 4096
+    mkdir "$WORK/across"
+    settle
+    printf 'move_across_verify_10000x4kb_ms %s\n' \
+        "$(our_verified move-verify "$shm/src" "$WORK/across" 10000)"
     rm -rf "$shm" "$WORK/across"
 }
 
@@ -332,6 +395,7 @@ compare_scan_sort_plan "$WORK/photos"
 compare_copy copy_1000x1mb_ratio 1000 1048576
 compare_copy copy_10000x4kb_ratio 10000 4096
 compare_copy copy_1000x1mb_replace_ratio 1000 1048576 over
+compare_copy_verify copy_verify_1000x1mb_ratio 1000 1048576
 compare_move
 compare_journal
 compare_undo

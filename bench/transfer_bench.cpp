@@ -4,6 +4,9 @@
 //
 //   tessaly_bench_transfer copy SRC DST    prints "run_ms X" and "failed N"
 //   tessaly_bench_transfer move SRC DST
+//   tessaly_bench_transfer copy-verify SRC DST   every copy read back and compared
+//   tessaly_bench_transfer move-verify SRC DST
+//   tessaly_bench_transfer drop FOLDER     drops the cached pages of its files
 //   tessaly_bench_transfer bare-move SRC DST   the same move without a journal
 //   tessaly_bench_transfer undo            undoes the newest run
 //   tessaly_bench_transfer journal COUNT   writes COUNT records of files done
@@ -11,6 +14,7 @@
 //
 // The journals go where the program keeps them: set XDG_STATE_HOME.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,7 +45,9 @@ public:
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: tessaly_bench_transfer copy|move|bare-move SRC DST\n"
+                 "usage: tessaly_bench_transfer copy|move|bare-move|copy-verify|move-verify SRC "
+                 "DST\n"
+                 "       tessaly_bench_transfer drop FOLDER\n"
                  "       tessaly_bench_transfer undo\n"
                  "       tessaly_bench_transfer journal COUNT\n"
                  "       tessaly_bench_transfer make FOLDER COUNT BYTES\n");
@@ -70,8 +76,31 @@ int MakeFolder(const char* folder, long count, long bytes) {
     return 0;
 }
 
+// Drops the cached pages of every file in folder, once they are on disk:
+// what a later read of them finds comes from the disk.
+int DropPages(const char* folder) {
+    const int dir = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* stream = dir < 0 ? nullptr : fdopendir(dir);
+    if (stream == nullptr) {
+        std::fprintf(stderr, "cannot open %s: %s\n", folder, std::strerror(errno));
+        return 1;
+    }
+    int failed = syncfs(dir) == 0 ? 0 : 1;
+    while (const dirent* item = readdir(stream)) {
+        const int fd = openat(dir, item->d_name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            continue;  // "." and ".." among them
+        }
+        failed |= posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0 ? 0 : 1;
+        close(fd);
+    }
+    closedir(stream);
+    return failed;
+}
+
 // journaled false: the transfer alone, as a run without its journal would be.
-int TimeRun(bool move, const char* source, const char* dest, bool journaled = true) {
+int TimeRun(bool move, const char* source, const char* dest, bool journaled = true,
+            bool verify = false) {
     tessaly::FileCatalog catalog;
     NoProgress progress;
     tessaly::RunOptions options;
@@ -82,6 +111,7 @@ int TimeRun(bool move, const char* source, const char* dest, bool journaled = tr
     options.prefix = "IMG";
     options.digits = 6;
     options.mode = move ? tessaly::RunMode::Move : tessaly::RunMode::Copy;
+    options.verify = verify;
     const auto start = std::chrono::steady_clock::now();
     tessaly::PreparedRun prepared = tessaly::PrepareRun(catalog, options, tessaly::Purpose::Run);
     if (!prepared.refusal.empty()) {
@@ -102,6 +132,7 @@ int TimeRun(bool move, const char* source, const char* dest, bool journaled = tr
     std::printf("run_ms %.3f\n", std::chrono::duration<double, std::milli>(stop - start).count());
     std::printf("entries %d\n", static_cast<int>(report.transfer.count));
     std::printf("failed %zu\n", report.transfer.failures.size());
+    std::printf("proven %d\n", static_cast<int>(report.transfer.proven));
     return report.transfer.failures.empty() ? 0 : 1;
 }
 
@@ -164,6 +195,13 @@ int main(int argc, char** argv) {
     }
     if (argc == 3 && std::strcmp(argv[1], "journal") == 0) {
         return TimeJournal(std::atol(argv[2]));
+    }
+    if (argc == 3 && std::strcmp(argv[1], "drop") == 0) {
+        return DropPages(argv[2]);
+    }
+    if (argc == 4 &&
+        (std::strcmp(argv[1], "copy-verify") == 0 || std::strcmp(argv[1], "move-verify") == 0)) {
+        return TimeRun(std::strcmp(argv[1], "move-verify") == 0, argv[2], argv[3], true, true);
     }
     if (argc == 4 && std::strcmp(argv[1], "bare-move") == 0) {
         return TimeRun(true, argv[2], argv[3], false);

@@ -187,6 +187,7 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
                        Flag("json"),
                        Flag("group"),
                        Flag("skip-imported")});
+    parser.addOption(Flag("verify"));
     if (!Read(parser, arguments, parsed)) {
         return parsed;
     }
@@ -276,6 +277,7 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     options.writeList = parser.isSet(QStringLiteral("list-file"));
     options.groupShots = parser.isSet(QStringLiteral("group"));
     options.skipImported = parser.isSet(QStringLiteral("skip-imported"));
+    options.verify = parser.isSet(QStringLiteral("verify"));
     request.apply = parser.isSet(QStringLiteral("apply"));
     request.force = parser.isSet(QStringLiteral("force"));
     request.json = parser.isSet(QStringLiteral("json"));

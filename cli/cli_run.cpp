@@ -136,6 +136,7 @@ void WriteResults(const FileCatalog& catalog, const PreparedRun& prepared,
                      .Number("failed", failed)
                      .Number("skipped", skipped)
                      .Number("not_done", count - done - failed - skipped)
+                     .Number("proven", transfer.proven)
                      .Flag("stopped", transfer.stopped)
                      .Text("list_file",
                            report.listWritten ? JoinPath(report.destFolder, kListFileName) : "")

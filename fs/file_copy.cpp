@@ -9,8 +9,10 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "no_replace_rename.h"
+#include "read_back.h"
 #include "unique_fd.h"
 
 namespace tessaly {
@@ -20,8 +22,9 @@ constexpr std::size_t kCopyBufferSize = 1 << 20;
 // Files larger than this report how far their copy has come, a step at a time.
 constexpr off_t kPartStep = 2 << 20;
 
-// The last resort of the copy: plain reads and writes through one buffer.
-int CopyByReadWrite(int in, int out, off_t size, CopyProgress* progress) {
+// The last resort of the copy, and the way of a checked one: plain reads and
+// writes through one buffer, the bytes read digested when digest is given.
+int CopyByReadWrite(int in, int out, off_t size, CopyProgress* progress, DigestWriter* digest) {
     off_t copied = 0;
     off_t reported = 0;
     static const std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
@@ -35,6 +38,9 @@ int CopyByReadWrite(int in, int out, off_t size, CopyProgress* progress) {
                 continue;
             }
             return errno;
+        }
+        if (digest != nullptr) {
+            digest->Add(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
         }
         for (ssize_t written = 0; written < got;) {
             const ssize_t put =
@@ -57,13 +63,17 @@ int CopyByReadWrite(int in, int out, off_t size, CopyProgress* progress) {
 
 // The bytes of in (size bytes long when it was opened) into the empty file
 // out, by the fastest way the file systems offer: a shared clone, a copy
-// inside the kernel, or reads and writes.
-int CopyBytes(int in, int out, off_t size, CopyProgress* progress) {
-    if (ioctl(out, FICLONE, in) == 0) {
-        return 0;
-    }
+// inside the kernel, or reads and writes. A copy whose bytes are digested
+// reads and writes them itself.
+int CopyBytes(int in, int out, off_t size, CopyProgress* progress, DigestWriter* digest) {
     if (size <= kPartStep) {
         progress = nullptr;
+    }
+    if (digest != nullptr) {
+        return CopyByReadWrite(in, out, size, progress, digest);
+    }
+    if (ioctl(out, FICLONE, in) == 0) {
+        return 0;
     }
     const std::size_t chunk = progress != nullptr ? static_cast<std::size_t>(kPartStep) : SSIZE_MAX;
     off_t copied = 0;
@@ -90,7 +100,7 @@ int CopyBytes(int in, int out, off_t size, CopyProgress* progress) {
         if (copied > 0 || !unsupported) {
             return errno;
         }
-        return CopyByReadWrite(in, out, size, progress);
+        return CopyByReadWrite(in, out, size, progress, nullptr);
     }
 }
 
@@ -104,10 +114,26 @@ int OpenSource(const std::string& source, UniqueFd& in, struct stat& sourceStat)
     return S_ISREG(sourceStat.st_mode) ? 0 : EINVAL;
 }
 
-// The source's bytes, permission bits and times into the new file out.
-int FillCopy(int in, int out, const struct stat& sourceStat, CopyProgress* progress) {
-    if (const int error = CopyBytes(in, out, sourceStat.st_size, progress); error != 0) {
+// The source's bytes, permission bits and times into the new file out; with
+// check, the source's digest into it, and the copy proven when it asks so.
+int FillCopy(int in, int out, const struct stat& sourceStat, CopyProgress* progress,
+             CopyCheck* check) {
+    DigestWriter digest;
+    if (const int error =
+            CopyBytes(in, out, sourceStat.st_size, progress, check != nullptr ? &digest : nullptr);
+        error != 0) {
         return error;
+    }
+    if (check != nullptr) {
+        check->digest = digest.Finish();
+        if (check->readBack) {
+            if (fdatasync(out) != 0) {
+                return errno;
+            }
+            if (const int error = ReadBack(out, check->digest); error != 0) {
+                return error;
+            }
+        }
     }
     if (fchmod(out, sourceStat.st_mode & 0777) != 0) {
         return errno;
@@ -160,7 +186,7 @@ std::string NewTemporaryName(const char* suffix) {
 int CreateTemporaryFile(int dir, std::string& name, mode_t mode) {
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         name = NewTemporaryName();
-        const int fd = openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int fd = openat(dir, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             return fd;
         }
@@ -173,7 +199,7 @@ int CreateTemporaryFile(int dir, std::string& name, mode_t mode) {
 }
 
 int CopyToTemporary(const std::string& source, int destDir, std::string& tempName,
-                    struct stat& sourceStat, CopyProgress* progress) {
+                    struct stat& sourceStat, CopyProgress* progress, CopyCheck* check) {
     UniqueFd in;
     if (const int error = OpenSource(source, in, sourceStat); error != 0) {
         return error;
@@ -182,7 +208,7 @@ int CopyToTemporary(const std::string& source, int destDir, std::string& tempNam
     if (!out.Valid()) {
         return errno;
     }
-    int error = FillCopy(in.Get(), out.Get(), sourceStat, progress);
+    int error = FillCopy(in.Get(), out.Get(), sourceStat, progress, check);
     if (const int closeError = out.Close(); error == 0) {
         error = closeError;
     }
@@ -194,20 +220,23 @@ int CopyToTemporary(const std::string& source, int destDir, std::string& tempNam
 }
 
 int CopyIntoPlace(const std::string& source, int destDir, const std::string& destName, bool replace,
-                  struct stat& sourceStat, CopyProgress* progress,
-                  const BeforeNaming& beforeNaming) {
+                  struct stat& sourceStat, CopyProgress* progress, const BeforeNaming& beforeNaming,
+                  CopyCheck* check) {
     UniqueFd in;
     if (const int error = OpenSource(source, in, sourceStat); error != 0) {
         return error;
     }
-    UniqueFd out(openat(destDir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    // A copy proven before it is named is read back through this descriptor.
+    const int access = check != nullptr && check->readBack ? O_RDWR : O_WRONLY;
+    UniqueFd out(openat(destDir, ".", O_TMPFILE | access | O_CLOEXEC, 0600));
     if (!out.Valid() && !LacksUnnamedFiles(errno)) {
         return errno;
     }
     if (out.Valid()) {
         // An unnamed file vanishes by itself if anything goes wrong before it
         // is named, even when the program does not live to clean up.
-        if (const int error = FillCopy(in.Get(), out.Get(), sourceStat, progress); error != 0) {
+        if (const int error = FillCopy(in.Get(), out.Get(), sourceStat, progress, check);
+            error != 0) {
             return error;
         }
         if (beforeNaming) {
@@ -231,7 +260,7 @@ int CopyIntoPlace(const std::string& source, int destDir, const std::string& des
     }
     // No unnamed files here: a named temporary file instead.
     std::string tempName;
-    if (const int error = CopyToTemporary(source, destDir, tempName, sourceStat, progress);
+    if (const int error = CopyToTemporary(source, destDir, tempName, sourceStat, progress, check);
         error != 0) {
         return error;
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "copy_progress.h"
+#include "digest_writer.h"
 
 namespace tessaly {
 
@@ -20,10 +21,21 @@ inline constexpr int kTemporaryNameAttempts = 100;
 // this process.
 std::string NewTemporaryName(const char* suffix = kTemporarySuffix);
 
-// Creates a new, empty temporary file (for writing) in the folder dir refers
+// Creates a new, empty temporary file (for writing, and reading back) in the folder dir refers
 // to and returns its descriptor, or -1 with errno set; its name goes to name.
 // The permission bits are mode less the umask.
 int CreateTemporaryFile(int dir, std::string& name, mode_t mode = 0600);
+
+// How a copy is checked against its source. Given one, the copy reads and
+// writes the bytes itself (no shared clone, no copy inside the kernel) and
+// digests the source's bytes as they pass.
+struct CopyCheck {
+    // The copy is made durable, read back from its disk (see ReadBack) and
+    // compared with the source's bytes before it takes its name; one that
+    // differs is never named, and the copy fails with kCopyDiffers.
+    bool readBack = false;
+    ContentDigest digest;  // set by the copy: the source's bytes as it read them
+};
 
 // Copies the regular file at source into a new temporary file in destDir,
 // with the source's permission bits and modification time, and returns 0
@@ -31,7 +43,8 @@ int CreateTemporaryFile(int dir, std::string& name, mode_t mode = 0600);
 // sourceStat, or the errno of the failure (EINVAL: not a regular file).
 // A failed copy leaves no temporary file behind.
 [[nodiscard]] int CopyToTemporary(const std::string& source, int destDir, std::string& tempName,
-                                  struct stat& sourceStat, CopyProgress* progress = nullptr);
+                                  struct stat& sourceStat, CopyProgress* progress = nullptr,
+                                  CopyCheck* check = nullptr);
 
 // Copies the regular file at source to destName in destDir, with the source's
 // permission bits and modification time. The copy is made in an unnamed (or
@@ -45,10 +58,11 @@ int CreateTemporaryFile(int dir, std::string& name, mode_t mode = 0600);
 // beforeNaming, when given, learns the status of the finished copy just
 // before it takes destName (for a journal to say what is about to stand
 // there); it may be told more than once when a first way of naming fails.
+// check, when given, digests the source and may prove the copy (see CopyCheck).
 using BeforeNaming = std::function<void(const struct stat& copy)>;
 [[nodiscard]] int CopyIntoPlace(const std::string& source, int destDir, const std::string& destName,
                                 bool replace, struct stat& sourceStat,
                                 CopyProgress* progress = nullptr,
-                                const BeforeNaming& beforeNaming = {});
+                                const BeforeNaming& beforeNaming = {}, CopyCheck* check = nullptr);
 
 }  // namespace tessaly

@@ -69,17 +69,26 @@ MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
         return {EEXIST};  // another file system: it cannot be the source itself
     }
     struct stat sourceStat {};
-    BeforeNaming beforeNaming;
-    if (beforeMoving) {
-        beforeNaming = [&beforeMoving](const struct stat& copy) { beforeMoving(copy, true); };
-    }
-    if (const int error =
-            CopyIntoPlace(source, destDir, destName, false, sourceStat, progress, beforeNaming);
+    MoveResult result;
+    const BeforeNaming beforeNaming = [&](const struct stat& copy) {
+        result.copy = copy;
+        if (beforeMoving) {
+            beforeMoving(copy, true);
+        }
+    };
+    // The only copy of the file must be what the source holds before the
+    // source goes: the copy digests the source's bytes as it reads them.
+    CopyCheck check;
+    check.readBack = across == AcrossFileSystems::RemoveSource;
+    if (const int error = CopyIntoPlace(source, destDir, destName, false, sourceStat, progress,
+                                        beforeNaming, &check);
         error != 0) {
         return {error};
     }
     if (across == AcrossFileSystems::LeaveSource) {
-        return {0, false, true};
+        result.copiedAcross = true;
+        result.digest = check.digest;
+        return result;
     }
     // A power cut must not take the copy after the source is gone.
     if (const int error = SyncFileSystem(destDir); error != 0) {

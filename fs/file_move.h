@@ -6,6 +6,7 @@
 #include <string>
 
 #include "copy_progress.h"
+#include "digest_writer.h"
 
 namespace tessaly {
 
@@ -16,15 +17,22 @@ struct MoveResult {
     // Across file systems with the source's removal left to the caller: the
     // copy is in place, the source is still there.
     bool copiedAcross = false;
+    // Then also: the source's bytes as the copy read them, and the copy's
+    // status, to prove the copy against (see ProveCopy) before the source goes.
+    ContentDigest digest{};
+    struct stat copy {};
 };
 
 // What MoveFile does when it has to copy across file systems.
 enum class AcrossFileSystems {
-    // The copy is made durable (the destination's file system synced), then
-    // the source is removed.
+    // The copy is read back from its disk and compared with the source
+    // before it takes its name, made durable (the destination's file system
+    // synced), then the source is removed. A copy that differs is never
+    // named: the move fails with kCopyDiffers and the source stays.
     RemoveSource,
     // The source stays: the caller syncs the destination once for a batch of
-    // files, then removes their sources (see RemoveMovedSource).
+    // files, proves each copy against what MoveResult tells (ProveCopy), and
+    // removes the sources of those that are proven.
     LeaveSource,
 };
 

@@ -57,3 +57,4 @@ inline constexpr int IDC_SORT_NATURAL = 1057;
 inline constexpr int IDC_SORT_TAKEN = 1058;
 inline constexpr int IDC_MEDIA_FILES = 1059;
 inline constexpr int IDC_VIDEO_TIME = 1060;
+inline constexpr int IDC_VERIFY = 1061;

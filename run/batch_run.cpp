@@ -304,6 +304,7 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
     TransferControl control;
     control.journal = journal.get();
     control.cancel = cancel;
+    control.verify = prepared.options.verify;
     // The run and the list go into the one folder opened here: a folder
     // swapped for a link meanwhile redirects neither.
     const UniqueFd dest(open(report.destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -38,6 +38,7 @@ struct RunOptions {
     bool writeList = false;     // leave "file.txt" in the folder that received the batch
     bool groupShots = false;    // the files of one shot share one number (see PlanShotNames)
     bool skipImported = false;  // leave out files whose content the destination holds
+    bool verify = false;        // every copy is read back from its disk and compared
 
     // The folder the batch goes into once the new subfolder exists.
     [[nodiscard]] std::string TargetFolder() const;

@@ -29,6 +29,10 @@ struct TransferReport {
     // Files the run replaced that are kept beside their old place, where
     // the file system has no usable trash.
     std::vector<std::string> keptBeside;
+    // Copies read back from their disk and found to hold what their source
+    // held: every copy of a move across file systems, and with verification
+    // every copy of a run.
+    std::int32_t proven = 0;
     bool stopped = false;         // the user stopped it
     std::int32_t notReached = 0;  // steps a stopped run did not come to
 };

@@ -16,6 +16,7 @@
 #include "held_file.h"
 #include "inode_numbers.h"
 #include "no_replace_rename.h"
+#include "read_back.h"
 #include "run_journal.h"
 #include "run_plan.h"
 #include "run_report.h"
@@ -35,8 +36,22 @@ constexpr const char* kAppearedSince =
 constexpr const char* kSourceStays =
     TESSALY_TEXT("Transfer", "同じ名前の元ファイルが残るため処理しません");
 
+constexpr const char* kDiffersSourceKept =
+    TESSALY_TEXT("Transfer", "コピーを読み返した内容が元ファイルと違うため元ファイルを残します");
+constexpr const char* kDiffersCopyRemoved =
+    TESSALY_TEXT("Transfer", "コピーを読み返した内容が元ファイルと違うためコピーを削除しました");
+
 std::string Reason(const char* reason) {
     return Translate("Transfer", reason);
+}
+
+// Why a copy read back from its disk was not taken: it differs from its
+// source, or could not be read; it is removed, and a moved file's source stays.
+std::string NotProven(int error, bool move) {
+    if (error != kCopyDiffers) {
+        return ErrorText(error);
+    }
+    return Reason(move ? kDiffersSourceKept : kDiffersCopyRemoved);
 }
 
 // A moved file whose copy is in place but whose source could not be removed.
@@ -45,9 +60,10 @@ std::string SourceLeft(int error) {
                     {ErrorText(error)});
 }
 
-// Moves across file systems wait for one sync of the destination before
-// their sources go; this many at most.
-constexpr std::size_t kAcrossBatch = 256;
+// Copies proven after they are named (the copies of moves across file
+// systems, and verified plain copies) wait for one sync of the destination
+// before they are read back, and moved sources go; this many at most.
+constexpr std::size_t kProofBatch = 256;
 
 class Run : public Executor {
 public:
@@ -58,7 +74,8 @@ public:
           m_catalog(catalog),
           m_plan(plan),
           m_destFolder(destFolder),
-          m_move(plan.move) {
+          m_move(plan.move),
+          m_verify(control.verify) {
         m_dest.Reset(control.destDir >= 0
                          ? fcntl(control.destDir, F_DUPFD_CLOEXEC, 0)
                          : open(m_destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -103,7 +120,7 @@ private:
     }
     [[nodiscard]] Outcome& OutcomeOf(std::int32_t i) override { return Row(i).outcome; }
     [[nodiscard]] std::string PathOf(std::int32_t i) const override { return SourceOf(i); }
-    void Finish() override { FinishAcross(); }
+    void Finish() override { ProveBatch(); }
 
     void Step(std::int32_t i);
     void PlaceHeld(std::int32_t i);
@@ -120,7 +137,13 @@ private:
     void Withdraw();
     // Writes the done record of entry i; its number, when it was written.
     std::optional<std::uint64_t> RecordDone(std::int32_t i, bool move);
-    void FinishAcross();
+    // Syncs the destination, reads back every copy waiting for its proof,
+    // and removes the sources of moves whose copies are proven.
+    void ProveBatch();
+    // Takes the named copy of entry i that failed its proof (or could not
+    // be proven) away again; its row fails with why.
+    void DropCopy(std::int32_t i, const struct stat& copy, std::optional<std::uint64_t> record,
+                  int error, bool move);
     // Whether a copy may replace what stands at entry i's planned name.
     [[nodiscard]] bool MayReplace(std::int32_t i) const;
     // Whether what stands at a replacing row's name is still the file the
@@ -128,20 +151,29 @@ private:
     [[nodiscard]] bool StillAsPlanned(std::int32_t i) const;
 
     void FailCopy(std::int32_t i, int error) {
-        Fail(i, error == EINVAL ? Reason(kNotRegular) : ErrorText(error));
+        Fail(i, error == EINVAL ? Reason(kNotRegular) : NotProven(error, false));
     }
 
     const FileCatalog& m_catalog;
     RunPlan& m_plan;
     std::string m_destFolder;
     bool m_move;
+    bool m_verify;
     UniqueFd m_dest;
     int m_destError = 0;
     std::vector<bool> m_nameTaken;      // a held source's own name was taken by another entry
     std::vector<bool> m_holdFailed;     // a source that could not be put aside
     std::vector<bool> m_safeElsewhere;  // a source's content also exists under another name
-    // Copied across file systems, sources still there, with their copy records.
-    std::vector<std::pair<std::int32_t, std::optional<std::uint64_t>>> m_across;
+    // A copy named before its proof: a move's across file systems (its
+    // source still there), or a verified plain copy.
+    struct Unproven {
+        std::int32_t row;
+        std::optional<std::uint64_t> record;  // its copy record
+        ContentDigest digest;                 // the source's bytes as the copy read them
+        struct stat copy;
+        bool move;
+    };
+    std::vector<Unproven> m_unproven;
     // The done record written for the step in progress, before its file
     // took its name.
     std::optional<std::uint64_t> m_pending;
@@ -173,10 +205,14 @@ void Run::HoldPhase() {
             return RenameWithoutReplacing(AT_FDCWD, records[k].source, m_dest.Get(), heldName);
         }
         struct stat source {};
-        return CopyIntoPlace(records[k].source, m_dest.Get(), heldName, false, source, &m_progress,
-                             [&](const struct stat& copy) {
-                                 announce({true, FileIdentity::Of(copy), FileIdentity::Of(source)});
-                             });
+        CopyCheck check;
+        check.readBack = true;
+        return CopyIntoPlace(
+            records[k].source, m_dest.Get(), heldName, false, source, &m_progress,
+            [&](const struct stat& copy) {
+                announce({true, FileIdentity::Of(copy), FileIdentity::Of(source)});
+            },
+            m_verify ? &check : nullptr);
     };
     const std::vector<int> errors = HoldFiles(held, records, hold);
     for (std::size_t k = 0; k < held.size(); ++k) {
@@ -285,6 +321,9 @@ void Run::PlaceHeld(std::int32_t i) {
     }
     if (error == 0) {
         m_held[row].name.clear();
+        if (!m_move && m_verify) {
+            ++m_report.proven;  // read back before it took its held name
+        }
         Succeeded(i);
         return;
     }
@@ -332,16 +371,32 @@ void Run::ReplaceKeeping(std::int32_t i) {
 
 void Run::CopyDirect(std::int32_t i) {
     struct stat source {};
+    struct stat named {};
+    // A copy that takes the place of another file is proven before it is
+    // named, so that a bad one never replaces anything; the others are read
+    // back in a batch after one sync.
+    const bool replaces = MayReplace(i) || Row(i).clash == Clash::Replaces;
+    CopyCheck check;
+    check.readBack = replaces;
     const int error = CopyIntoPlace(
         SourceOf(i), m_dest.Get(), m_catalog.At(i).destName, MayReplace(i), source, &m_progress,
-        m_journal != nullptr
-            ? BeforeNaming([&](const struct stat& copy) { Announce(i, false, copy); })
-            : BeforeNaming());
+        [&](const struct stat& copy) {
+            named = copy;
+            Announce(i, false, copy);
+        },
+        m_verify ? &check : nullptr);
     if (error == EEXIST) {
         Fail(i, Reason(kAppearedSince));
     } else if (error != 0) {
         FailCopy(i, error);
+    } else if (m_verify && !replaces) {
+        m_unproven.push_back({i, m_pending, check.digest, named, false});
+        m_pending.reset();
+        if (m_unproven.size() >= kProofBatch) {
+            ProveBatch();
+        }
     } else {
+        m_report.proven += m_verify ? 1 : 0;
         Succeeded(i);
     }
 }
@@ -364,10 +419,10 @@ void Run::MoveDirect(std::int32_t i) {
             : BeforeMoving());
     if (result.copiedAcross) {
         // Until its source is gone, the file is a copy, recorded so.
-        m_across.emplace_back(i, m_pending);
+        m_unproven.push_back({i, m_pending, result.digest, result.copy, true});
         m_pending.reset();
-        if (m_across.size() >= kAcrossBatch) {
-            FinishAcross();
+        if (m_unproven.size() >= kProofBatch) {
+            ProveBatch();
         }
     } else if (result.sourceLeft) {
         Fail(i, SourceLeft(result.error));
@@ -380,24 +435,38 @@ void Run::MoveDirect(std::int32_t i) {
     }
 }
 
-void Run::FinishAcross() {
-    if (m_across.empty()) {
+void Run::ProveBatch() {
+    if (m_unproven.empty()) {
         return;
     }
-    // The copies reach the disk before any of their sources is removed, and
-    // the journal says "moved" before a source goes: a run killed in between
-    // leaves a move that undo takes back, or a copy that undo removes, never
-    // a source removed under a record that says "copied".
+    // The copies reach the disk before any is read back and any of their
+    // sources is removed, and the journal says "moved" before a source goes:
+    // a run killed in between leaves a move that undo takes back, or a copy
+    // that undo removes, never a source removed under a record that says
+    // "copied".
     const int syncError = SyncFileSystem(m_dest.Get());
-    for (const auto& [i, copyRecord] : m_across) {
-        if (syncError != 0) {
+    for (const Unproven& copy : m_unproven) {
+        const std::int32_t i = copy.row;
+        if (syncError != 0 && copy.move) {
             Fail(i, SourceLeft(syncError));
+            continue;
+        }
+        const int error = syncError != 0 ? syncError
+                                         : ProveCopy(m_dest.Get(), m_catalog.At(i).destName,
+                                                     copy.copy, copy.digest);
+        if (error != 0) {
+            DropCopy(i, copy.copy, copy.record, error, copy.move);
+            continue;
+        }
+        ++m_report.proven;
+        if (!copy.move) {
+            MarkDone(i);
             continue;
         }
         if (m_journal != nullptr) {
             RecordDone(i, true);
-            if (copyRecord) {
-                m_journal->Undone(*copyRecord);  // the move stands in its place
+            if (copy.record) {
+                m_journal->Undone(*copy.record);  // the move stands in its place
             }
         }
         if (unlink(SourceOf(i).c_str()) != 0) {
@@ -406,7 +475,24 @@ void Run::FinishAcross() {
             MarkDone(i);
         }
     }
-    m_across.clear();
+    m_unproven.clear();
+}
+
+void Run::DropCopy(std::int32_t i, const struct stat& copy, std::optional<std::uint64_t> record,
+                   int error, bool move) {
+    // The copy goes first, then its record is marked undone: a run killed in
+    // between leaves a record of a copy that is not there, which the next
+    // start settles, never a bad copy that undo would not know of.
+    const int removeError = RemoveCopy(m_dest.Get(), m_catalog.At(i).destName, copy);
+    if (removeError != 0 && removeError != ENOENT) {
+        Fail(i, FillText(Translate("Transfer", "%1。コピーを削除できません: %2"),
+                         {NotProven(error, move), ErrorText(removeError)}));
+        return;
+    }
+    if (m_journal != nullptr && record) {
+        m_journal->Undone(*record);
+    }
+    Fail(i, NotProven(error, move));
 }
 
 void Run::Succeeded(std::int32_t i) {
@@ -463,6 +549,11 @@ std::string DescribeTransfer(const TransferReport& report, const MessageSink* sh
         text.append("\n").append(
             FillText(Translate("Transfer", "%1個のファイルは処理していません。"),
                      {std::to_string(report.notReached)}));
+    }
+    if (report.proven > 0) {
+        text.append("\n").append(FillText(
+            Translate("Transfer", "%1個のコピーを読み返して元ファイルと同じことを確かめました。"),
+            {std::to_string(report.proven)}));
     }
     if (!report.keptBeside.empty()) {
         text.append("\n").append(Translate(

@@ -23,6 +23,10 @@ struct TransferControl {
     // The destination folder as the caller opened it, or -1: the run opens
     // destFolder itself. Every file goes in relative to this one folder.
     int destDir = -1;
+    // Every copy is read back from its disk and compared with its source;
+    // one that differs is removed and its row fails. (The copy of a move
+    // across file systems is proven so before its source goes, always.)
+    bool verify = false;
 };
 
 // Carries out a confirmed plan: copies or moves (as plan.move says) the

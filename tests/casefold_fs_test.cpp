@@ -47,8 +47,8 @@ protected:
         m_dir.MakeFolder("backing");
         m_dir.MakeFolder("d");
         m_mount = std::make_unique<test::FuseMount>(
-            TESSALY_CASEFOLD_FS, m_dir.At("backing"), m_dir.At("d"), m_dir.At("mount.log"),
-            std::vector<std::string>{"-f", "-s", "-o", "fsname=tessaly-casefold"});
+            TESSALY_CASEFOLD_FS, m_dir.At("d"), m_dir.At("mount.log"),
+            test::FoldingArguments(m_dir.At("backing"), m_dir.At("d")));
         if (m_mount->unavailable) {
             GTEST_SKIP() << "no FUSE mount on this machine: " << m_mount->problem;
         }

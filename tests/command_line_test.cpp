@@ -530,6 +530,38 @@ TEST(CommandLine, JsonGivesBackEveryNameExactly) {
     EXPECT_EQ(ReadFile(space.Dst() + "/P3.jpg"), "c");
 }
 
+// --verify reads every copy back; the summary and the closing message say
+// how many were proven.
+TEST(CommandLine, VerifyTellsHowManyCopiesWereProven) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        const char* proven;
+    };
+    const Case cases[] = {
+        {"a verified copy", {"--copy", "--verify"}, "2"},
+        {"a copy", {"--copy"}, "0"},
+        {"a move within one file system, with nothing to prove", {"--move", "--verify"}, "0"},
+    };
+    const std::string told = "2個のコピーを読み返して元ファイルと同じことを確かめました。";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Workspace space;
+        space.Files({{"a.jpg", "one"}, {"b.jpg", "two"}});
+        const ProcessResult run =
+            space.Run(Concat(Concat({"run"}, c.options), {"--prefix", "P", "--digits", "1",
+                                                          "--json", "--apply", "SRC", "DST"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> lines = LinesOf(run.out);
+        ASSERT_EQ(lines.size(), 3u) << run.out;
+        std::map<std::string, std::string> summary = ParseJsonObject(lines[2]);
+        EXPECT_EQ(summary["done"], "2");
+        EXPECT_EQ(summary["proven"], c.proven);
+        EXPECT_EQ(Contains(run.err, told), std::string(c.proven) != "0") << run.err;
+        EXPECT_EQ(ReadFile(space.Dst() + "/P1.jpg"), "one");
+    }
+}
+
 TEST(CommandLine, ClashesRefuseTheRunUnlessForced) {
     struct Case {
         const char* what;

@@ -176,7 +176,7 @@ TEST_P(DialogInLanguage, ControlsDoNotCoverEachOther) {
             controls.push_back(child);
         }
     }
-    ASSERT_EQ(controls.size(), 53u);
+    ASSERT_EQ(controls.size(), 54u);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             EXPECT_FALSE(InDialog(*dialog, controls[i]).intersects(InDialog(*dialog, controls[j])))
@@ -268,6 +268,7 @@ TEST_F(DialogLayout, EveryControlHasAnAccessibleName) {
         {IDC_GROUP_SHOTS, "同じ名前の組を同じ番号にする"},
         {IDC_SKIP_IMPORTED, "取り込み済みを除く"},
         {IDC_MEDIA_FILES, "写真と動画"},
+        {IDC_VERIFY, "コピーを検証する"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AccessibleName(dialog->Item(c.id)), QString::fromUtf8(c.name)) << c.id;

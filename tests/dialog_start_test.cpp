@@ -27,7 +27,7 @@ TEST_F(StartState, ChecksOnlyTheDefaultButtons) {
         {IDC_EXT_OTHER, false},    {IDC_ALL_FILES, false},  {IDC_WILDCARD, false},
         {IDC_CASE_KEEP, false},    {IDC_CASE_LOWER, true},  {IDC_CASE_UPPER, false},
         {IDC_SORT_NAME, true},     {IDC_SORT_DATE, false},  {IDC_SORT_NONE, false},
-        {IDC_SORT_NATURAL, false}, {IDC_SORT_TAKEN, false},
+        {IDC_SORT_NATURAL, false}, {IDC_SORT_TAKEN, false}, {IDC_VERIFY, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Button(*dialog, c.id)->isChecked(), c.checked) << c.id;
@@ -106,8 +106,8 @@ TEST_F(StartState, FocusStartsOnTheSourceButtonAndTabFollowsTheTemplate) {
         IDC_BROWSE_DST, IDC_NEW_FOLDER,  IDC_NEW_FOLDER_NAME, IDC_DELETE_SRC,    IDC_SUBFOLDERS,
         IDC_NO_RENAME,  IDC_WRITE_LIST,  IDC_OTHER_EXT,       IDC_WILDCARD_TEXT, IDC_PREFIX,
         IDC_START_NO,   IDC_NEXT_NUMBER, IDC_DIGITS,          IDC_GROUP_SHOTS,   IDC_SKIP_IMPORTED,
-        IDC_VIDEO_TIME, IDC_REFRESH,     IDC_FILE_LIST,       IDC_EXECUTE,       IDC_EXIT,
-        IDC_BROWSE_SRC};
+        IDC_VERIFY,     IDC_VIDEO_TIME,  IDC_REFRESH,         IDC_FILE_LIST,     IDC_EXECUTE,
+        IDC_EXIT,       IDC_BROWSE_SRC};
     for (const int id : expected) {
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(dialog->focusWidget(), dialog->Item(id))

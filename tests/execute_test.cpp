@@ -392,6 +392,35 @@ TEST_F(Execute, ARunIntoANewSubfolder) {
     }
 }
 
+// コピーを検証する reads every copy back; the closing message says how many
+// were proven.
+TEST_F(Execute, VerifiedCopiesAreCountedInTheClosingMessage) {
+    struct Case {
+        const char* what;
+        bool verify;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"verified", true,
+         "処理が完了しました\n2個のコピーを読み返して元ファイルと同じことを確かめました。"},
+        {"not verified", false, "処理が完了しました"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(Dst());
+        folder.MakeFolder("dst");
+        ChooseFolders(Src(), Dst());
+        SetCheck(IDC_DELETE_SRC, false);
+        if (Button(*dialog, IDC_VERIFY)->isChecked() != c.verify) {
+            Click(*dialog, IDC_VERIFY);
+        }
+        Run({true, true});
+        ASSERT_EQ(sink.shown.size(), 1u);
+        EXPECT_EQ(sink.shown[0].text, c.told);
+        EXPECT_EQ(ReadFile(folder.At("dst/a.jpg")), "A");
+    }
+}
+
 TEST_F(Execute, ANewFolderNameThatExistsTransfersNothing) {
     folder.MakeFile("dst/out/old.jpg", "O");
     ChooseFolders(Src(), Dst());

@@ -40,12 +40,9 @@ bool Reap(pid_t pid, std::chrono::steady_clock::time_point deadline) {
 
 }  // namespace
 
-FuseMount::FuseMount(const char* program, std::string backing, std::string mountPoint,
-                     const std::string& log, std::vector<std::string> arguments)
-    : m_program(program),
-      m_backing(std::move(backing)),
-      m_mountPoint(std::move(mountPoint)),
-      m_arguments(std::move(arguments)) {
+FuseMount::FuseMount(const char* program, std::string mountPoint, const std::string& log,
+                     std::vector<std::string> arguments)
+    : m_program(program), m_mountPoint(std::move(mountPoint)), m_arguments(std::move(arguments)) {
     if (access("/dev/fuse", R_OK | W_OK) != 0) {
         problem = std::string("/dev/fuse: ") + std::strerror(errno);
         unavailable = true;
@@ -96,7 +93,7 @@ FuseMount::~FuseMount() {
 
 void FuseMount::Start(const std::string& log) {
     const UniqueFd output(open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    std::vector<char*> argv = {const_cast<char*>(m_program), m_backing.data(), m_mountPoint.data()};
+    std::vector<char*> argv = {const_cast<char*>(m_program)};
     for (std::string& argument : m_arguments) {
         argv.push_back(argument.data());
     }
@@ -134,6 +131,17 @@ bool FuseMount::Unmount() {
     int status = 0;
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
            WEXITSTATUS(status) == 0;
+}
+
+std::vector<std::string> FoldingArguments(const std::string& backing, const std::string& mountPoint,
+                                          off_t flipByte) {
+    std::vector<std::string> arguments;
+    if (flipByte >= 0) {
+        arguments = {"--flip-byte", std::to_string(flipByte)};
+    }
+    arguments.insert(arguments.end(),
+                     {backing, mountPoint, "-f", "-s", "-o", "fsname=tessaly-casefold"});
+    return arguments;
 }
 
 }  // namespace tessaly::test

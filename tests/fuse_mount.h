@@ -7,15 +7,15 @@
 
 namespace tessaly::test {
 
-// A FUSE file system of the tests, the program at `program` serving
-// `backing` on `mountPoint` with the given arguments after those two, for as
-// long as this lives; its output goes to `log`. problem tells why it is not
-// mounted; unavailable says that the machine does not allow a FUSE mount at
-// all (the test is then skipped with that reason).
+// A FUSE file system of the tests, the program at `program` started with
+// `arguments` (which name the backing folder and mountPoint), mounted on
+// mountPoint for as long as this lives; its output goes to `log`. problem
+// tells why it is not mounted; unavailable says that the machine does not
+// allow a FUSE mount at all (the test is then skipped with that reason).
 class FuseMount {
 public:
-    FuseMount(const char* program, std::string backing, std::string mountPoint,
-              const std::string& log, std::vector<std::string> arguments);
+    FuseMount(const char* program, std::string mountPoint, const std::string& log,
+              std::vector<std::string> arguments);
     ~FuseMount();
 
     FuseMount(const FuseMount&) = delete;
@@ -31,11 +31,18 @@ private:
     bool Unmount();
 
     const char* m_program;
-    std::string m_backing;
     std::string m_mountPoint;
     std::vector<std::string> m_arguments;
     pid_t m_pid = -1;
     bool m_mounted = false;
 };
+
+// The arguments that mount the tests' case-folding file system over backing
+// on mountPoint. With flipByte set, the byte at that offset of every file
+// written reaches the backing folder inverted, as through a failing card
+// reader.
+[[nodiscard]] std::vector<std::string> FoldingArguments(const std::string& backing,
+                                                        const std::string& mountPoint,
+                                                        off_t flipByte = -1);
 
 }  // namespace tessaly::test

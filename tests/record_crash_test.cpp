@@ -51,6 +51,7 @@ struct Case {
     bool newFolder = false;  // into a new subfolder "new" of the destination
     bool listFile = false;
     bool onShare = false;  // both folders on a share that makes up its inode numbers
+    bool verify = false;   // every copy read back from the disk
 };
 
 const Case kCases[] = {
@@ -99,6 +100,20 @@ const Case kCases[] = {
      "IMG",
      1,
      SortMode::SortByName},
+    {"CopyVerified",
+     "a copy read back from the disk",
+     {{"f1.jpg", "one"}, {"f2.jpg", "two"}, {"f3.jpg", "three"}},
+     {{"IMG1.jpg", "old one"}},
+     false,
+     false,
+     false,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     false,
+     false,
+     false,
+     true},
     {"CopyReplacing",
      "a copy that replaces files",
      {{"f1.jpg", "one"}, {"f2.jpg", "two"}, {"f3.jpg", "three"}},
@@ -248,9 +263,9 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
     if (c.onShare) {
         shared.MakeFolder("backing");
         shared.MakeFolder("share");
-        share = std::make_unique<test::FuseMount>(TESSALY_SHARE_FS, shared.At("backing"),
-                                                  shared.At("share"), shared.At("share.log"),
-                                                  std::vector<std::string>{"--made-up-inodes"});
+        share = std::make_unique<test::FuseMount>(
+            TESSALY_SHARE_FS, shared.At("share"), shared.At("share.log"),
+            std::vector<std::string>{shared.At("backing"), shared.At("share"), "--made-up-inodes"});
         if (share->unavailable) {
             GTEST_SKIP() << "no FUSE mount on this machine: " << share->problem;
         }
@@ -294,6 +309,7 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         options.newFolder = c.newFolder;
         options.newFolderName = "new";
         options.writeList = c.listFile;
+        options.verify = c.verify;
         const test::TracedEnd end = test::RunKilledAtRecord(options, record, point, state.Path());
         ASSERT_NE(end, test::TracedEnd::Failed);
         finished = end == test::TracedEnd::Finished;

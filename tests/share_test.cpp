@@ -58,9 +58,9 @@ protected:
     void SetUp() override {
         m_dir.MakeFolder("backing");
         m_dir.MakeFolder("share");
-        m_mount = std::make_unique<test::FuseMount>(TESSALY_SHARE_FS, m_dir.At("backing"),
-                                                    m_dir.At("share"), m_dir.At("share.log"),
-                                                    std::vector<std::string>{"--made-up-inodes"});
+        m_mount = std::make_unique<test::FuseMount>(
+            TESSALY_SHARE_FS, m_dir.At("share"), m_dir.At("share.log"),
+            std::vector<std::string>{m_dir.At("backing"), m_dir.At("share"), "--made-up-inodes"});
         if (m_mount->unavailable) {
             GTEST_SKIP() << "no FUSE mount on this machine: " << m_mount->problem;
         }
@@ -217,8 +217,9 @@ TEST(RefusingShare, OneRefusedRenameFailsOnlyItsFile) {
     dir.MakeFolder("backing");
     dir.MakeFolder("share");
     // The renames of a renumbering in place: three holds, then three steps.
-    const test::FuseMount mount(TESSALY_SHARE_FS, dir.At("backing"), dir.At("share"),
-                                dir.At("share.log"), {"--made-up-inodes", "--refuse-rename", "5"});
+    const test::FuseMount mount(
+        TESSALY_SHARE_FS, dir.At("share"), dir.At("share.log"),
+        {dir.At("backing"), dir.At("share"), "--made-up-inodes", "--refuse-rename", "5"});
     if (mount.unavailable) {
         GTEST_SKIP() << "no FUSE mount on this machine: " << mount.problem;
     }

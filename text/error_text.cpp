@@ -27,6 +27,7 @@ constexpr ErrorEntry kJapanese[] = {
     {EIO, "ディスクの読み書きでエラーが発生しました"},
     {EMLINK, "リンクの数が多すぎます"},
     {EDQUOT, "ディスク使用量の制限を超えています"},
+    {kCopyDiffers, "コピーを読み返した内容が元ファイルと違います"},
 };
 
 constexpr ErrorEntry kEnglish[] = {
@@ -42,6 +43,7 @@ constexpr ErrorEntry kEnglish[] = {
     {EIO, "An error occurred while reading or writing the disk"},
     {EMLINK, "There are too many links"},
     {EDQUOT, "The disk quota has been exceeded"},
+    {kCopyDiffers, "The copy read back differs from the original file"},
 };
 
 std::atomic<ErrorLanguage> g_language{ErrorLanguage::Japanese};

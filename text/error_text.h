@@ -7,6 +7,10 @@ namespace tessaly {
 // The languages the program's own texts for system errors are written in.
 enum class ErrorLanguage { Japanese, English };
 
+// The program's own error, beyond every errno (the kernel's end below 4096):
+// a copy read back from its disk is not what its source held.
+inline constexpr int kCopyDiffers = 4096 + 1;
+
 // Chooses the language of ErrorText for the whole process (Japanese at start).
 void SetErrorLanguage(ErrorLanguage language);
 

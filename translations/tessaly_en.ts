@@ -269,6 +269,8 @@ run のオプション:
                              IMG_0001.JPG など）を同じ番号にします
   --skip-imported            先フォルダに同じ内容のファイルがあるファイルと、この中の
                              前のファイルと同じ内容のファイルを除きます
+  --verify                   コピーをディスクから読み返して元ファイルと比べます（別の
+                             ファイルシステムへの移動では指定がなくても比べます）
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
@@ -327,6 +329,8 @@ Options of run:
                              (IMG_0001.CR2 and IMG_0001.JPG) one number
   --skip-imported            leaves out files whose content a file in DEST has, and
                              files whose content an earlier file of the batch has
+  --verify                   reads every copy back from the disk and compares it with
+                             its source (a move to another file system always does)
   --ext-case keep|lower|upper
                              extension: as it is, lower case, upper case (default: lower)
   --new-folder NAME          makes the new folder NAME in DEST and puts the files there
@@ -641,6 +645,10 @@ See man tessaly for more.
         <source>100000個が対象です（取り込み済みと重複100000個を除く）</source>
         <translation>100000 file(s) selected (100000 imported or repeated)</translation>
     </message>
+    <message>
+        <source>コピーを検証する</source>
+        <translation>Verify copies</translation>
+    </message>
 </context>
 <context>
     <name>ImportRun</name>
@@ -947,6 +955,22 @@ See man tessaly for more.
     <message>
         <source>ごみ箱を使えないため、置き換えたファイルを次の名前で残しました:</source>
         <translation>There is no usable trash; the replaced files were kept under these names:</translation>
+    </message>
+    <message>
+        <source>コピーを読み返した内容が元ファイルと違うため元ファイルを残します</source>
+        <translation>The copy read back differs from the original file, so the original file is kept</translation>
+    </message>
+    <message>
+        <source>コピーを読み返した内容が元ファイルと違うためコピーを削除しました</source>
+        <translation>The copy read back differs from the original file, so the copy was removed</translation>
+    </message>
+    <message>
+        <source>%1。コピーを削除できません: %2</source>
+        <translation>%1. The copy cannot be removed: %2</translation>
+    </message>
+    <message>
+        <source>%1個のコピーを読み返して元ファイルと同じことを確かめました。</source>
+        <translation>%1 copy(ies) read back and found to match the original files.</translation>
     </message>
 </context>
 </TS>

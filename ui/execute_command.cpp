@@ -38,6 +38,7 @@ RunOptions CMainDlg::ReadRunOptions() const {
     options.writeList = IsChecked(IDC_WRITE_LIST);
     options.groupShots = list.groupShots;
     options.skipImported = list.skipImported;
+    options.verify = IsChecked(IDC_VERIFY);
     return options;
 }
 

@@ -4,7 +4,12 @@
 // with; creating, linking or renaming onto another spelling of an existing
 // name meets that file.
 //
-//   tessaly_casefold_fs BACKING_FOLDER MOUNT_POINT [fuse options, e.g. -f -s]
+//   tessaly_casefold_fs [--flip-byte N] BACKING_FOLDER MOUNT_POINT [fuse options, e.g. -f -s]
+//
+// With --flip-byte it stands for a failing card reader or cable: the byte at
+// offset N of every file written reaches the backing folder with its bits
+// inverted, while the writer is told all went well. The kernel keeps the
+// pages as they were written, so only a read from the disk itself sees it.
 //
 // It offers no unnamed files (O_TMPFILE), no clones and no copy inside the
 // kernel, as many such file systems do, so callers take their fallbacks.
@@ -29,7 +34,8 @@
 
 namespace {
 
-int g_backing = -1;  // the backing folder, opened before the mount
+int g_backing = -1;   // the backing folder, opened before the mount
+off_t g_flipAt = -1;  // the offset of the byte written wrong, or -1
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -339,6 +345,12 @@ int Read(const char*, char* buffer, size_t size, off_t offset, fuse_file_info* f
 }
 
 int Write(const char*, const char* buffer, size_t size, off_t offset, fuse_file_info* fi) {
+    std::string flipped;
+    if (g_flipAt >= offset && g_flipAt < offset + static_cast<off_t>(size)) {
+        flipped.assign(buffer, size);
+        flipped[static_cast<std::size_t>(g_flipAt - offset)] ^= '\xff';
+        buffer = flipped.data();
+    }
     const ssize_t put = pwrite(static_cast<int>(fi->fh), buffer, size, offset);
     return put < 0 ? Fail() : static_cast<int>(put);
 }
@@ -361,7 +373,7 @@ int FSync(const char*, int dataOnly, fuse_file_info* fi) {
     return (dataOnly != 0 ? fdatasync(fd) : fsync(fd)) == 0 ? 0 : Fail();
 }
 
-void* Init(fuse_conn_info*, fuse_config* config) {
+void* Init(fuse_conn_info* connection, fuse_config* config) {
     // Every lookup goes to the file system: the kernel's own cache of names
     // compares them exactly and would not see other spellings.
     config->use_ino = 1;
@@ -369,6 +381,12 @@ void* Init(fuse_conn_info*, fuse_config* config) {
     config->negative_timeout = 0;
     config->attr_timeout = 0;
     config->hard_remove = 1;
+    if (g_flipAt >= 0) {
+        // As over a local disk, the kernel keeps the pages written, for
+        // later opens too, whatever the file's times say.
+        config->kernel_cache = 1;
+        connection->want &= ~static_cast<unsigned>(FUSE_CAP_AUTO_INVAL_DATA);
+    }
     return nullptr;
 }
 
@@ -402,19 +420,26 @@ const fuse_operations kOperations = [] {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s BACKING_FOLDER MOUNT_POINT [fuse options]\n", argv[0]);
+    int first = 1;
+    if (argc > 2 && std::string_view(argv[1]) == "--flip-byte") {
+        g_flipAt = std::strtoll(argv[2], nullptr, 10);
+        first = 3;
+    }
+    if (argc < first + 2 || g_flipAt < -1) {
+        std::fprintf(stderr,
+                     "usage: %s [--flip-byte N] BACKING_FOLDER MOUNT_POINT [fuse options]\n",
+                     argv[0]);
         return 2;
     }
-    g_backing = open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    g_backing = open(argv[first], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (g_backing < 0) {
-        std::perror(argv[1]);
+        std::perror(argv[first]);
         return 1;
     }
     // fuse_main takes the program name, the mount point and the options.
     std::vector<char*> args;
     args.push_back(argv[0]);
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first + 1; i < argc; ++i) {
         args.push_back(argv[i]);
     }
     const int result = fuse_main(static_cast<int>(args.size()), args.data(), &kOperations, nullptr);
