@@ -133,6 +133,13 @@ bool TypeKeepsInodeNumbers(std::string_view type, std::string_view options) {
     return true;
 }
 
+bool SameUnchangedFile(const struct stat& now, const struct stat& then) {
+    return now.st_size == then.st_size && now.st_mtim.tv_sec == then.st_mtim.tv_sec &&
+           now.st_mtim.tv_nsec == then.st_mtim.tv_nsec &&
+           ((now.st_dev == then.st_dev && now.st_ino == then.st_ino) ||
+            !KeepsInodeNumbers(now.st_dev));
+}
+
 bool KeepsInodeNumbers(dev_t device) {
     static Mounts mounts;
     return mounts.Keeps(device);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string_view>
@@ -14,6 +15,11 @@ namespace tessaly {
 // size and times. A device that is not mounted as far as this process can
 // see counts as keeping them.
 [[nodiscard]] bool KeepsInodeNumbers(dev_t device);
+
+// Whether two looks at one place, now and then, saw the same unchanged file:
+// the same device, inode, size and modification time; where the file system
+// makes up inode numbers, the same size and modification time.
+[[nodiscard]] bool SameUnchangedFile(const struct stat& now, const struct stat& then);
 
 // The rule itself, for one line of /proc/self/mountinfo's kind: the type of
 // the file system and its own options.

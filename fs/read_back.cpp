@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "error_text.h"
+#include "inode_numbers.h"
 #include "unique_fd.h"
 
 namespace tessaly {
@@ -28,11 +29,6 @@ char* AlignedBuffer() {
     static const std::unique_ptr<char, FreeBuffer> buffer(
         static_cast<char*>(std::aligned_alloc(kAlignment, kReadSize)));
     return buffer.get();
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
 // The digest of the whole file from its start; false with errno set when a
@@ -99,7 +95,7 @@ int ProveCopy(int dir, const std::string& name, const struct stat& copy,
     if (!fd.Valid() || fstat(fd.Get(), &now) != 0) {
         return errno;
     }
-    if (!SameFile(now, copy)) {
+    if (!SameUnchangedFile(now, copy)) {
         return kCopyDiffers;
     }
     return ReadBack(fd.Get(), digest);
@@ -110,7 +106,7 @@ int RemoveCopy(int dir, const std::string& name, const struct stat& copy) {
     if (fstatat(dir, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
         return errno;
     }
-    if (!SameFile(now, copy)) {
+    if (!SameUnchangedFile(now, copy)) {
         return ESTALE;
     }
     return unlinkat(dir, name.c_str(), 0) == 0 ? 0 : errno;

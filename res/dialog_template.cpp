@@ -36,7 +36,7 @@ constexpr ControlTemplate kMainControls[] = {
     {IDC_EXT_OTHER, "IDC_EXT_OTHER", RadioButton, QT_TRANSLATE_NOOP("Dialog", "その他拡張子"), 9, 94, 54, 14, kAutoRadio},
     {IDC_OTHER_EXT, "IDC_OTHER_EXT", Edit, "", 67, 92, 42, 14, kTabStop | kEditField},
     {IDC_ALL_FILES, "IDC_ALL_FILES", RadioButton, QT_TRANSLATE_NOOP("Dialog", "全ファイル"), 9, 116, 43, 10, kAutoRadio},
-    {IDC_MEDIA_FILES, "IDC_MEDIA_FILES", RadioButton, QT_TRANSLATE_NOOP("Dialog", "写真と動画"), 60, 116, 66, 10, kAutoRadio},
+    {IDC_MEDIA_FILES, "IDC_MEDIA_FILES", RadioButton, QT_TRANSLATE_NOOP("Dialog", "写真と動画"), 66, 116, 64, 10, kAutoRadio},
     {IDC_WILDCARD, "IDC_WILDCARD", RadioButton, QT_TRANSLATE_NOOP("Dialog", "ワイルドカード指定"), 9, 134, 64, 10, kAutoRadio},
     {IDC_WILDCARD_TEXT, "IDC_WILDCARD_TEXT", Edit, "", 79, 131, 50, 14, kTabStop | kEditField},
     {IDC_STATIC, "", GroupBox, QT_TRANSLATE_NOOP("Dialog", "リネーム規則"), 138, 59, 96, 75, 0},

@@ -328,7 +328,15 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
             const UndoReport undone = UndoRun(plan, progress);
             EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone) << "\n" << told;
         }
-        EXPECT_EQ(TreeOf(folders), before) << told;
+        std::vector<std::string> after = TreeOf(folders);
+        if (c.onShare && c.newFolder) {
+            // Killed after the new folder was made but before its record, a
+            // run leaves a folder that only its time of birth could tell for
+            // the run's; a share tells none, so that folder, still empty,
+            // stays.
+            std::erase(after, dest + "/new/");
+        }
+        EXPECT_EQ(after, before) << told;
         // What went to the trash came back from it.
         for (const std::string& item : TreeOf({HomeTrash()})) {
             EXPECT_TRUE(item.ends_with('/')) << item << "\n" << told;

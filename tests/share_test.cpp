@@ -196,16 +196,16 @@ TEST_F(MadeUpInodes, UndoRestoresTheStart) {
 }
 
 // What a share cannot tell apart is not guessed at: a copy whose size or
-// time changed since the run is kept.
-TEST_F(MadeUpInodes, ACopyChangedSinceIsKept) {
+// time changed since the run is another file there, which undo neither
+// offers to remove nor touches.
+TEST_F(MadeUpInodes, ACopyChangedSinceIsLeftAlone) {
     m_dir.MakeFile("share/s/a.jpg", "picture");
     m_dir.MakeFolder("share/d");
     const BatchReport report = test::RunConfirmed(Options(Share("s"), Share("d"), false));
     ASSERT_EQ(report.transfer.done, 1);
     m_dir.MakeFile("share/d/p2.jpg", "edited since");
 
-    const UndoReport undone = UndoNewest();
-    ASSERT_EQ(undone.failures.size(), 1U) << DescribeUndo(undone);
+    EXPECT_FALSE(NewestUndoableJournal().has_value());
     EXPECT_EQ(test::ReadFile(Share("d/p2.jpg")), "edited since");
 }
 
