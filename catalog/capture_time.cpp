@@ -294,9 +294,14 @@ std::optional<CaptureStamp> StampOfTiffFile(std::span<const unsigned char> head)
 // make out there records nothing for it, and is left to the other readers.
 std::optional<CaptureStamp> StampOfBoxes(std::span<const unsigned char> head) {
     try {
+        // libexiv2 0.27 hands its reader over in a std::auto_ptr, which
+        // C++20 compilers mark as deprecated; nothing else here uses one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
         auto image = Exiv2::newBmffInstance(
             Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(head.data(), static_cast<long>(head.size()))),
             false);
+#pragma GCC diagnostic pop
         if (image.get() == nullptr) {
             return std::nullopt;
         }
