@@ -175,7 +175,7 @@ int TimeUndo() {
     NoProgress progress;
     const auto start = std::chrono::steady_clock::now();
     tessaly::UndoPlan plan = tessaly::PlanUndo(*newest);
-    const tessaly::UndoReport report = tessaly::UndoRun(plan, progress);
+    const tessaly::TransferReport report = tessaly::UndoRun(plan, progress);
     const auto stop = std::chrono::steady_clock::now();
     std::printf("run_ms %.3f\n", std::chrono::duration<double, std::milli>(stop - start).count());
     std::printf("failed %zu\n", report.failures.size());

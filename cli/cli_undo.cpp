@@ -60,7 +60,7 @@ void WriteStep(const OutputRow& row, bool json) {
 
 // One row per step, in the order the undo takes them; with a report, what
 // became of each. In JSON a summary follows.
-void WriteUndo(const UndoPlan& plan, const UndoReport* report, bool json) {
+void WriteUndo(const UndoPlan& plan, const TransferReport* report, bool json) {
     std::int32_t done = 0;
     std::int32_t failed = 0;
     std::int32_t kept = 0;
@@ -171,7 +171,7 @@ ExitStatus UndoCommand(const UndoRequest& request) {
         FillText(Translate("CommandLine", "%1 はい（--apply）"), {UndoQuestion(plan, &messages)}) +
         "\n");
 
-    UndoReport report;
+    TransferReport report;
     {
         TerminalProgress progress;
         const InterruptFlag interrupt;

@@ -212,7 +212,7 @@ UndoPlan PlanUndo(const std::string& path) {
                       std::make_move_iterator(putBacks.end()));
     PlanFolder(journal, plan);
     if (plan.steps.empty()) {
-        plan.refusal = Translate("CommandLine", "元に戻せるものがありません");
+        plan.refusal = Translate("RunUndo", "元に戻せるものがありません");
     }
     return plan;
 }
@@ -254,7 +254,7 @@ std::string KeptFolderText(const UndoPlan& plan, const MessageSink* shownBy) {
                      plan.keptFolderReason});
 }
 
-std::string DescribeUndo(const UndoReport& report, const MessageSink* shownBy,
+std::string DescribeUndo(const TransferReport& report, const MessageSink* shownBy,
                          const UndoPlan* plan) {
     const std::size_t failed = report.failures.size();
     std::string text;

@@ -91,22 +91,19 @@ inline constexpr const char* kFolderUnknown =
 [[nodiscard]] std::string KeptFolderText(const UndoPlan& plan,
                                          const MessageSink* shownBy = nullptr);
 
-// What an undo did.
-using UndoReport = TransferReport;
-
 // Carries out exactly the steps of the plan: moved files go back to their
 // sources (never replacing a file; chains and swaps through held names),
 // copies are removed while they are unchanged, then the list file and the
 // subfolder the run made. What was undone is written to the same journal;
 // what could not be stays offered. Each step holds its outcome afterwards.
-[[nodiscard]] UndoReport UndoRun(UndoPlan& plan, ProgressSink& progress,
-                                 const std::atomic<bool>* cancel = nullptr);
+[[nodiscard]] TransferReport UndoRun(UndoPlan& plan, ProgressSink& progress,
+                                     const std::atomic<bool>* cancel = nullptr);
 
 // The message after an undo: "元に戻しました" when everything came back,
 // otherwise what could not be undone first, with up to ten "path: reason"
 // lines. Paths are written as shownBy writes them, when given.
 // With the plan given, a subfolder that stays is named last, with its reason.
-[[nodiscard]] std::string DescribeUndo(const UndoReport& report,
+[[nodiscard]] std::string DescribeUndo(const TransferReport& report,
                                        const MessageSink* shownBy = nullptr,
                                        const UndoPlan* plan = nullptr);
 

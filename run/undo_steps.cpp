@@ -333,10 +333,10 @@ void Undo::KeepFolder(std::int32_t k, const char* why) {
 
 }  // namespace
 
-UndoReport UndoRun(UndoPlan& plan, ProgressSink& progress, const std::atomic<bool>* cancel) {
+TransferReport UndoRun(UndoPlan& plan, ProgressSink& progress, const std::atomic<bool>* cancel) {
     Journal journal = ReadJournal(plan.journal);
     if (!journal.headerOk) {
-        UndoReport report;
+        TransferReport report;
         report.count = static_cast<std::int32_t>(plan.steps.size());
         report.failures.push_back(
             {plan.journal, Translate("RunUndo", "実行の記録を読めません"), -1});

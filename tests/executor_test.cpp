@@ -130,7 +130,7 @@ TEST(Executor, AnUndoStoppedAtAnyStepHoldsNothingAndFinishesLater) {
         ASSERT_TRUE(plan.has_value());
         std::atomic<bool> cancel{false};
         StopAt progress(stopAt, cancel);
-        const UndoReport stopped = UndoRun(*plan, progress, &cancel);
+        const TransferReport stopped = UndoRun(*plan, progress, &cancel);
         EXPECT_TRUE(stopped.stopped);
         EXPECT_TRUE(stopped.failures.empty());
         const std::vector<std::string> between = FolderTree(dir.Path());

@@ -325,7 +325,7 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
             UndoPlan plan = PlanUndo(*journal);
             EXPECT_EQ(plan.refusal, "");
             test::NoProgress progress;
-            const UndoReport undone = UndoRun(plan, progress);
+            const TransferReport undone = UndoRun(plan, progress);
             EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone) << "\n" << told;
         }
         std::vector<std::string> after = TreeOf(folders);

@@ -102,7 +102,7 @@ TEST(Recovery, AKilledUndoRecoversAndCanBeDoneAgain) {
         }
         test::NoProgress progress;
         UndoPlan plan = PlanUndo(journal);
-        const UndoReport undone = UndoRun(plan, progress);
+        const TransferReport undone = UndoRun(plan, progress);
         EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone) << "\n" << told;
         EXPECT_EQ(FolderTree(dir.Path()), before) << told;
     }

@@ -40,7 +40,7 @@ RunOptions Options(const TempFolder& dir, const char* source, const char* dest, 
     return options;
 }
 
-UndoReport UndoNewest() {
+TransferReport UndoNewest() {
     const std::optional<std::string> newest = NewestUndoableJournal();
     EXPECT_TRUE(newest.has_value());
     UndoPlan plan = PlanUndo(newest.value_or(""));
@@ -212,7 +212,7 @@ TEST(UndoRun, UndoesWhatItHonestlyCan) {
         }
         // A new start of the program reads the journal from disk.
         EXPECT_EQ(NewestUndoableJournal(), test::NewestJournal());
-        const UndoReport report = UndoNewest();
+        const TransferReport report = UndoNewest();
         EXPECT_EQ(FolderTree(dir.Path()), c.tree);
         EXPECT_EQ(report.failures.size(), c.failures);
         // Only what failed is offered again.
@@ -334,7 +334,7 @@ TEST(UndoRun, TheNewFolderGoesOnlyWhenItIsTheRunsAndEmpty) {
         UndoPlan plan = PlanUndo(test::NewestJournal());
         ASSERT_EQ(plan.refusal, "");
         test::NoProgress progress;
-        const UndoReport report = UndoRun(plan, progress);
+        const TransferReport report = UndoRun(plan, progress);
         EXPECT_TRUE(report.failures.empty()) << DescribeUndo(report, nullptr, &plan);
         EXPECT_EQ(FolderTree(dir.At("d")), c.tree);
         const std::string told = DescribeUndo(report, nullptr, &plan);

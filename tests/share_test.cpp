@@ -86,7 +86,7 @@ protected:
         return options;
     }
 
-    static UndoReport UndoNewest() {
+    static TransferReport UndoNewest() {
         const std::optional<std::string> journal = NewestUndoableJournal();
         EXPECT_TRUE(journal.has_value());
         UndoPlan plan = PlanUndo(journal.value_or(""));
@@ -188,7 +188,7 @@ TEST_F(MadeUpInodes, UndoRestoresTheStart) {
         }
         EXPECT_EQ(report.transfer.done, 3);
 
-        const UndoReport undone = UndoNewest();
+        const TransferReport undone = UndoNewest();
         EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
         EXPECT_EQ(tree(), before);
         EXPECT_FALSE(NewestUndoableJournal().has_value());
@@ -248,7 +248,7 @@ TEST(RefusingShare, OneRefusedRenameFailsOnlyItsFile) {
     ASSERT_TRUE(journal.has_value());
     UndoPlan plan = PlanUndo(*journal);
     test::NoProgress progress;
-    const UndoReport undone = UndoRun(plan, progress);
+    const TransferReport undone = UndoRun(plan, progress);
     EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
     EXPECT_EQ(FolderTree(dir.At("backing")), before);
 }

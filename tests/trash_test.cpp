@@ -42,7 +42,7 @@ RunOptions CopyInto(const TempFolder& dir, bool listFile) {
     return options;
 }
 
-UndoReport UndoNewest() {
+TransferReport UndoNewest() {
     UndoPlan plan = PlanUndo(NewestUndoableJournal().value_or(""));
     EXPECT_EQ(plan.refusal, "");
     test::NoProgress progress;
@@ -104,7 +104,7 @@ TEST(ReplacedFiles, GoToTheTrashAndComeBackWithUndo) {
         const std::string question = UndoQuestion(PlanUndo(NewestUndoableJournal().value_or("")));
         EXPECT_EQ(question.substr(question.find('\n') + 1),
                   dir.At("s") + " → " + dir.At("d") + "\n" + c.question);
-        const UndoReport undone = UndoNewest();
+        const TransferReport undone = UndoNewest();
         EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
         EXPECT_EQ(DescribeUndo(undone), "元に戻しました");
         EXPECT_EQ(FolderTree(dir.Path()), before);

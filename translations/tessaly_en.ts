@@ -202,10 +202,6 @@
         <translation>Journal: %1</translation>
     </message>
     <message>
-        <source>元に戻せるものがありません</source>
-        <translation>There is nothing left to undo</translation>
-    </message>
-    <message>
         <source>試行のみです。ファイルは変更していません。元に戻すには --apply を付けてください。</source>
         <translation>Trial only: no file has been changed. Add --apply to undo.</translation>
     </message>
@@ -820,6 +816,10 @@ See man tessaly for more.
 </context>
 <context>
     <name>RunUndo</name>
+    <message>
+        <source>元に戻せるものがありません</source>
+        <translation>There is nothing left to undo</translation>
+    </message>
     <message>
         <source>実行後に名前が変わったか削除されています</source>
         <translation>Renamed or deleted since the run</translation>

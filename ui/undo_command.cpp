@@ -35,7 +35,7 @@ void CMainDlg::OnUndo() {
     }
     {
         const CursorOverride busy(Qt::BusyCursor);
-        UndoReport report;
+        TransferReport report;
         RunInBackground(
             [&](ProgressSink& progress, const std::atomic<bool>& cancel) {
                 report = UndoRun(plan, progress, &cancel);
