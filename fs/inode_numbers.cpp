@@ -133,11 +133,16 @@ bool TypeKeepsInodeNumbers(std::string_view type, std::string_view options) {
     return true;
 }
 
+bool MayBeInode(const struct stat& st, std::uint64_t device, std::uint64_t inode) {
+    // The table of mounts is asked only when the numbers differ.
+    return (static_cast<std::uint64_t>(st.st_dev) == device &&
+            static_cast<std::uint64_t>(st.st_ino) == inode) ||
+           !KeepsInodeNumbers(st.st_dev);
+}
+
 bool SameUnchangedFile(const struct stat& now, const struct stat& then) {
     return now.st_size == then.st_size && now.st_mtim.tv_sec == then.st_mtim.tv_sec &&
-           now.st_mtim.tv_nsec == then.st_mtim.tv_nsec &&
-           ((now.st_dev == then.st_dev && now.st_ino == then.st_ino) ||
-            !KeepsInodeNumbers(now.st_dev));
+           now.st_mtim.tv_nsec == then.st_mtim.tv_nsec && MayBeInode(now, then.st_dev, then.st_ino);
 }
 
 bool KeepsInodeNumbers(dev_t device) {

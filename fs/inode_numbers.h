@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string_view>
 
 namespace tessaly {
@@ -15,6 +16,11 @@ namespace tessaly {
 // size and times. A device that is not mounted as far as this process can
 // see counts as keeping them.
 [[nodiscard]] bool KeepsInodeNumbers(dev_t device);
+
+// Whether the file or folder whose status is st may be the one recorded with
+// that device and inode: they are its own, or its file system makes inode
+// numbers up, so that they tell nothing either way.
+[[nodiscard]] bool MayBeInode(const struct stat& st, std::uint64_t device, std::uint64_t inode);
 
 // Whether two looks at one place, now and then, saw the same unchanged file:
 // the same device, inode, size and modification time; where the file system

@@ -261,16 +261,7 @@ bool IsSameFile(const struct stat& st, const FileIdentity& identity) {
 }
 
 bool IsUnchanged(const struct stat& st, const FileIdentity& identity) {
-    if (FileIdentity::Of(st) == identity) {
-        return true;
-    }
-    return !KeepsInodeNumbers(st.st_dev) && SameSizeAndTime(st, identity);
-}
-
-bool IsSameFolder(const struct stat& st, std::uint64_t device, std::uint64_t inode) {
-    return (static_cast<std::uint64_t>(st.st_dev) == device &&
-            static_cast<std::uint64_t>(st.st_ino) == inode) ||
-           !KeepsInodeNumbers(st.st_dev);
+    return SameSizeAndTime(st, identity) && MayBeInode(st, identity.device, identity.inode);
 }
 
 bool HoldsFile(const std::string& path, const FileIdentity& identity) {

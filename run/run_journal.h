@@ -34,10 +34,6 @@ struct FileIdentity {
 [[nodiscard]] bool IsSameFile(const struct stat& st, const FileIdentity& identity);
 [[nodiscard]] bool IsUnchanged(const struct stat& st, const FileIdentity& identity);
 
-// Whether st is the folder of that device and inode. Where inode numbers are
-// made up at each look, a folder at the recorded place is taken for it.
-[[nodiscard]] bool IsSameFolder(const struct stat& st, std::uint64_t device, std::uint64_t inode);
-
 // Whether a regular file with that identity stands at path.
 [[nodiscard]] bool HoldsFile(const std::string& path, const FileIdentity& identity);
 

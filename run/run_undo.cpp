@@ -11,6 +11,7 @@
 #include "capture_time.h"
 #include "folder_names.h"
 #include "fs_services.h"
+#include "inode_numbers.h"
 #include "run_report.h"
 #include "text_routines.h"
 #include "texts.h"
@@ -97,7 +98,7 @@ void PlanFolder(const Journal& journal, UndoPlan& plan) {
             keep(kFolderOther);
             return;
         }
-    } else if (!IsSameFolder(st, journal.folderDevice, journal.folderInode)) {
+    } else if (!MayBeInode(st, journal.folderDevice, journal.folderInode)) {
         keep(kFolderOther);
         return;
     }

@@ -249,8 +249,7 @@ bool Run::StillAsPlanned(std::int32_t i) const {
     // change time, which any write or rename moves, must tell it.
     const ReplacedFile now = ReplacedFileOf(i, st);
     return now.size == planned->size && now.changedNs == planned->changedNs &&
-           ((now.device == planned->device && now.inode == planned->inode) ||
-            !KeepsInodeNumbers(st.st_dev));
+           MayBeInode(st, planned->device, planned->inode);
 }
 
 void Run::Step(std::int32_t i) {

@@ -12,6 +12,7 @@
 #include "file_move.h"
 #include "fs_services.h"
 #include "held_file.h"
+#include "inode_numbers.h"
 #include "no_replace_rename.h"
 #include "run_undo.h"
 #include "text_routines.h"
@@ -304,7 +305,7 @@ void Undo::RemoveFolder(std::int32_t k) {
     const UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     int error = dir.Valid() && fstat(dir.Get(), &st) == 0 ? 0 : errno;
-    if (error == 0 && !IsSameFolder(st, m_plan.folderDevice, m_plan.folderInode)) {
+    if (error == 0 && !MayBeInode(st, m_plan.folderDevice, m_plan.folderInode)) {
         KeepFolder(k, kFolderOther);
         return;
     }
