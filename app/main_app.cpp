@@ -9,7 +9,6 @@
 #include "app_language.h"
 #include "main_dlg.h"
 #include "message_box_sink.h"
-#include "recovery.h"
 #include "run_undo.h"
 #include "text_routines.h"
 

@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "cli_commands.h"
-#include "import_run.h"
 #include "interrupt_flag.h"
-#include "list_file.h"
-#include "next_number.h"
 #include "plan_output.h"
 #include "scan_report.h"
 #include "text_routines.h"
@@ -138,8 +135,7 @@ void WriteResults(const FileCatalog& catalog, const PreparedRun& prepared,
                      .Number("not_done", count - done - failed - skipped)
                      .Number("proven", transfer.proven)
                      .Flag("stopped", transfer.stopped)
-                     .Text("list_file",
-                           report.listWritten ? JoinPath(report.destFolder, kListFileName) : "")
+                     .Text("list_file", report.listFile)
                      .Text("journal", report.journal)
                      .Line());
     }

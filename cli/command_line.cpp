@@ -8,7 +8,6 @@
 
 #include "cli_commands.h"
 #include "escape.h"
-#include "recovery.h"
 #include "run_undo.h"
 #include "text_routines.h"
 #include "texts.h"

@@ -28,16 +28,6 @@
 namespace tessaly {
 namespace {
 
-// The new folder name and the prefix become parts of paths: neither may
-// reach outside the destination folder.
-bool IsUnusableFolderName(const std::string& name) {
-    return name.find(kSeparator) != std::string::npos || name == "." || name == "..";
-}
-
-bool IntoSameFolder(const RunOptions& options) {
-    return !options.newFolder && SameFolder(options.sourceFolder, options.destFolder);
-}
-
 // Two sentences in a row: Japanese writes them without a space between.
 std::string Sentences(const std::string& first, const std::string& second) {
     return first.empty() ? second : FillText(Translate("BatchRun", "%1%2"), {first, second});
@@ -74,55 +64,6 @@ std::string ClashQuestion(const RunPlan& plan) {
 
 }  // namespace
 
-std::string RunOptions::TargetFolder() const {
-    return newFolder && !newFolderName.empty() ? JoinPath(destFolder, newFolderName) : destFolder;
-}
-
-std::string RefusalOf(const RunOptions& options) {
-    if (options.sourceFolder.empty()) {
-        return Translate("BatchRun", "元フォルダを選択してください");
-    }
-    if (options.destFolder.empty()) {
-        return Translate("BatchRun", "先フォルダを選択してください");
-    }
-    if (options.newFolder && options.newFolderName.empty()) {
-        return Translate("BatchRun", "新規フォルダ名を入力してください");
-    }
-    if (options.newFolder && IsUnusableFolderName(options.newFolderName)) {
-        return Translate("BatchRun", "新規フォルダ名に使用できない文字が含まれています");
-    }
-    if (options.renameEnabled && options.prefix.find(kSeparator) != std::string::npos) {
-        return Translate("BatchRun", "接頭文字に使用できない文字が含まれています");
-    }
-    if (!IsEnterableFolder(options.sourceFolder)) {
-        return Translate("BatchRun", "元フォルダが存在しません");
-    }
-    if (!IsEnterableFolder(options.destFolder)) {
-        return Translate("BatchRun", "先フォルダが存在しません");
-    }
-    if (options.renameEnabled && options.digits > 6) {
-        return Translate("BatchRun", "番号桁数は、６桁以内にして下さい");
-    }
-    if (options.renameEnabled && options.digits < 1) {
-        return Translate("BatchRun", "番号桁数は、１桁以上にして下さい");
-    }
-    if (IntoSameFolder(options) && !options.renameEnabled && !options.Moves()) {
-        // Each file would be copied onto itself.
-        return Translate("BatchRun", "元フォルダと先フォルダが同一フォルダです");
-    }
-    return {};
-}
-
-std::string CountRefusal(const RunOptions& options, std::int32_t count) {
-    if (count == 0) {
-        return Translate("BatchRun", "対象ファイルがありません");
-    }
-    if (options.renameEnabled && !NumberingFits(options.digits, options.start, count)) {
-        return Translate("BatchRun", "付番可能数を超えています");
-    }
-    return {};
-}
-
 namespace {
 
 // Plans the names of the whole catalog as the options say.
@@ -137,16 +78,12 @@ void PlanRunNames(FileCatalog& catalog, const RunOptions& options) {
 
 }  // namespace
 
-std::string CountText(std::int32_t count) {
-    return FillText(Translate("BatchRun", "%1個のファイルが対象です。"), {std::to_string(count)});
-}
-
 namespace {
 
 std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t count,
                                       const RunPlan& plan, bool listReplaces) {
     std::vector<RunQuestion> questions;
-    const bool intoSameFolder = IntoSameFolder(options);
+    const bool intoSameFolder = options.IntoSameFolder();
     if (intoSameFolder) {
         questions.push_back(
             {RunQuestion::Kind::SameFolder,
@@ -327,13 +264,18 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
                                   recorded = true;
                               });
         }
-        report.listWritten = report.listError.empty();
-        if (recorded && !report.listWritten) {
+        if (report.listError.empty()) {
+            report.listFile = JoinPath(report.destFolder, kListFileName);
+        } else if (recorded) {
             journal->ListUndone();
         }
     }
     journal->End(report.transfer.stopped);
     return report;
+}
+
+std::optional<std::int32_t> NextStartNumber(const RunOptions& options) {
+    return NextNumber(options.TargetFolder(), options.prefix, options.digits);
 }
 
 void ShowBatchReport(const BatchReport& report, MessageSink& messages) {

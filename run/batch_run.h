@@ -2,56 +2,19 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "file_catalog.h"
 #include "message_sink.h"
 #include "progress_sink.h"
+#include "run_options.h"
 #include "run_plan.h"
 #include "scan_patterns.h"
 #include "transfer.h"
 
 namespace tessaly {
-
-// Whether the files are copied, or moved (their sources removed).
-enum class RunMode { Copy, Move };
-
-// Every option of a batch run, as the dialog's controls or the command line
-// give them.
-struct RunOptions {
-    std::string sourceFolder;
-    ScanPatterns pattern;     // the file name patterns of the selection
-    bool subfolders = false;  // the whole tree below the source folder
-    SortMode sortMode = SortMode::SortByName;
-    VideoTime videoTime = VideoTime::Auto;  // how movie header times are read (撮影日時)
-    std::int32_t digits = 5;
-    std::int32_t start = 1;
-    bool startNext = false;  // start where the destination's numbering ends (see NextNumber)
-    std::string prefix;
-    ExtensionCase extCase = ExtensionCase::ExtLower;
-    bool renameEnabled = true;
-    std::string destFolder;
-    bool newFolder = false;
-    std::string newFolderName;
-    RunMode mode = RunMode::Copy;
-    bool writeList = false;     // leave "file.txt" in the folder that received the batch
-    bool groupShots = false;    // the files of one shot share one number (see PlanShotNames)
-    bool skipImported = false;  // leave out files whose content the destination holds
-    bool verify = false;        // every copy is read back from its disk and compared
-
-    // The folder the batch goes into once the new subfolder exists.
-    [[nodiscard]] std::string TargetFolder() const;
-    [[nodiscard]] bool Moves() const { return mode == RunMode::Move; }
-};
-
-// Why the options do not allow a run, or nothing when they do. The checks
-// come in a fixed order, and the first that holds is the one the user sees.
-[[nodiscard]] std::string RefusalOf(const RunOptions& options);
-
-// Why a scan of count files cannot be run, or nothing: nothing found, or
-// numbers that do not fit the digits.
-[[nodiscard]] std::string CountRefusal(const RunOptions& options, std::int32_t count);
 
 // The questions asked before a run, in the order they are asked. Each needs a
 // Yes; a No ends the command with nothing written.
@@ -66,9 +29,6 @@ struct RunQuestion {
     Kind kind;
     std::string text;
 };
-
-// The status text after a scan: the count followed by "個のファイルが対象です。".
-[[nodiscard]] std::string CountText(std::int32_t count);
 
 // What a run is prepared for: the list (the rows and their marks, with only
 // the checks a list needs) or 実行 (every check, then the questions).
@@ -112,7 +72,7 @@ struct BatchReport {
     std::string destFolder;  // the folder that received the batch
     std::string journal;     // the journal of the run, where undo finds it
     TransferReport transfer;
-    bool listWritten = false;
+    std::string listFile;   // the list file the run wrote, or empty
     std::string listError;  // why "file.txt" was not written, when it was asked for
 };
 
@@ -123,6 +83,11 @@ struct BatchReport {
 // asked. Shows nothing.
 [[nodiscard]] BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared,
                                    ProgressSink& progress, const CancelFlag* cancel = nullptr);
+
+// The start number that continues the numbering the target folder of the
+// options holds for their prefix and digit count, or none when it holds no
+// such file (see NextNumber).
+[[nodiscard]] std::optional<std::int32_t> NextStartNumber(const RunOptions& options);
 
 // The messages of a finished run, as the user sees them: the completion (a
 // warning when files failed or the run was stopped), then the list file's

@@ -179,7 +179,7 @@ TEST_F(CaseFoldingDestination, TheListNeverReplacesAMovedFileOfItsName) {
         RunPlan plan;
         const BatchReport report = test::RunConfirmed(options, &plan);
         EXPECT_TRUE(report.transfer.failures.empty());
-        EXPECT_FALSE(report.listWritten);
+        EXPECT_TRUE(report.listFile.empty());
         EXPECT_FALSE(report.listError.empty());
         std::vector<std::string> stored = {"FILE.TXT=moved"};
         if (destHoldsFile) {

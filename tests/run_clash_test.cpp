@@ -295,7 +295,7 @@ TEST(RunClashes, ADestinationThatFoldsCase) {
     options.writeList = true;
     const BatchReport moved = test::RunConfirmed(options);
     EXPECT_TRUE(moved.transfer.failures.empty());
-    EXPECT_FALSE(moved.listWritten);
+    EXPECT_TRUE(moved.listFile.empty());
     EXPECT_FALSE(moved.listError.empty());
     EXPECT_EQ(test::ReadFile(dir.At("d/FILE.TXT")), "moved");
     EXPECT_FALSE(std::filesystem::exists(dir.At("d/file.txt")));
@@ -420,7 +420,7 @@ TEST(RunClashes, AFolderAtAPlannedNameIsNeverTaken) {
         }
         EXPECT_TRUE(report.transfer.keptBeside.empty());
         if (c.list) {
-            EXPECT_FALSE(report.listWritten);
+            EXPECT_TRUE(report.listFile.empty());
             EXPECT_TRUE(report.transfer.failures.empty());
         } else {
             EXPECT_EQ(plan.Row(0).outcome, Outcome::Failed);

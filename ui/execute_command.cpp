@@ -8,11 +8,9 @@
 
 #include <QProgressBar>
 #include "batch_run.h"
-#include "import_run.h"
 #include "main_dlg.h"
 
 #include "resource_ids.h"
-#include "run_plan.h"
 #include "scan_report.h"
 #include "wait_cursor.h"
 

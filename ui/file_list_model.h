@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "file_catalog.h"
-#include "run_plan.h"
+#include "batch_run.h"
 
 namespace tessaly {
 

@@ -8,11 +8,9 @@
 #include "catalog_order.h"
 #include "file_list_model.h"
 #include "folder_scan.h"
-#include "import_run.h"
 #include "main_dlg.h"
 #include "name_planner.h"
 #include "resource_ids.h"
-#include "run_plan.h"
 #include "text_routines.h"
 #include "wait_cursor.h"
 

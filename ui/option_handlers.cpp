@@ -8,7 +8,6 @@
 #include "file_catalog.h"
 #include "file_list_view.h"
 #include "main_dlg.h"
-#include "next_number.h"
 #include "open_file.h"
 #include "resource_ids.h"
 #include "wait_cursor.h"
@@ -76,15 +75,14 @@ void CMainDlg::OnImportOption() {
 // "続き": the start number that continues the numbering the destination
 // holds for the prefix and digit count; with no such file it stays.
 void CMainDlg::OnNextNumber() {
-    const std::string target = ReadRunOptions().TargetFolder();
-    if (target.empty()) {
+    const RunOptions options = ReadRunOptions();
+    if (options.TargetFolder().empty()) {
         Messages().Show(
             MessageIcon::Error,
             QCoreApplication::translate("BatchRun", "先フォルダを選択してください").toStdString());
         return;
     }
-    if (const std::optional<std::int32_t> next =
-            NextNumber(target, FieldText(IDC_PREFIX), ReadListOptions().digits)) {
+    if (const std::optional<std::int32_t> next = NextStartNumber(options)) {
         SetFieldText(IDC_START_NO, std::to_string(*next));
     }
     RefreshList();

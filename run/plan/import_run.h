@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "batch_run.h"
 #include "file_catalog.h"
+#include "run_options.h"
 #include "run_plan.h"
 
 namespace tessaly {

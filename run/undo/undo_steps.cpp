@@ -14,10 +14,10 @@
 #include "held_file.h"
 #include "inode_numbers.h"
 #include "no_replace_rename.h"
-#include "run_undo.h"
 #include "text_routines.h"
 #include "texts.h"
 #include "trash.h"
+#include "undo_plan.h"
 #include "unique_fd.h"
 
 namespace tessaly {

@@ -1,0 +1,79 @@
+#include "run_options.h"
+
+#include <string>
+
+#include "folder_identity.h"
+#include "fs_services.h"
+#include "name_planner.h"
+#include "text_routines.h"
+#include "texts.h"
+
+namespace tessaly {
+namespace {
+
+// The new folder name and the prefix become parts of paths: neither may
+// reach outside the destination folder.
+bool IsUnusableFolderName(const std::string& name) {
+    return name.find(kSeparator) != std::string::npos || name == "." || name == "..";
+}
+
+}  // namespace
+
+std::string RunOptions::TargetFolder() const {
+    return newFolder && !newFolderName.empty() ? JoinPath(destFolder, newFolderName) : destFolder;
+}
+
+bool RunOptions::IntoSameFolder() const {
+    return !newFolder && SameFolder(sourceFolder, destFolder);
+}
+
+std::string RefusalOf(const RunOptions& options) {
+    if (options.sourceFolder.empty()) {
+        return Translate("BatchRun", "元フォルダを選択してください");
+    }
+    if (options.destFolder.empty()) {
+        return Translate("BatchRun", "先フォルダを選択してください");
+    }
+    if (options.newFolder && options.newFolderName.empty()) {
+        return Translate("BatchRun", "新規フォルダ名を入力してください");
+    }
+    if (options.newFolder && IsUnusableFolderName(options.newFolderName)) {
+        return Translate("BatchRun", "新規フォルダ名に使用できない文字が含まれています");
+    }
+    if (options.renameEnabled && options.prefix.find(kSeparator) != std::string::npos) {
+        return Translate("BatchRun", "接頭文字に使用できない文字が含まれています");
+    }
+    if (!IsEnterableFolder(options.sourceFolder)) {
+        return Translate("BatchRun", "元フォルダが存在しません");
+    }
+    if (!IsEnterableFolder(options.destFolder)) {
+        return Translate("BatchRun", "先フォルダが存在しません");
+    }
+    if (options.renameEnabled && options.digits > 6) {
+        return Translate("BatchRun", "番号桁数は、６桁以内にして下さい");
+    }
+    if (options.renameEnabled && options.digits < 1) {
+        return Translate("BatchRun", "番号桁数は、１桁以上にして下さい");
+    }
+    if (options.IntoSameFolder() && !options.renameEnabled && !options.Moves()) {
+        // Each file would be copied onto itself.
+        return Translate("BatchRun", "元フォルダと先フォルダが同一フォルダです");
+    }
+    return {};
+}
+
+std::string CountRefusal(const RunOptions& options, std::int32_t count) {
+    if (count == 0) {
+        return Translate("BatchRun", "対象ファイルがありません");
+    }
+    if (options.renameEnabled && !NumberingFits(options.digits, options.start, count)) {
+        return Translate("BatchRun", "付番可能数を超えています");
+    }
+    return {};
+}
+
+std::string CountText(std::int32_t count) {
+    return FillText(Translate("BatchRun", "%1個のファイルが対象です。"), {std::to_string(count)});
+}
+
+}  // namespace tessaly

@@ -1,0 +1,219 @@
+#include "undo_plan.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <iterator>
+#include <optional>
+#include <unordered_set>
+
+#include "folder_names.h"
+#include "fs_services.h"
+#include "inode_numbers.h"
+#include "text_routines.h"
+#include "texts.h"
+#include "trash.h"
+#include "unique_fd.h"
+
+namespace tessaly {
+namespace {
+
+// Whether a replaced file is kept where a run keeps one: beside its old
+// place inside the run's folders, or in a trash of the user's own.
+bool IsKeptPlace(const Journal& journal, const std::string& kept) {
+    if (journal.Inside(kept)) {
+        return true;
+    }
+    const std::string home = HomeTrash();
+    if (!home.empty() && PathInside(kept, JoinPath(home, "files"))) {
+        return true;
+    }
+    // ".../.Trash-UID/files/NAME" or ".../.Trash/UID/files/NAME"
+    const std::string uid = std::to_string(getuid());
+    const std::optional<std::string> files = ParentFolder(kept);
+    const std::optional<std::string> trash = files ? ParentFolder(*files) : std::nullopt;
+    if (!files || !trash || LastPathPart(*files) != "files") {
+        return false;
+    }
+    const std::optional<std::string> above = ParentFolder(*trash);
+    return LastPathPart(*trash) == ".Trash-" + uid ||
+           (LastPathPart(*trash) == uid && above && LastPathPart(*above) == ".Trash");
+}
+
+}  // namespace
+
+std::optional<std::string> NewestUndoableJournal() {
+    const std::vector<std::string> journals = ListJournals();
+    for (auto it = journals.rbegin(); it != journals.rend(); ++it) {
+        // Offered only when its undo would act now, or to say why it cannot yet.
+        const UndoPlan plan = PlanUndo(*it);
+        if (!plan.unreadable && (plan.refusal.empty() || plan.running)) {
+            return *it;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether the file at path is the one identity was recorded for, perhaps
+// changed since.
+bool IsThere(const std::string& path, const FileIdentity& identity) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && IsSameFile(st, identity);
+}
+
+// The subfolder the run made, when the undo removes it: only the very folder
+// the run made, and only when nothing but what the undo takes out of it is
+// left there. Otherwise it stays, and the plan says why.
+void PlanFolder(const Journal& journal, UndoPlan& plan) {
+    const std::string& folder = journal.header.createdFolder;
+    if (folder.empty() || journal.folderUndone) {
+        return;
+    }
+    const UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!dir.Valid() || fstat(dir.Get(), &st) != 0) {
+        return;  // gone already
+    }
+    const auto keep = [&](const char* why) {
+        plan.keptFolder = folder;
+        plan.keptFolderReason = Translate("RunUndo", why);
+    };
+    if (!journal.folderKnown) {
+        // A journal of an older release, or of a run cut off right after it
+        // made the folder, does not say which folder it made: one that came
+        // into being before the run started is not the run's. Where the file
+        // system does not tell when a folder was made, nothing tells.
+        struct statx born {};
+        if (statx(dir.Get(), "", AT_EMPTY_PATH, STATX_BTIME, &born) != 0 ||
+            (born.stx_mask & STATX_BTIME) == 0) {
+            keep(kFolderUnknown);
+            return;
+        }
+        if (born.stx_btime.tv_sec < journal.header.time) {
+            keep(kFolderOther);
+            return;
+        }
+    } else if (!MayBeInode(st, journal.folderDevice, journal.folderInode)) {
+        keep(kFolderOther);
+        return;
+    }
+    plan.folderDevice = static_cast<std::uint64_t>(st.st_dev);
+    plan.folderInode = static_cast<std::uint64_t>(st.st_ino);
+    std::unordered_set<std::string> leaving;
+    for (const UndoStep& step : plan.steps) {
+        if (step.action != UndoAction::PutBack && ParentFolder(step.path) == folder) {
+            leaving.insert(std::string(LastPathPart(step.path)));
+        }
+    }
+    bool used = false;
+    VisitNames(dir.Get(), [&](std::string_view name) {
+        used = !leaving.contains(std::string(name));
+        return !used;
+    });
+    if (used) {
+        keep(kFolderUsed);
+        return;
+    }
+    plan.steps.push_back({UndoAction::RemoveFolder, -1, folder, {}, Outcome::Planned});
+}
+
+}  // namespace
+
+UndoPlan PlanUndo(const std::string& path) {
+    UndoPlan plan;
+    plan.journal = path;
+    const Journal journal = ReadJournal(path);
+    if (!journal.headerOk) {
+        plan.refusal = Translate("RunUndo", "実行の記録を読めません");
+        plan.unreadable = true;
+        plan.problem = journal.problem;
+        return plan;
+    }
+    plan.time = journal.header.time;
+    plan.sourceFolder = journal.header.sourceFolder;
+    plan.destFolder = journal.header.destFolder;
+    if (!journal.ended && JournalInUse(path)) {
+        plan.refusal =
+            Translate("RunUndo", "この実行はまだ終わっていません。終わってから元に戻してください");
+        plan.running = true;
+        return plan;
+    }
+    const std::vector<DoneRecord>& done = journal.done;
+    // A copy that took the name of another source of the run replaced that
+    // source: its content lives on as that source's copy, which goes back.
+    std::unordered_set<std::string> destinations;
+    for (std::size_t k = 0; k < done.size(); ++k) {
+        if (!journal.undone[k]) {
+            destinations.insert(done[k].dest);
+        }
+    }
+    std::vector<UndoStep> moves;
+    for (std::size_t k = 0; k < done.size(); ++k) {
+        if (journal.undone[k]) {
+            continue;
+        }
+        if (!journal.Inside(done[k].source) || !journal.Inside(done[k].dest)) {
+            // A record that points outside the run's folders is damaged: it
+            // is never acted on.
+            ++plan.damaged;
+            continue;
+        }
+        if (!IsThere(done[k].dest, done[k].identity)) {
+            // Removed or renamed since, or already back: nothing to act on.
+            continue;
+        }
+        const bool moveBack = done[k].move || destinations.contains(done[k].source);
+        UndoStep step;
+        step.action = moveBack ? UndoAction::MoveBack : UndoAction::RemoveCopy;
+        step.record = static_cast<std::int32_t>(k);
+        step.path = done[k].dest;
+        if (moveBack) {
+            step.back = done[k].source;
+            moves.push_back(std::move(step));
+            ++plan.moveBacks;
+        } else {
+            plan.steps.push_back(std::move(step));
+            ++plan.removals;
+        }
+    }
+    // Removals first: they free names that files going back need.
+    plan.steps.insert(plan.steps.end(), std::make_move_iterator(moves.begin()),
+                      std::make_move_iterator(moves.end()));
+    std::vector<UndoStep> putBacks;
+    for (std::size_t k = 0; k < journal.replaced.size(); ++k) {
+        const ReplacedRecord& record = journal.replaced[k];
+        if (journal.replacedUndone[k]) {
+            continue;
+        }
+        if (!journal.Inside(record.path) || !IsKeptPlace(journal, record.kept)) {
+            ++plan.damaged;
+            continue;
+        }
+        // Put back already by an undo cut off before its record, its
+        // .trashinfo left: the step ends what that undo began.
+        const bool backWithInfo = !record.info.empty() && HoldsFile(record.path, record.identity) &&
+                                  IsTrashInfoOf({record.kept, record.info}, record.path);
+        if (!IsThere(record.kept, record.identity) && !backWithInfo) {
+            continue;  // put back already, or taken out of the trash since
+        }
+        putBacks.push_back({UndoAction::PutBack, static_cast<std::int32_t>(k), record.kept,
+                            record.path, Outcome::Planned});
+        ++plan.putBacks;
+    }
+    if (journal.listPath && !journal.listUndone && journal.Inside(*journal.listPath) &&
+        IsThere(*journal.listPath, journal.listIdentity)) {
+        plan.steps.push_back({UndoAction::RemoveList, -1, *journal.listPath, {}, Outcome::Planned});
+    }
+    plan.steps.insert(plan.steps.end(), std::make_move_iterator(putBacks.begin()),
+                      std::make_move_iterator(putBacks.end()));
+    PlanFolder(journal, plan);
+    if (plan.steps.empty()) {
+        plan.refusal = Translate("RunUndo", "元に戻せるものがありません");
+    }
+    return plan;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "message_sink.h"
+#include "progress_sink.h"
+#include "run_journal.h"
+#include "texts.h"
+#include "transfer.h"
+
+namespace tessaly {
+
+// What one step of an undo does.
+enum class UndoAction : std::uint8_t {
+    MoveBack,      // a moved file (or a copy that replaced its own source) goes back
+    RemoveCopy,    // a copy is removed, if it is unchanged
+    RemoveList,    // the list file the run wrote is removed, if it is unchanged
+    PutBack,       // a file the run replaced comes back from the trash
+    RemoveFolder,  // the subfolder the run made is removed, if it is empty
+};
+
+// One step of an undo, from the plan to the report.
+struct UndoStep {
+    UndoAction action = UndoAction::RemoveCopy;
+    // The journal's done record (MoveBack, RemoveCopy) or replaced record (PutBack).
+    std::int32_t record = -1;
+    std::string path;  // the file or folder the step acts on
+    std::string back;  // where a file goes back to (MoveBack, PutBack)
+    Outcome outcome = Outcome::Planned;
+};
+
+// The plan of an undo, built from a journal by PlanUndo: what the listing of
+// `tessaly undo`, the question of the dialog and the executor all read.
+struct UndoPlan {
+    std::string journal;      // the journal's path
+    std::string refusal;      // set: nothing can be undone, and this is why
+    bool unreadable = false;  // ... because the journal could not be read
+    std::string problem;      // ... and why, when the journal's checks tell
+    bool running = false;     // ... because its run is still going
+    // The run: when it started, from where to where.
+    std::int64_t time = 0;
+    std::string sourceFolder;
+    std::string destFolder;
+    // The subfolder the run made, when it stays, and why (in words for the user).
+    std::string keptFolder;
+    std::string keptFolderReason;
+    // The folder that the step RemoveFolder removes, as the plan found it.
+    std::uint64_t folderDevice = 0;
+    std::uint64_t folderInode = 0;
+    // Copies removed first (they free names that files going back need),
+    // then files moved back, then the list file, then the files the run
+    // replaced, then the subfolder.
+    std::vector<UndoStep> steps;
+    std::int32_t moveBacks = 0;
+    std::int32_t removals = 0;
+    std::int32_t putBacks = 0;
+    std::int32_t damaged = 0;  // records left out: they point outside the run's folders
+
+    // The steps that act on files of the run (not the list file or the folder).
+    [[nodiscard]] std::int32_t FileSteps() const { return moveBacks + removals; }
+};
+
+// Why the subfolder a run made stays after its undo.
+inline constexpr const char* kFolderUsed = TESSALY_TEXT("RunUndo", "実行後に使われているため");
+inline constexpr const char* kFolderOther =
+    TESSALY_TEXT("RunUndo", "実行が作成したフォルダではなくなっているため");
+inline constexpr const char* kFolderUnknown =
+    TESSALY_TEXT("RunUndo", "記録にも先フォルダにも作成したフォルダを確かめる情報がないため");
+
+// The newest journal whose undo would act now (or whose run is still going,
+// to say so), or none.
+[[nodiscard]] std::optional<std::string> NewestUndoableJournal();
+
+// Plans the undo of what the journal at path records and has not been
+// undone: only steps that act now (a file still where the run put it, as it
+// was put there; the subfolder the run made while it is that folder and
+// nothing else is in it). Refused when the journal cannot be read, when its
+// run is still writing it, or when nothing is left to undo.
+[[nodiscard]] UndoPlan PlanUndo(const std::string& path);
+
+// Carries out exactly the steps of the plan: moved files go back to their
+// sources (never replacing a file; chains and swaps through held names),
+// copies are removed while they are unchanged, then the list file and the
+// subfolder the run made. What was undone is written to the same journal;
+// what could not be stays offered. Each step holds its outcome afterwards.
+[[nodiscard]] TransferReport UndoRun(UndoPlan& plan, ProgressSink& progress,
+                                     const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace tessaly
