@@ -96,7 +96,7 @@ bool SameContent(const std::string& a, const struct stat& aSeen, const std::stri
 }
 
 UniqueFd OpenFolder(const std::string& folder) {
-    return UniqueFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return UniqueFd(OpenFolderPath(folder, O_RDONLY));
 }
 
 // A folder that is not there: a card taken out, a disk not mounted.
