@@ -456,16 +456,25 @@ void WalkTree(FileCatalog& catalog, UniqueFd& dir, const std::string& folder,
             continue;
         }
         // Back up through the subfolder, when it is still below this folder;
-        // else by the path.
+        // else by the path. A folder gone meanwhile has nothing more to
+        // give; one moved away or replaced since leaves its rest unread.
         struct stat now {};
+        const auto isSelf = [&] {
+            return fstat(dir.Get(), &now) == 0 && now.st_dev == self.st_dev &&
+                   now.st_ino == self.st_ino;
+        };
         if (sub.Valid()) {
             dir.Reset(openat(sub.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         }
-        if (!dir.Valid() || fstat(dir.Get(), &now) != 0 || now.st_dev != self.st_dev ||
-            now.st_ino != self.st_ino) {
+        if (!dir.Valid() || !isSelf()) {
             dir.Reset(OpenFolderPath(folder, O_RDONLY));
-            if (!dir.Valid() || fstat(dir.Get(), &now) != 0 || now.st_dev != self.st_dev ||
-                now.st_ino != self.st_ino) {
+            if (!dir.Valid()) {
+                if (LeavesSomethingOut(errno)) {
+                    NoteProblem(catalog, folder, errno);
+                }
+                return;
+            }
+            if (!isSelf()) {
                 dir.Reset();
                 NoteProblem(catalog, folder, ENOENT);
                 return;
