@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tessaly::test {
 namespace {
@@ -83,11 +84,15 @@ DeepChain::DeepChain(std::string top, int depth, std::string name, const std::ve
             const std::string bytes = std::to_string(level);
             const int fd =
                 openat(dir, FileName(level).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            if (fd < 0 ||
-                write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+            const bool written = fd >= 0 && write(fd, bytes.data(), bytes.size()) ==
+                                                static_cast<ssize_t>(bytes.size());
+            if (fd >= 0) {
+                close(fd);
+            }
+            if (!written) {
+                close(dir);
                 throw std::runtime_error("cannot make a file of the chain");
             }
-            close(fd);
         }
         if (level < m_depth) {
             mkdirat(dir, m_name.c_str(), 0755);
