@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -19,10 +20,12 @@
 #include <thread>
 #include <vector>
 
+#include "long_path.h"
 #include "media_files.h"
 #include "pattern_match.h"
 #include "round_trips.h"
 #include "text_routines.h"
+#include "unique_fd.h"
 
 namespace tessaly {
 namespace {
@@ -32,9 +35,30 @@ struct DirCloser {
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
+// A stream of the entries of a folder; its descriptor goes with it.
+DirHandle StreamOf(int fd) {
+    DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
+    if (dir == nullptr && fd >= 0) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+    }
+    return DirHandle(dir);
+}
+
+// The folder at a path of any length, to read: a file is not a folder.
 DirHandle OpenFolder(const std::string& folder) {
-    // opendir opens with O_DIRECTORY | O_CLOEXEC: a file is not a folder.
-    return DirHandle(opendir(folder.c_str()));
+    return StreamOf(OpenFolderPath(folder, O_RDONLY));
+}
+
+// A stream of the folder dir is open on, read from its start. (A folder
+// that may be read but not entered is read so too.)
+DirHandle ReopenFolder(int dir) {
+    DirHandle stream = StreamOf(fcntl(dir, F_DUPFD_CLOEXEC, 0));
+    if (stream) {
+        rewinddir(stream.get());
+    }
+    return stream;
 }
 
 bool IsDotOrDotDot(const char* name) {
@@ -332,15 +356,11 @@ TimeText FormatModifiedTime(time_t seconds) {
                       local.tm_sec);
 }
 
-std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
-                        const ScanPatterns& patterns, bool withStamps) {
-    const DirHandle dir = OpenFolder(folder);
-    if (!dir) {
-        if (LeavesSomethingOut(errno)) {
-            NoteProblem(catalog, folder, errno);
-        }
-        return catalog.count;
-    }
+namespace {
+
+// ListFolder of the folder dir reads, whose path is folder.
+void ListOpenFolder(FileCatalog& catalog, const DirHandle& dir, const std::string& folder,
+                    const ScanPatterns& patterns, bool withStamps) {
     // The matching names go into the catalog in the order the file system
     // delivers them, all sharing one copy of the folder's text...
     const NameFilter filter(patterns);
@@ -381,34 +401,121 @@ std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
     catalog.entries.erase(catalog.entries.begin() + static_cast<std::ptrdiff_t>(kept),
                           catalog.entries.end());
     catalog.count += static_cast<std::int32_t>(kept - first);
-    return catalog.count;
 }
 
-void ScanTree(FileCatalog& catalog, const std::string& folder, const ScanPatterns& patterns,
-              bool withStamps) {
+// Folders this many levels above the one being walked stay open; deeper in
+// the tree each is closed while the walk is below it, and found again from
+// its subfolder, so that no depth runs out of descriptors.
+constexpr int kOpenLevels = 64;
+
+// Walks the folder open as dir, whose path is folder and which is `depth`
+// levels below the top, as ScanTree does. Each subfolder is entered relative
+// to its parent, never through a link, so that the depth of a path is no
+// limit. Afterwards dir is open on the folder still (or again), or invalid
+// when the folder could not be found again.
+void WalkTree(FileCatalog& catalog, UniqueFd& dir, const std::string& folder,
+              const ScanPatterns& patterns, bool withStamps, int depth) {
     std::vector<std::string> subfolders;
     {
-        const DirHandle dir = OpenFolder(folder);
-        if (!dir) {
+        const DirHandle stream = ReopenFolder(dir.Get());
+        if (!stream) {
             if (LeavesSomethingOut(errno)) {
                 NoteProblem(catalog, folder, errno);
             }
             return;
         }
         const bool takesHidden = patterns.TakesHidden();
-        while (const dirent* entry = NextEntry(dir.get(), catalog, folder)) {
+        while (const dirent* entry = NextEntry(stream.get(), catalog, folder)) {
             if (!IsDotOrDotDot(entry->d_name) && (takesHidden || entry->d_name[0] != '.') &&
-                IsFolderEntry(dir.get(), entry)) {
+                IsFolderEntry(stream.get(), entry)) {
                 subfolders.emplace_back(entry->d_name);
             }
         }
     }
-    // The folder is closed before descending, so the depth of the tree never
-    // costs open descriptors.
-    for (const std::string& name : subfolders) {
-        ScanTree(catalog, JoinPath(folder, name), patterns, withStamps);
+    struct stat self {};
+    const bool letGo = depth >= kOpenLevels && !subfolders.empty();
+    if (letGo && fstat(dir.Get(), &self) != 0) {
+        NoteProblem(catalog, folder, errno);
+        return;
     }
-    ListFolder(catalog, folder, patterns, withStamps);
+    for (const std::string& name : subfolders) {
+        const std::string path = JoinPath(folder, name);
+        UniqueFd sub(
+            openat(dir.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!sub.Valid()) {
+            if (LeavesSomethingOut(errno)) {
+                NoteProblem(catalog, path, errno);
+            }
+            continue;
+        }
+        if (letGo) {
+            dir.Reset();
+        }
+        WalkTree(catalog, sub, path, patterns, withStamps, depth + 1);
+        if (!letGo) {
+            continue;
+        }
+        // Back up through the subfolder, when it is still below this folder;
+        // else by the path. A folder gone meanwhile has nothing more to
+        // give; one moved away or replaced since leaves its rest unread.
+        struct stat now {};
+        const auto isSelf = [&] {
+            return fstat(dir.Get(), &now) == 0 && now.st_dev == self.st_dev &&
+                   now.st_ino == self.st_ino;
+        };
+        if (sub.Valid()) {
+            dir.Reset(openat(sub.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        }
+        if (!dir.Valid() || !isSelf()) {
+            dir.Reset(OpenFolderPath(folder, O_RDONLY));
+            if (!dir.Valid()) {
+                if (LeavesSomethingOut(errno)) {
+                    NoteProblem(catalog, folder, errno);
+                }
+                return;
+            }
+            if (!isSelf()) {
+                dir.Reset();
+                NoteProblem(catalog, folder, ENOENT);
+                return;
+            }
+        }
+    }
+    const DirHandle stream = ReopenFolder(dir.Get());
+    if (!stream) {
+        if (LeavesSomethingOut(errno)) {
+            NoteProblem(catalog, folder, errno);
+        }
+        return;
+    }
+    ListOpenFolder(catalog, stream, folder, patterns, withStamps);
+}
+
+}  // namespace
+
+std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
+                        const ScanPatterns& patterns, bool withStamps) {
+    const DirHandle dir = OpenFolder(folder);
+    if (!dir) {
+        if (LeavesSomethingOut(errno)) {
+            NoteProblem(catalog, folder, errno);
+        }
+        return catalog.count;
+    }
+    ListOpenFolder(catalog, dir, folder, patterns, withStamps);
+    return catalog.count;
+}
+
+void ScanTree(FileCatalog& catalog, const std::string& folder, const ScanPatterns& patterns,
+              bool withStamps) {
+    UniqueFd dir(OpenFolderPath(folder, O_RDONLY));
+    if (!dir.Valid()) {
+        if (LeavesSomethingOut(errno)) {
+            NoteProblem(catalog, folder, errno);
+        }
+        return;
+    }
+    WalkTree(catalog, dir, folder, patterns, withStamps, 0);
 }
 
 std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, const ScanPatterns& patterns,

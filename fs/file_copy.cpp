@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 
+#include "long_path.h"
 #include "no_replace_rename.h"
 #include "read_back.h"
 #include "unique_fd.h"
@@ -107,7 +108,7 @@ int CopyBytes(int in, int out, off_t size, CopyProgress* progress, DigestWriter*
 // Opens the source for reading; fails with EINVAL unless it is a regular file.
 int OpenSource(const std::string& source, UniqueFd& in, struct stat& sourceStat) {
     // Non-blocking, so that a FIFO put in a file's place cannot stop the run.
-    in.Reset(open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    in.Reset(OpenPath(source, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!in.Valid() || fstat(in.Get(), &sourceStat) != 0) {
         return errno;
     }

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "file_copy.h"
+#include "long_path.h"
 #include "no_replace_rename.h"
 
 namespace tessaly {
@@ -18,7 +19,7 @@ namespace {
 bool IsSameFile(const std::string& source, int destDir, const std::string& destName) {
     struct stat sourceStat {};
     struct stat destStat {};
-    return lstat(source.c_str(), &sourceStat) == 0 &&
+    return StatPath(source, sourceStat) == 0 &&
            fstatat(destDir, destName.c_str(), &destStat, AT_SYMLINK_NOFOLLOW) == 0 &&
            sourceStat.st_dev == destStat.st_dev && sourceStat.st_ino == destStat.st_ino;
 }
@@ -35,7 +36,11 @@ MoveResult NameTaken(const std::string& source, int destDir, const std::string& 
 namespace move_detail {
 
 MoveResult MoveByLink(const std::string& source, int destDir, const std::string& destName) {
-    if (linkat(AT_FDCWD, source.c_str(), destDir, destName.c_str(), 0) != 0) {
+    const PathAt from(source);
+    if (from.Error() != 0) {
+        return {from.Error()};
+    }
+    if (linkat(from.Dir(), from.Name(), destDir, destName.c_str(), 0) != 0) {
         if (errno == EEXIST) {
             return NameTaken(source, destDir, destName);
         }
@@ -44,7 +49,7 @@ MoveResult MoveByLink(const std::string& source, int destDir, const std::string&
         }
         return {errno};
     }
-    if (unlink(source.c_str()) != 0) {
+    if (unlinkat(from.Dir(), from.Name(), 0) != 0) {
         const int error = errno;
         unlinkat(destDir, destName.c_str(), 0);  // the source stays whole where it was
         return {error};
@@ -56,7 +61,11 @@ MoveResult MoveAfterCheck(const std::string& source, int destDir, const std::str
     if (NameExists(destDir, destName)) {
         return NameTaken(source, destDir, destName);
     }
-    if (renameat(AT_FDCWD, source.c_str(), destDir, destName.c_str()) != 0) {
+    const PathAt from(source);
+    if (from.Error() != 0) {
+        return {from.Error()};
+    }
+    if (renameat(from.Dir(), from.Name(), destDir, destName.c_str()) != 0) {
         return {errno};
     }
     return {};
@@ -94,8 +103,8 @@ MoveResult MoveAcrossFileSystems(const std::string& source, int destDir,
     if (const int error = SyncFileSystem(destDir); error != 0) {
         return {error, true};
     }
-    if (unlink(source.c_str()) != 0) {
-        return {errno, true};
+    if (const int error = UnlinkPath(source); error != 0) {
+        return {error, true};
     }
     return {};
 }
@@ -132,14 +141,19 @@ int SyncFileSystem(int dir) {
 MoveResult MoveFile(const std::string& source, int destDir, const std::string& destName,
                     AcrossFileSystems across, CopyProgress* progress,
                     const BeforeMoving& beforeMoving) {
+    // A source deeper than one path holds is moved from its own folder.
+    const PathAt from(source);
+    if (from.Error() != 0) {
+        return {from.Error()};
+    }
     if (beforeMoving) {
         struct stat st {};
-        if (lstat(source.c_str(), &st) != 0) {
+        if (fstatat(from.Dir(), from.Name(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             return {errno};
         }
         beforeMoving(st, false);
     }
-    if (renameat2(AT_FDCWD, source.c_str(), destDir, destName.c_str(), RENAME_NOREPLACE) == 0) {
+    if (renameat2(from.Dir(), from.Name(), destDir, destName.c_str(), RENAME_NOREPLACE) == 0) {
         return {};
     }
     switch (errno) {

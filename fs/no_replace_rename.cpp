@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "long_path.h"
+
 namespace tessaly {
 
 bool LacksNoReplaceRename(int error) {
@@ -24,6 +26,17 @@ bool NameExists(int dir, const std::string& name) {
 
 int RenameWithoutReplacing(int fromDir, const std::string& from, int toDir,
                            const std::string& toName) {
+    // A path too long for one call is renamed from, or to, its own folder.
+    if (fromDir == AT_FDCWD && IsLongPath(from)) {
+        const PathAt at(from);
+        return at.Error() != 0 ? at.Error()
+                               : RenameWithoutReplacing(at.Dir(), at.Name(), toDir, toName);
+    }
+    if (toDir == AT_FDCWD && IsLongPath(toName)) {
+        const PathAt at(toName);
+        return at.Error() != 0 ? at.Error()
+                               : RenameWithoutReplacing(fromDir, from, at.Dir(), at.Name());
+    }
     if (renameat2(fromDir, from.c_str(), toDir, toName.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }

@@ -7,7 +7,8 @@ namespace tessaly {
 // Renames from (relative to fromDir) to toName in toDir without ever
 // replacing a file there: EEXIST when the name is taken. Where the file
 // system lacks the no-replace rename it goes through a hard link, and where
-// it has no hard links either, through a test that the name is free.
+// it has no hard links either, through a test that the name is free. A path
+// relative to AT_FDCWD may be of any length (see PathAt).
 // Returns 0 or the errno of the failure.
 [[nodiscard]] int RenameWithoutReplacing(int fromDir, const std::string& from, int toDir,
                                          const std::string& toName);

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "deep_tree.h"
 #include "exif_fixture.h"
 #include "movie_fixture.h"
+#include "permission_guard.h"
 #include "run_journal.h"
 #include "run_plan.h"
 #include "temp_folder.h"
@@ -702,34 +704,67 @@ TEST(CommandLine, TheNextDayContinuesAndCopiesOnlyWhatIsNew) {
 
 TEST(CommandLine, WhatTheScanCouldNotReadIsToldAndAMoveThatLeftItEndsWithThree) {
     const Workspace space;
-    space.Files({{"a.jpg", "a"}});
-    // A folder below the source whose path passes the system's limit.
-    const std::string name(200, 'd');
-    std::vector<int> levels{open(space.Src().c_str(), O_RDONLY | O_DIRECTORY)};
-    for (std::size_t length = space.Src().size(); length <= PATH_MAX; length += name.size() + 1) {
-        ASSERT_EQ(mkdirat(levels.back(), name.c_str(), 0700), 0);
-        levels.push_back(openat(levels.back(), name.c_str(), O_RDONLY | O_DIRECTORY));
+    space.Files({{"a.jpg", "a"}, {"closed/b.jpg", "b"}});
+    // The program runs where permission bits bind it, also under root.
+    const bool ran = RunWherePermissionsBind(
+        [&] {
+            ASSERT_EQ(chmod((space.Src() + "/closed").c_str(), 0), 0);
+            const std::vector<std::string> move = {"run", "--move", "--recursive", "--prefix", "P"};
+            const ProcessResult dry = space.Run(Concat(move, {"SRC", "DST"}));
+            EXPECT_EQ(dry.status, 0) << dry.err;
+            EXPECT_TRUE(Contains(dry.err, "読み取れないフォルダまたはファイルが1個あります。"))
+                << dry.err;
+            EXPECT_TRUE(Contains(dry.err, space.Src() + "/closed")) << dry.err;
+            const ProcessResult applied = space.Run(Concat(move, {"--apply", "SRC", "DST"}));
+            EXPECT_EQ(applied.status, 3) << applied.err;
+            EXPECT_TRUE(Contains(applied.err, "読み取れないフォルダまたはファイルが1個あります。"))
+                << applied.err;
+            EXPECT_EQ(Workspace::Tree(space.Dst()), (std::vector<std::string>{"P00001.jpg=a"}));
+            EXPECT_EQ(chmod((space.Src() + "/closed").c_str(), 0700), 0);
+        },
+        Children::Bound);
+    if (!ran) {
+        GTEST_SKIP() << "the kernel does not let a thread give up reading every folder";
     }
-    const int file = openat(levels.back(), "deep.jpg", O_WRONLY | O_CREAT, 0600);
-    ASSERT_GE(file, 0);
-    close(file);
+}
 
-    const std::vector<std::string> move = {"run", "--move", "--recursive", "--prefix", "P"};
-    const ProcessResult dry = space.Run(Concat(move, {"SRC", "DST"}));
-    EXPECT_EQ(dry.status, 0) << dry.err;
-    EXPECT_TRUE(Contains(dry.err, "読み取れないフォルダまたはファイルが1個あります。")) << dry.err;
-    const ProcessResult applied = space.Run(Concat(move, {"--apply", "SRC", "DST"}));
-    EXPECT_EQ(applied.status, 3) << applied.err;
-    EXPECT_TRUE(Contains(applied.err, "読み取れないフォルダまたはファイルが1個あります。"))
-        << applied.err;
-    EXPECT_EQ(Workspace::Tree(space.Dst()), (std::vector<std::string>{"P00001.jpg=a"}));
+// Files at twenty depths of a chain of folders 2,000 deep, most of them
+// within what one path holds, the deepest far beyond it.
+TEST(CommandLine, ATreeDeeperThanOnePathHoldsIsTakenWholeAndUndone) {
+    for (const char* mode : {"--move", "--copy"}) {
+        SCOPED_TRACE(mode);
+        const Workspace space;
+        std::vector<int> levels;
+        for (int level = 0; level < 2000; level += 105) {
+            levels.push_back(level);
+        }
+        const DeepChain chain(space.Src(), 2000, "dd", levels);
+        ASSERT_GT(chain.PathAt(levels.back()).size(), static_cast<std::size_t>(PATH_MAX));
+        const std::vector<std::string> before = chain.Files();
 
-    EXPECT_EQ(unlinkat(levels.back(), "deep.jpg", 0), 0);
-    for (std::size_t i = levels.size() - 1; i > 0; --i) {
-        close(levels[i]);
-        EXPECT_EQ(unlinkat(levels[i - 1], name.c_str(), AT_REMOVEDIR), 0);
+        const ProcessResult run = space.Run({"run", mode, "--recursive", "--prefix", "P",
+                                             "--digits", "2", "--apply", "SRC", "DST"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_FALSE(Contains(run.err, "読み取れない")) << run.err;
+        std::vector<std::string> contents;
+        for (const std::string& item : Workspace::Tree(space.Dst())) {
+            contents.push_back(item.substr(item.find('=') + 1));
+        }
+        std::vector<std::string> expected;
+        for (const int level : levels) {
+            expected.push_back(std::to_string(level));
+        }
+        std::sort(contents.begin(), contents.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(contents, expected);
+        EXPECT_EQ(chain.Files(),
+                  std::string(mode) == "--move" ? std::vector<std::string>{} : before);
+
+        const ProcessResult undone = space.Run({"undo", "--apply"});
+        EXPECT_EQ(undone.status, 0) << undone.err;
+        EXPECT_EQ(chain.Files(), before);
+        EXPECT_TRUE(Workspace::Tree(space.Dst()).empty());
     }
-    close(levels.front());
 }
 
 // The journal of the run whose --json output this is.

@@ -20,12 +20,14 @@
 #include <vector>
 
 #include "catalog_helpers.h"
+#include "deep_tree.h"
 #include "permission_guard.h"
 #include "temp_folder.h"
 
 namespace tessaly {
 namespace {
 
+using test::DeepChain;
 using test::NamesOf;
 using test::RunWherePermissionsBind;
 using test::TempFolder;
@@ -286,37 +288,50 @@ TEST(ScanFolder, RecordsFoldersAndFilesThatMayNotBeRead) {
     }
 }
 
-TEST(ScanFolder, RecordsAFolderWhosePathIsTooLong) {
+// Files at twenty depths of a chain of folders 2,000 deep, the deepest far
+// past what one path may hold, and a second subfolder deep down that the walk
+// comes back up to.
+TEST(ScanFolder, ListsEveryFileOfATreeDeeperThanOnePathHolds) {
     TempFolder dir;
-    dir.MakeFile("top.jpg");
-    // Folders of long names, one in the other, until the path passes the
-    // system's limit; each made and later removed relative to the one above it.
-    const std::string name(200, 'd');
-    std::vector<int> levels{open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY)};
-    std::string path = dir.Path();
-    while (path.size() <= PATH_MAX) {
-        ASSERT_EQ(mkdirat(levels.back(), name.c_str(), 0700), 0);
-        levels.push_back(openat(levels.back(), name.c_str(), O_RDONLY | O_DIRECTORY));
-        ASSERT_GE(levels.back(), 0);
-        path += "/" + name;
+    std::vector<int> levels;
+    for (int level = 0; level < 2000; level += 105) {
+        levels.push_back(level);
     }
-    const int file = openat(levels.back(), "deep.jpg", O_WRONLY | O_CREAT, 0600);
-    ASSERT_GE(file, 0);
-    close(file);
+    const DeepChain chain(dir.Path(), 2000, "dd", levels);
+    ASSERT_GT(chain.PathAt(levels.back()).size(), static_cast<std::size_t>(PATH_MAX));
+    {
+        const int side = chain.OpenLevel(1500);
+        ASSERT_GE(side, 0);
+        ASSERT_EQ(mkdirat(side, "side", 0755), 0);
+        const int file = openat(side, "side/s.jpg", O_WRONLY | O_CREAT, 0600);
+        EXPECT_GE(file, 0);
+        close(file);
+        close(side);
+    }
 
     FileCatalog catalog;
-    EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 1), 1);
-    EXPECT_EQ(NamesOf(catalog), (std::vector<std::string>{"top.jpg"}));
-    ASSERT_EQ(catalog.problems.size(), 1u);
-    EXPECT_EQ(catalog.problems[0].error, ENAMETOOLONG);
-    EXPECT_GT(catalog.problems[0].path.size(), static_cast<std::size_t>(PATH_MAX));
-
-    EXPECT_EQ(unlinkat(levels.back(), "deep.jpg", 0), 0);
-    for (std::size_t i = levels.size() - 1; i > 0; --i) {
-        close(levels[i]);
-        EXPECT_EQ(unlinkat(levels[i - 1], name.c_str(), AT_REMOVEDIR), 0);
+    ASSERT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 1), 21);
+    EXPECT_TRUE(catalog.problems.empty()) << catalog.problems[0].path.size();
+    std::vector<std::string> expected;
+    std::vector<std::string> found;
+    for (const int level : levels) {
+        expected.push_back(chain.PathAt(level) + "/" + DeepChain::FileName(level));
     }
-    close(levels.front());
+    expected.push_back(chain.PathAt(1500) + "/side/s.jpg");
+    for (std::int32_t i = 0; i < catalog.count; ++i) {
+        found.push_back(std::string(catalog.At(i).folder) + "/" + catalog.At(i).name);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
+    // Subfolders first: the deepest file leads, the top's own comes last.
+    EXPECT_EQ(catalog.At(0).name, DeepChain::FileName(levels.back()));
+    EXPECT_EQ(catalog.At(catalog.count - 1).name, DeepChain::FileName(0));
+
+    // A folder that deep is a start of its own, with and without its subfolders.
+    EXPECT_EQ(ScanFolder(catalog, chain.PathAt(levels.back()), "*.jpg", 0), 1);
+    EXPECT_EQ(ScanFolder(catalog, chain.PathAt(1400), "*.jpg", 1), 7);
+    EXPECT_TRUE(catalog.problems.empty());
 }
 
 TEST(ScanFolder, RecordsTheModificationTime) {

@@ -3,18 +3,22 @@
 
 #include "recovery.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "deep_tree.h"
+#include "held_file.h"
 #include "run_helpers.h"
 #include "run_journal.h"
 #include "run_undo.h"
@@ -25,6 +29,7 @@
 namespace tessaly {
 namespace {
 
+using test::DeepChain;
 using test::FolderTree;
 using test::TempFolder;
 
@@ -421,6 +426,36 @@ TEST(Recovery, AFileCaughtBetweenItsTwoNamesGoesOnToItsNewName) {
     test::NoProgress progress;
     EXPECT_TRUE(UndoRun(plan, progress).failures.empty());
     EXPECT_EQ(FolderTree(dir.At("x")), (std::vector<std::string>{"A.JPG=the only picture"}));
+}
+
+// A file held by a run goes back to its place even where that place's path is
+// longer than one system call takes.
+TEST(Recovery, AHeldFileGoesBackToAPlaceDeeperThanOnePathHolds) {
+    const test::StateHome state;
+    TempFolder dir;
+    dir.MakeFolder("s");
+    dir.MakeFolder("d");
+    constexpr int kDepth = 25;
+    const DeepChain chain(dir.At("s"), kDepth, std::string(200, 'd'), {kDepth});
+    const std::vector<std::string> before = chain.Files();
+    const std::string deep = chain.PathAt(kDepth) + "/" + DeepChain::FileName(kDepth);
+    ASSERT_GT(deep.size(), static_cast<std::size_t>(PATH_MAX));
+    const std::string held = dir.At("d/" + NewHeldName());
+    {
+        const int bottom = chain.OpenLevel(kDepth);
+        ASSERT_GE(bottom, 0);
+        ASSERT_EQ(renameat(bottom, DeepChain::FileName(kDepth).c_str(), AT_FDCWD, held.c_str()), 0);
+        close(bottom);
+    }
+    CutJournal journal(dir.At("s"), dir.At("d"), true);
+    journal->Hold({deep, held, dir.At("d/IMG1.jpg")});
+    journal->Held(held, {false, IdentityOf(held), IdentityOf(held)});
+    journal.Close();
+
+    const std::string told = RecoverInterruptedRuns();
+    EXPECT_TRUE(Contains(told, held)) << told.substr(0, 300);
+    EXPECT_EQ(chain.Files(), before);
+    EXPECT_EQ(FolderTree(dir.At("d")), std::vector<std::string>{});
 }
 
 // The report names paths as the caller writes them.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "held_file.h"
+#include "long_path.h"
 #include "text_routines.h"
 #include "texts.h"
 
@@ -48,7 +49,7 @@ void Executor::Stop(std::int32_t from) {
             // finished, so that every file ends under a name the journal
             // knows.
             struct stat st {};
-            if (lstat(HomesOf(k).front().c_str(), &st) == 0) {
+            if (StatPath(HomesOf(k).front(), st) == 0) {
                 Act(k);
                 continue;
             }

@@ -15,6 +15,7 @@
 #include "file_move.h"
 #include "held_file.h"
 #include "inode_numbers.h"
+#include "long_path.h"
 #include "no_replace_rename.h"
 #include "read_back.h"
 #include "run_journal.h"
@@ -114,7 +115,7 @@ private:
     void Rehomed(std::int32_t i, const std::string& now) override {
         // The source's content is there now: an undo takes it back.
         struct stat st {};
-        if (m_journal != nullptr && lstat(now.c_str(), &st) == 0) {
+        if (m_journal != nullptr && StatPath(now, st) == 0) {
             m_journal->Done({0, true, SourceOf(i), now, FileIdentity::Of(st)});
         }
     }
@@ -198,8 +199,8 @@ void Run::HoldPhase() {
         if (m_move) {
             // A rename keeps what identifies the file.
             struct stat st {};
-            if (lstat(records[k].source.c_str(), &st) != 0) {
-                return errno;
+            if (const int error = StatPath(records[k].source, st); error != 0) {
+                return error;
             }
             announce({false, FileIdentity::Of(st), FileIdentity::Of(st)});
             return RenameWithoutReplacing(AT_FDCWD, records[k].source, m_dest.Get(), heldName);
@@ -403,8 +404,8 @@ void Run::CopyDirect(std::int32_t i) {
 void Run::MoveDirect(std::int32_t i) {
     const std::string source = SourceOf(i);
     struct stat st {};
-    if (stat(source.c_str(), &st) != 0) {
-        Fail(i, ErrorText(errno));
+    if (const int error = StatPath(source, st, true); error != 0) {
+        Fail(i, ErrorText(error));
         return;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -468,8 +469,8 @@ void Run::ProveBatch() {
                 m_journal->Undone(*copy.record);  // the move stands in its place
             }
         }
-        if (unlink(SourceOf(i).c_str()) != 0) {
-            Fail(i, SourceLeft(errno));
+        if (const int error = UnlinkPath(SourceOf(i)); error != 0) {
+            Fail(i, SourceLeft(error));
         } else {
             MarkDone(i);
         }

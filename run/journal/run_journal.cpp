@@ -15,6 +15,7 @@
 #include "error_text.h"
 #include "escape.h"
 #include "inode_numbers.h"
+#include "long_path.h"
 #include "texts.h"
 #include "unique_fd.h"
 #include "write_all.h"
@@ -266,7 +267,7 @@ bool IsUnchanged(const struct stat& st, const FileIdentity& identity) {
 
 bool HoldsFile(const std::string& path, const FileIdentity& identity) {
     struct stat st {};
-    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && IsUnchanged(st, identity);
+    return StatPath(path, st) == 0 && S_ISREG(st.st_mode) && IsUnchanged(st, identity);
 }
 
 std::int32_t Journal::LeftToUndo() const {

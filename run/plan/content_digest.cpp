@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "folder_scan.h"
+#include "long_path.h"
 #include "unique_fd.h"
 
 namespace tessaly {
 
 std::optional<ContentDigest> ReadDigest(int dir, const char* path, const FileStamp& expected) {
     // Non-blocking, so that a pipe put there meanwhile cannot hold anyone.
-    const UniqueFd fd(openat(dir, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    const UniqueFd fd(dir == AT_FDCWD ? OpenPath(path, kFlags) : openat(dir, path, kFlags));
     struct stat st {};
     if (!fd.Valid() || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
         !(StampOf(st) == expected)) {

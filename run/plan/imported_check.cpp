@@ -22,6 +22,7 @@
 #include "folder_identity.h"
 #include "folder_names.h"
 #include "folder_scan.h"
+#include "long_path.h"
 #include "text_routines.h"
 #include "unique_fd.h"
 
@@ -209,7 +210,7 @@ std::vector<std::optional<FileStamp>> SourceStamps(const FileCatalog& catalog, s
             continue;
         }
         struct stat st {};
-        if (stat(JoinPath(entry.folder, entry.name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (StatPath(JoinPath(entry.folder, entry.name), st, true) == 0 && S_ISREG(st.st_mode)) {
             sources[i] = StampOf(st);
         }
     }

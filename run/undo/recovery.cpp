@@ -18,6 +18,7 @@
 #include "file_copy.h"
 #include "folder_scan.h"
 #include "held_file.h"
+#include "long_path.h"
 #include "no_replace_rename.h"
 #include "run_journal.h"
 #include "run_report.h"
@@ -95,7 +96,7 @@ bool SameContent(const std::string& a, const struct stat& aSeen, const std::stri
 }
 
 UniqueFd OpenFolder(const std::string& folder) {
-    return UniqueFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return UniqueFd(OpenFolderPath(folder, O_RDONLY));
 }
 
 // A folder that is not there: a card taken out, a disk not mounted.
@@ -341,8 +342,8 @@ void Recovery::UnfinishedMoves() {
         }
         struct stat dest {};
         struct stat source {};
-        if (lstat(record.dest.c_str(), &dest) != 0 || !S_ISREG(dest.st_mode) ||
-            !IsUnchanged(dest, record.identity) || lstat(record.source.c_str(), &source) != 0 ||
+        if (StatPath(record.dest, dest) != 0 || !S_ISREG(dest.st_mode) ||
+            !IsUnchanged(dest, record.identity) || StatPath(record.source, source) != 0 ||
             !S_ISREG(source.st_mode) || source.st_dev == dest.st_dev ||
             !SameContent(record.source, source, record.dest, dest)) {
             continue;

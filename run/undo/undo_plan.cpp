@@ -11,6 +11,7 @@
 #include "folder_names.h"
 #include "fs_services.h"
 #include "inode_numbers.h"
+#include "long_path.h"
 #include "text_routines.h"
 #include "texts.h"
 #include "trash.h"
@@ -61,7 +62,7 @@ namespace {
 // changed since.
 bool IsThere(const std::string& path, const FileIdentity& identity) {
     struct stat st {};
-    return lstat(path.c_str(), &st) == 0 && IsSameFile(st, identity);
+    return StatPath(path, st) == 0 && IsSameFile(st, identity);
 }
 
 // The subfolder the run made, when the undo removes it: only the very folder

@@ -13,6 +13,7 @@
 #include "fs_services.h"
 #include "held_file.h"
 #include "inode_numbers.h"
+#include "long_path.h"
 #include "no_replace_rename.h"
 #include "text_routines.h"
 #include "texts.h"
@@ -102,7 +103,7 @@ void Undo::HoldPhase() {
             continue;
         }
         struct stat st {};
-        if (lstat(step.path.c_str(), &st) != 0 || !IsSameFile(st, Record(step).identity)) {
+        if (StatPath(step.path, st) != 0 || !IsSameFile(st, Record(step).identity)) {
             continue;  // reported when its turn comes
         }
         HeldFile& file = m_held[static_cast<std::size_t>(k)];
@@ -113,8 +114,8 @@ void Undo::HoldPhase() {
     static_cast<void>(HoldFiles(held, records, [&](std::size_t n, const HeldAnnounce& announce) {
         // A rename keeps what identifies the file.
         struct stat st {};
-        if (lstat(records[n].source.c_str(), &st) != 0) {
-            return errno;
+        if (const int error = StatPath(records[n].source, st); error != 0) {
+            return error;
         }
         announce({false, FileIdentity::Of(st), FileIdentity::Of(st)});
         return RenameWithoutReplacing(AT_FDCWD, records[n].source, AT_FDCWD, records[n].temporary);
@@ -159,7 +160,7 @@ void Undo::RemoveCopy(std::int32_t k) {
     const UndoStep& step = StepAt(k);
     const DoneRecord& record = Record(step);
     struct stat st {};
-    const bool there = lstat(step.path.c_str(), &st) == 0;
+    const bool there = StatPath(step.path, st) == 0;
     if (!there && errno == ENOENT) {
         // Gone already, as the undo wants it: an undo before was cut off
         // after the removal, before its record.
@@ -174,8 +175,8 @@ void Undo::RemoveCopy(std::int32_t k) {
         Fail(k, Translate("RunUndo", "コピー後に変更されたため削除しません"));
         return;
     }
-    if (unlink(step.path.c_str()) != 0) {
-        Fail(k, ErrorText(errno));
+    if (const int error = UnlinkPath(step.path); error != 0) {
+        Fail(k, ErrorText(error));
         return;
     }
     if (m_journal != nullptr) {
@@ -188,9 +189,9 @@ int Undo::FolderOf(const std::string& path) {
     const std::string folder = ParentFolder(path).value_or("/");
     if (!m_folder.Valid() || folder != m_folderPath) {
         m_folderPath = folder;
-        m_folder.Reset(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        m_folder.Reset(OpenFolderPath(folder, O_RDONLY));
         if (!m_folder.Valid() && errno == ENOENT && CreateFolders(folder) == 0) {
-            m_folder.Reset(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            m_folder.Reset(OpenFolderPath(folder, O_RDONLY));
         }
     }
     return m_folder.Get();
@@ -204,7 +205,7 @@ void Undo::MoveBack(std::int32_t k) {
     const std::string from = wasHeld ? held.Path() : step.path;
     if (!wasHeld) {
         struct stat st {};
-        const bool there = lstat(from.c_str(), &st) == 0;
+        const bool there = StatPath(from, st) == 0;
         if (!there && errno == ENOENT && HoldsFile(step.back, record.identity)) {
             UndoneAlready(k, record.number);
             return;
@@ -257,8 +258,8 @@ void Undo::RemoveList(std::int32_t k) {
         Fail(k, Translate("RunUndo", "一覧の作成後に変更されたため削除しません"));
         return;
     }
-    if (unlink(step.path.c_str()) != 0) {
-        Fail(k, ErrorText(errno));
+    if (const int error = UnlinkPath(step.path); error != 0) {
+        Fail(k, ErrorText(error));
         return;
     }
     if (m_journal != nullptr) {
