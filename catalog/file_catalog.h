@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "entry_text.h"
+#include "file_identity.h"
 #include "time_basis.h"
 
 namespace tessaly {
@@ -39,16 +40,6 @@ static_assert(sizeof(FileEntry) <= 128, "a catalog entry grew beyond 128 bytes")
 struct ScanProblem {
     std::string path;
     int error = 0;  // errno
-};
-
-// A file as a scan found it: when any of this changes, its content may have.
-struct FileStamp {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t mtimeNs = 0;
-    std::int64_t ctimeNs = 0;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
 // What the import options found for the entries, in the catalog's order:
@@ -105,7 +96,7 @@ public:
     std::vector<ScanProblem> problems;  // what the last scan could not read
     // One per entry in the order the scan found them, when the scan was asked
     // for them; the ordering does not keep them.
-    std::vector<FileStamp> stamps;
+    std::vector<FileIdentity> stamps;
     ImportMarks import;
     // The capture time of each of entries 0 to count - 1, in their order, as
     // the 撮影日時 order read them (an instant or kNoCaptureTime); empty once
@@ -119,7 +110,7 @@ public:
     void Clear() {
         std::deque<FileEntry>().swap(entries);
         problems.clear();
-        std::vector<FileStamp>().swap(stamps);
+        std::vector<FileIdentity>().swap(stamps);
         import = {};
         std::vector<std::int64_t>().swap(taken);
         std::vector<TimeBasis>().swap(takenBasis);

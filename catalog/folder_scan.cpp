@@ -204,7 +204,7 @@ struct LookupFailure {
 // notes those that could not be looked at in `failures` (in entry order).
 void LookUpEntries(int dirFd, FileCatalog& catalog, std::size_t first,
                    std::vector<unsigned char>& regular, std::vector<LookupFailure>& failures,
-                   std::vector<FileStamp>* stamps) {
+                   std::vector<FileIdentity>* stamps) {
     const auto lookUp = [dirFd, &catalog, first, &regular, stamps](
                             std::size_t from, std::size_t to, std::vector<LookupFailure>& failed) {
         LocalDays local(to - from);
@@ -219,7 +219,7 @@ void LookUpEntries(int dirFd, FileCatalog& catalog, std::size_t first,
                     entry.modifiedNs = InstantOf(st.st_mtim);
                     entry.identity = FileIdentityOf(st);
                     if (stamps != nullptr) {
-                        (*stamps)[i] = StampOf(st);
+                        (*stamps)[i] = FileIdentity::Of(st);
                     }
                 }
             } else if (LeavesSomethingOut(errno)) {
@@ -305,13 +305,6 @@ const dirent* NextEntry(DIR* dir, FileCatalog& catalog, const std::string& folde
 
 }  // namespace
 
-FileStamp StampOf(const struct stat& st) {
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::int64_t>(st.st_size),
-            st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec,
-            st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec};
-}
-
 std::int64_t InstantOf(const timespec& time) {
     constexpr std::int64_t kPerSecond = 1000000000;
     constexpr std::int64_t kMaxSeconds = std::numeric_limits<std::int64_t>::max() / kPerSecond - 1;
@@ -379,7 +372,7 @@ void ListOpenFolder(FileCatalog& catalog, const DirHandle& dir, const std::strin
     // again; the others keep their order.
     std::vector<unsigned char> regular(catalog.entries.size() - first, 0);
     std::vector<LookupFailure> failures;
-    std::vector<FileStamp> stamps(withStamps ? regular.size() : 0);
+    std::vector<FileIdentity> stamps(withStamps ? regular.size() : 0);
     LookUpEntries(dirfd(dir.get()), catalog, first, regular, failures,
                   withStamps ? &stamps : nullptr);
     for (const LookupFailure& failure : failures) {

@@ -38,9 +38,6 @@ void ScanTree(FileCatalog& catalog, const std::string& folder, const ScanPattern
 std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
                         const ScanPatterns& patterns, bool withStamps = false);
 
-// How a file looks now, as its status gives it.
-FileStamp StampOf(const struct stat& st);
-
 // A file time as the catalog's instant: nanoseconds since 1970 UTC, saturated
 // some 292 years either side.
 std::int64_t InstantOf(const timespec& time);

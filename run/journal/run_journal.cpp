@@ -16,6 +16,7 @@
 #include "escape.h"
 #include "inode_numbers.h"
 #include "long_path.h"
+#include "text_routines.h"
 #include "texts.h"
 #include "unique_fd.h"
 #include "write_all.h"
@@ -71,33 +72,6 @@ bool ParseIdentity(const std::vector<std::string_view>& fields, std::size_t firs
            ParseNumber(fields[first + 3], identity.mtimeNs);
 }
 
-bool IsAbsolute(std::string_view path) {
-    return !path.empty() && path.front() == '/';
-}
-
-// The parts of an absolute path without "." or ".." parts, or nothing.
-std::optional<std::vector<std::string_view>> PathParts(std::string_view path) {
-    if (!IsAbsolute(path)) {
-        return std::nullopt;
-    }
-    std::vector<std::string_view> parts;
-    for (std::string_view rest = path; !rest.empty();) {
-        const std::size_t slash = rest.find('/');
-        const std::string_view part = rest.substr(0, slash);
-        if (part == "." || part == "..") {
-            return std::nullopt;
-        }
-        if (!part.empty()) {
-            parts.push_back(part);
-        }
-        if (slash == std::string_view::npos) {
-            break;
-        }
-        rest.remove_prefix(slash + 1);
-    }
-    return parts;
-}
-
 std::string Number(std::uint64_t value) {
     return std::to_string(value);
 }
@@ -105,7 +79,7 @@ std::string Number(std::uint64_t value) {
 bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
     std::vector<std::string> fields(raw.size());
     for (std::size_t k = 0; k < raw.size(); ++k) {
-        if (!UnescapeField(raw[k], fields[k])) {
+        if (!Unescape(raw[k], kJournalFieldRule, fields[k])) {
             return false;
         }
     }
@@ -172,8 +146,8 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
         return true;
     }
     if (kind == "made" && fields.size() == 3) {
-        if (journal.header.createdFolder.empty() || !ParseNumber(raw[1], journal.folderDevice) ||
-            !ParseNumber(raw[2], journal.folderInode)) {
+        if (journal.header.createdFolder.empty() || !ParseNumber(raw[1], journal.folder.device) ||
+            !ParseNumber(raw[2], journal.folder.inode)) {
             return false;
         }
         journal.folderKnown = true;
@@ -236,57 +210,10 @@ bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
 
 }  // namespace
 
-FileIdentity FileIdentity::Of(const struct stat& st) {
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::int64_t>(st.st_size),
-            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
-
-namespace {
-
-bool SameSizeAndTime(const struct stat& st, const FileIdentity& identity) {
-    const FileIdentity now = FileIdentity::Of(st);
-    return now.size == identity.size && now.mtimeNs == identity.mtimeNs;
-}
-
-}  // namespace
-
-bool IsSameFile(const struct stat& st, const FileIdentity& identity) {
-    // The kind of file system is asked only when the numbers alone do not
-    // settle it: a file as it was recorded is that file on any of them.
-    if (static_cast<std::uint64_t>(st.st_dev) == identity.device &&
-        static_cast<std::uint64_t>(st.st_ino) == identity.inode) {
-        return SameSizeAndTime(st, identity) || KeepsInodeNumbers(st.st_dev);
-    }
-    return !KeepsInodeNumbers(st.st_dev) && SameSizeAndTime(st, identity);
-}
-
-bool IsUnchanged(const struct stat& st, const FileIdentity& identity) {
-    return SameSizeAndTime(st, identity) && MayBeInode(st, identity.device, identity.inode);
-}
-
-bool HoldsFile(const std::string& path, const FileIdentity& identity) {
-    struct stat st {};
-    return StatPath(path, st) == 0 && S_ISREG(st.st_mode) && IsUnchanged(st, identity);
-}
-
 std::int32_t Journal::LeftToUndo() const {
     return static_cast<std::int32_t>(
         std::count(undone.begin(), undone.end(), false) +
         std::count(replacedUndone.begin(), replacedUndone.end(), false));
-}
-
-bool PathInside(std::string_view path, std::string_view folder) {
-    const std::optional<std::vector<std::string_view>> parts = PathParts(path);
-    const std::optional<std::vector<std::string_view>> base = PathParts(folder);
-    return parts && base && parts->size() > base->size() &&
-           std::equal(base->begin(), base->end(), parts->begin());
-}
-
-bool SamePath(std::string_view a, std::string_view b) {
-    const std::optional<std::vector<std::string_view>> first = PathParts(a);
-    const std::optional<std::vector<std::string_view>> second = PathParts(b);
-    return first && second && *first == *second;
 }
 
 bool Journal::Inside(const std::string& path) const {
@@ -300,14 +227,6 @@ bool Journal::Inside(const std::string& path) const {
         }
     }
     return false;
-}
-
-std::string EscapeField(std::string_view bytes) {
-    return Escaped(bytes, kJournalFieldRule);
-}
-
-bool UnescapeField(std::string_view text, std::string& bytes) {
-    return Unescape(text, kJournalFieldRule, bytes);
 }
 
 Journal ReadJournal(const std::string& path) {
@@ -404,7 +323,7 @@ std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header
         return refuse(folder.problem);
     }
     const std::string name = NewJournalName();
-    const std::string path = folder.path + "/" + name;
+    const std::string path = JoinPath(folder.path, name);
     const int fd = openat(folder.fd.Get(), name.c_str(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {

@@ -9,33 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "file_identity.h"
 #include "journal_folder.h"
 
 namespace tessaly {
-
-// What identifies a file's content as the run left it.
-struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t mtimeNs = 0;
-
-    static FileIdentity Of(const struct stat& st);
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
-// Whether st, the status of a file at the place identity was recorded for,
-// is that file: perhaps changed since (IsSameFile: its device and inode), or
-// unchanged (IsUnchanged: also its size and modification time). Where the
-// file system makes up its inode numbers (see KeepsInodeNumbers) they tell
-// nothing, and the file at that place with the recorded size and
-// modification time is taken for it: there a file changed since is not
-// known again, and another file of the same size and time is not told apart.
-[[nodiscard]] bool IsSameFile(const struct stat& st, const FileIdentity& identity);
-[[nodiscard]] bool IsUnchanged(const struct stat& st, const FileIdentity& identity);
-
-// Whether a regular file with that identity stands at path.
-[[nodiscard]] bool HoldsFile(const std::string& path, const FileIdentity& identity);
 
 // The first record of a journal.
 struct JournalHeader {
@@ -103,8 +80,7 @@ struct Journal {
     // this was recorded, or cut off between the folder and its record, have
     // none.
     bool folderKnown = false;
-    std::uint64_t folderDevice = 0;
-    std::uint64_t folderInode = 0;
+    FileIdentity folder;  // its device and inode
     bool folderUndone = false;
     bool ended = false;     // the run, or the last undo of it, came to its end (or was recovered)
     bool runEnded = false;  // the run itself came to its end once (or was recovered)
@@ -122,12 +98,6 @@ struct Journal {
     // on its word.
     [[nodiscard]] bool Inside(const std::string& path) const;
 };
-
-// Whether path lies below folder (see Journal::Inside).
-[[nodiscard]] bool PathInside(std::string_view path, std::string_view folder);
-// Whether two absolute paths without "." or ".." parts name the same place,
-// compared part by part ("/a//b/" is "/a/b"); false for any other path.
-[[nodiscard]] bool SamePath(std::string_view a, std::string_view b);
 
 // Reads a journal; never fails, see Journal. Only a regular file of the
 // user's own, of at most kMaxJournalBytes, is read (OpenJournalFile).
@@ -206,10 +176,5 @@ private:
     int m_error = 0;
     std::uint64_t m_doneCount = 0;
 };
-
-// The journal's escaping of a field's bytes, and its inverse (false when the
-// text is not a valid escaped field). Exposed for tests.
-[[nodiscard]] std::string EscapeField(std::string_view bytes);
-[[nodiscard]] bool UnescapeField(std::string_view text, std::string& bytes);
 
 }  // namespace tessaly

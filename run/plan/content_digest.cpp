@@ -13,13 +13,13 @@
 
 namespace tessaly {
 
-std::optional<ContentDigest> ReadDigest(int dir, const char* path, const FileStamp& expected) {
+std::optional<ContentDigest> ReadDigest(int dir, const char* path, const FileIdentity& expected) {
     // Non-blocking, so that a pipe put there meanwhile cannot hold anyone.
     constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     const UniqueFd fd(dir == AT_FDCWD ? OpenPath(path, kFlags) : openat(dir, path, kFlags));
     struct stat st {};
     if (!fd.Valid() || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        !(StampOf(st) == expected)) {
+        !(FileIdentity::Of(st) == expected)) {
         return std::nullopt;
     }
     static thread_local std::vector<char> buffer(1 << 16);

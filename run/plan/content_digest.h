@@ -12,6 +12,6 @@ namespace tessaly {
 // expected describes. Nothing when it cannot be read, is no regular file, is
 // not that file, or changed while it was read. Never waits on a pipe.
 [[nodiscard]] std::optional<ContentDigest> ReadDigest(int dir, const char* path,
-                                                      const FileStamp& expected);
+                                                      const FileIdentity& expected);
 
 }  // namespace tessaly

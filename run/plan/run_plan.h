@@ -9,6 +9,7 @@
 
 #include "case_folding.h"
 #include "file_catalog.h"
+#include "file_identity.h"
 #include "folder_identity.h"
 
 namespace tessaly {
@@ -68,14 +69,8 @@ struct RunRow {
 // different file found there when the copy comes is never replaced.
 struct ReplacedFile {
     std::int32_t row = -1;
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t changedNs = 0;  // the status change time: any write or rename moves it
+    FileIdentity identity;  // with its status change time, which any write or rename moves
 };
-
-// What the plan notes of the file that row replaces.
-[[nodiscard]] ReplacedFile ReplacedFileOf(std::int32_t row, const struct stat& st);
 
 // The plan of a run: for each of the catalog's first count rows, its clash and
 // how it is carried out. The list, the questions, the dry run of the command

@@ -49,8 +49,7 @@ struct UndoPlan {
     std::string keptFolder;
     std::string keptFolderReason;
     // The folder that the step RemoveFolder removes, as the plan found it.
-    std::uint64_t folderDevice = 0;
-    std::uint64_t folderInode = 0;
+    FileIdentity folder;  // its device and inode
     // Copies removed first (they free names that files going back need),
     // then files moved back, then the list file, then the files the run
     // replaced, then the subfolder.

@@ -306,7 +306,7 @@ void Undo::RemoveFolder(std::int32_t k) {
     const UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     int error = dir.Valid() && fstat(dir.Get(), &st) == 0 ? 0 : errno;
-    if (error == 0 && !MayBeInode(st, m_plan.folderDevice, m_plan.folderInode)) {
+    if (error == 0 && !MayBeInode(st, m_plan.folder.device, m_plan.folder.inode)) {
         KeepFolder(k, kFolderOther);
         return;
     }
