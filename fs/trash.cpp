@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kMaxTries = 1000;
 
-bool IsAbsolute(const char* value) {
-    return value != nullptr && value[0] == '/';
+bool IsAbsoluteValue(const char* value) {
+    return value != nullptr && IsAbsolute(value);
 }
 
 // The device of path, or of the nearest folder above it that exists.
@@ -255,10 +255,10 @@ bool Unescaped(std::string_view text, std::string& bytes) {
 }  // namespace
 
 std::string HomeTrash() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); IsAbsolute(data)) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); IsAbsoluteValue(data)) {
         return JoinPath(data, "Trash");
     }
-    if (const char* home = std::getenv("HOME"); IsAbsolute(home)) {
+    if (const char* home = std::getenv("HOME"); IsAbsoluteValue(home)) {
         return JoinPath(home, ".local/share/Trash");
     }
     return {};
@@ -329,6 +329,23 @@ bool IsTrashInfoOf(const KeptFile& kept, const std::string& path) {
         return false;
     }
     return named == path || (named.front() != '/' && path.ends_with("/" + named));
+}
+
+bool IsInUsersTrash(const std::string& path) {
+    const std::string home = HomeTrash();
+    if (!home.empty() && PathInside(path, JoinPath(home, "files"))) {
+        return true;
+    }
+    // ".../.Trash-UID/files/NAME" or ".../.Trash/UID/files/NAME"
+    const std::string uid = std::to_string(getuid());
+    const std::optional<std::string> files = ParentFolder(path);
+    const std::optional<std::string> trash = files ? ParentFolder(*files) : std::nullopt;
+    if (!files || !trash || LastPathPart(*files) != "files") {
+        return false;
+    }
+    const std::optional<std::string> above = ParentFolder(*trash);
+    return LastPathPart(*trash) == ".Trash-" + uid ||
+           (LastPathPart(*trash) == uid && above && LastPathPart(*above) == ".Trash");
 }
 
 int PutKeptFileBack(const KeptFile& kept, const std::string& path) {

@@ -38,6 +38,10 @@ using KeptPlaceNote = std::function<void(const KeptFile& place, bool taken)>;
 // file system or not).
 [[nodiscard]] bool IsTrashInfoOf(const KeptFile& kept, const std::string& path);
 
+// Whether path lies in the files folder of a trash of this user's: the home
+// trash, or one at the top of a file system as KeepReplacedFile chooses it.
+[[nodiscard]] bool IsInUsersTrash(const std::string& path);
+
 // Puts a kept file back at path, never replacing a file there, and removes
 // its .trashinfo. Returns 0 or the errno.
 [[nodiscard]] int PutKeptFileBack(const KeptFile& kept, const std::string& path);

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace tessaly {
 namespace {
@@ -111,6 +113,50 @@ bool EndsWithSeparator(std::string_view text) {
     // A path is bytes: the system takes every byte 0x2F as a separator,
     // whatever the character set of the names around it.
     return !text.empty() && text.back() == kSeparator;
+}
+
+bool IsAbsolute(std::string_view path) {
+    return !path.empty() && path.front() == '/';
+}
+
+namespace {
+
+// The parts of an absolute path without "." or ".." parts, or nothing.
+std::optional<std::vector<std::string_view>> PathParts(std::string_view path) {
+    if (!IsAbsolute(path)) {
+        return std::nullopt;
+    }
+    std::vector<std::string_view> parts;
+    for (std::string_view rest = path; !rest.empty();) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part == "." || part == "..") {
+            return std::nullopt;
+        }
+        if (!part.empty()) {
+            parts.push_back(part);
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(slash + 1);
+    }
+    return parts;
+}
+
+}  // namespace
+
+bool PathInside(std::string_view path, std::string_view folder) {
+    const std::optional<std::vector<std::string_view>> parts = PathParts(path);
+    const std::optional<std::vector<std::string_view>> base = PathParts(folder);
+    return parts && base && parts->size() > base->size() &&
+           std::equal(base->begin(), base->end(), parts->begin());
+}
+
+bool SamePath(std::string_view a, std::string_view b) {
+    const std::optional<std::vector<std::string_view>> first = PathParts(a);
+    const std::optional<std::vector<std::string_view>> second = PathParts(b);
+    return first && second && *first == *second;
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {

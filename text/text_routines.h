@@ -35,6 +35,17 @@ inline constexpr char kSeparator = '/';
 // 0x2F separates, whatever the character set (as the system reads them).
 bool EndsWithSeparator(std::string_view text);
 
+// Whether path begins with "/".
+[[nodiscard]] bool IsAbsolute(std::string_view path);
+
+// Whether the absolute path lies below the absolute folder, compared part by
+// part; false when either holds a "." or ".." part or is not absolute.
+[[nodiscard]] bool PathInside(std::string_view path, std::string_view folder);
+
+// Whether two absolute paths without "." or ".." parts name the same place,
+// compared part by part ("/a//b/" is "/a/b"); false for any other path.
+[[nodiscard]] bool SamePath(std::string_view a, std::string_view b);
+
 // The folder, one separator unless the folder already ends in one, the name.
 std::string JoinPath(std::string_view folder, std::string_view name);
 

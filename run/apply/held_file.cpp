@@ -27,26 +27,28 @@ std::string RecoveryPath(const std::string& path, int n) {
     return path.substr(0, dot) + ".recovered-" + std::to_string(n) + path.substr(dot);
 }
 
-std::string PutUnderRealName(const std::string& from, const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) {
-        if (RenameWithoutReplacing(AT_FDCWD, from, AT_FDCWD, path) == 0) {
-            return path;
-        }
+int RenameBeside(int fromDir, const std::string& fromName, int toDir, const std::string& name,
+                 std::string& taken) {
+    int error = RenameWithoutReplacing(fromDir, fromName, toDir, name);
+    taken = name;
+    for (int n = 1; error == EEXIST && n <= kTemporaryNameAttempts; ++n) {
+        taken = RecoveryPath(name, n);
+        error = RenameWithoutReplacing(fromDir, fromName, toDir, taken);
     }
+    return error;
+}
+
+std::string PutUnderRealName(const std::string& from, const std::vector<std::string>& paths) {
     if (paths.empty()) {
         return from;
     }
-    for (int n = 1; n <= kTemporaryNameAttempts; ++n) {
-        const std::string path = RecoveryPath(paths.back(), n);
-        const int error = RenameWithoutReplacing(AT_FDCWD, from, AT_FDCWD, path);
-        if (error == 0) {
-            return path;
-        }
-        if (error != EEXIST) {
-            break;
+    for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
+        if (RenameWithoutReplacing(AT_FDCWD, from, AT_FDCWD, paths[i]) == 0) {
+            return paths[i];
         }
     }
-    return from;
+    std::string taken;
+    return RenameBeside(AT_FDCWD, from, AT_FDCWD, paths.back(), taken) == 0 ? taken : from;
 }
 
 std::vector<int> HoldAll(JournalWriter* journal, const std::vector<HoldRecord>& holds,

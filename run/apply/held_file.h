@@ -22,6 +22,12 @@ inline constexpr const char* kHeldSuffix = ".held";
 // "dir/IMG1.recovered-1.jpg".
 [[nodiscard]] std::string RecoveryPath(const std::string& path, int n);
 
+// Renames fromName in fromDir to name in toDir, never replacing a file, or,
+// when name is taken, to its first free recovery name. Returns 0 and sets
+// taken to the name the file has now, or returns the errno.
+[[nodiscard]] int RenameBeside(int fromDir, const std::string& fromName, int toDir,
+                               const std::string& name, std::string& taken);
+
 // Gives the file at `from` the first of `paths` that is free, never
 // replacing a file, or else the first free recovery name of the last path.
 // Returns the path the file has now; `from` itself when it could not be

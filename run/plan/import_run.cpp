@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalog_order.h"
+#include "destination.h"
 #include "imported_check.h"
 #include "media_files.h"
 #include "name_planner.h"
@@ -128,7 +129,7 @@ std::string OrderAndMarkImport(FileCatalog& catalog, std::int32_t count, SortMod
     const std::unordered_map<std::uint64_t, std::int32_t> groups =
         skipImported ? ContentGroupsByIdentity(catalog, count)
                      : std::unordered_map<std::uint64_t, std::int32_t>();
-    std::vector<FileStamp>().swap(catalog.stamps);
+    std::vector<FileIdentity>().swap(catalog.stamps);
     std::vector<bool>& skipped = catalog.import.skipped;
     std::string refusal;
     if (catalog.import.skippedCount == 0) {
@@ -190,18 +191,23 @@ std::string ImportCountText(const FileCatalog& catalog, std::int32_t count) {
                     {runs, std::to_string(marks.skippedCount)});
 }
 
-std::string ImportCountRefusal(const RunOptions& options, const FileCatalog& catalog,
-                               std::int32_t count) {
-    if (count == 0) {
-        return CountRefusal(options, 0);
-    }
-    if (RunCount(catalog, count) == 0) {
-        return Translate("ImportRun", "対象ファイルはすべて取り込み済みです");
-    }
+std::string NumberingRefusal(const RunOptions& options, const FileCatalog& catalog,
+                             std::int32_t count) {
     if (options.renameEnabled && !NumbersFit(catalog, count, options.digits, options.start)) {
         return Translate("BatchRun", "付番可能数を超えています");
     }
     return {};
+}
+
+std::string ImportCountRefusal(const RunOptions& options, const FileCatalog& catalog,
+                               std::int32_t count) {
+    if (count == 0) {
+        return Translate("BatchRun", "対象ファイルがありません");
+    }
+    if (RunCount(catalog, count) == 0) {
+        return Translate("ImportRun", "対象ファイルはすべて取り込み済みです");
+    }
+    return NumberingRefusal(options, catalog, count);
 }
 
 void PlanImportNames(FileCatalog& catalog, std::string_view prefix, std::int32_t digits,

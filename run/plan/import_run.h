@@ -44,8 +44,13 @@ void MarkImport(FileCatalog& catalog, std::int32_t count, const std::string& des
 // "個のファイルが対象です。", and how many were left out when any were.
 [[nodiscard]] std::string ImportCountText(const FileCatalog& catalog, std::int32_t count);
 
-// CountRefusal for the files that run and the numbers they need; a scan
-// whose every file was left out has nothing left to do.
+// Why the numbers the entries that run need do not fit the digits from the
+// start number on, or nothing.
+[[nodiscard]] std::string NumberingRefusal(const RunOptions& options, const FileCatalog& catalog,
+                                           std::int32_t count);
+
+// Why a scan of count files cannot be run, or nothing: nothing found, every
+// file left out, or numbers that do not fit the digits.
 [[nodiscard]] std::string ImportCountRefusal(const RunOptions& options, const FileCatalog& catalog,
                                              std::int32_t count);
 

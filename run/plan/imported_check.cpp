@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "content_digest.h"
+#include "destination.h"
 #include "folder_identity.h"
 #include "folder_names.h"
 #include "folder_scan.h"
@@ -29,7 +30,7 @@
 namespace tessaly {
 namespace {
 
-std::uint64_t HashOf(const FileStamp& stamp) {
+std::uint64_t HashOf(const FileIdentity& stamp) {
     std::uint64_t h = stamp.device * 0x9E3779B97F4A7C15ULL;
     for (const std::uint64_t part :
          {stamp.inode, static_cast<std::uint64_t>(stamp.size),
@@ -44,7 +45,7 @@ std::uint64_t HashOf(const FileStamp& stamp) {
 // the folder's own stamp before that look.
 struct FolderListing {
     bool valid = false;
-    FileStamp folder;
+    FileIdentity folder;
     std::string names;
 };
 
@@ -59,7 +60,7 @@ class ContentCache {
 public:
     [[nodiscard]] std::unique_lock<std::mutex> Lock() { return std::unique_lock(m_mutex); }
 
-    std::optional<ContentDigest> Find(const FileStamp& stamp) {
+    std::optional<ContentDigest> Find(const FileIdentity& stamp) {
         if (m_places.empty()) {
             return std::nullopt;
         }
@@ -76,7 +77,7 @@ public:
     }
 
     // Remembers the digest of a stamp that Find did not know.
-    void Put(const FileStamp& stamp, const ContentDigest& digest) {
+    void Put(const FileIdentity& stamp, const ContentDigest& digest) {
         if ((m_known.size() + 1) * 2 > m_places.size()) {
             m_places.assign(TableSize(m_known.size() + 1), kFree);
             for (std::size_t k = 0; k < m_known.size(); ++k) {
@@ -108,7 +109,7 @@ public:
 
 private:
     struct Known {
-        FileStamp stamp;
+        FileIdentity stamp;
         ContentDigest digest;
         std::uint64_t used;  // the comparison that used it last
     };
@@ -121,7 +122,7 @@ private:
 
     // The entry of the table that holds the place of that stamp, or the
     // free one where it goes.
-    std::size_t PlaceOf(const FileStamp& stamp) const {
+    std::size_t PlaceOf(const FileIdentity& stamp) const {
         const std::size_t mask = m_places.size() - 1;
         for (std::size_t at = static_cast<std::size_t>(HashOf(stamp)) & mask;;
              at = (at + 1) & mask) {
@@ -157,7 +158,7 @@ const char* CString(const char* text) {
 
 // The digest of a file: remembered, or read now from the path that path() gives.
 template <typename Path>
-std::optional<ContentDigest> DigestFor(int dir, const Path& path, const FileStamp& stamp) {
+std::optional<ContentDigest> DigestFor(int dir, const Path& path, const FileIdentity& stamp) {
     if (std::optional<ContentDigest> known = Cache().Find(stamp)) {
         return known;
     }
@@ -190,19 +191,14 @@ void OnTwoThreads(std::size_t count, const Work& work) {
 // The stamps of the sources that may have been imported: regular files with
 // content, outside the destination itself. The scan's own stamps serve when
 // it kept them; otherwise each file is looked at.
-std::vector<std::optional<FileStamp>> SourceStamps(const FileCatalog& catalog, std::size_t rows,
-                                                   const FolderId& destId) {
-    std::vector<std::optional<FileStamp>> sources(rows);
+std::vector<std::optional<FileIdentity>> SourceStamps(const FileCatalog& catalog, std::size_t rows,
+                                                      const std::string& destFolder) {
+    std::vector<std::optional<FileIdentity>> sources(rows);
     const bool scanned = catalog.stamps.size() == catalog.entries.size();
-    const SharedText* lastFolder = nullptr;
-    bool inDest = false;
+    const std::vector<bool> inDest = SourcesInFolder(catalog, rows, destFolder);
     for (std::size_t i = 0; i < rows; ++i) {
         const FileEntry& entry = catalog.entries[i];
-        if (lastFolder == nullptr || entry.folder != *lastFolder) {
-            lastFolder = &entry.folder;
-            inDest = FolderIdOf(entry.folder) == destId;
-        }
-        if (inDest) {
+        if (inDest[i]) {
             continue;
         }
         if (scanned) {
@@ -211,10 +207,10 @@ std::vector<std::optional<FileStamp>> SourceStamps(const FileCatalog& catalog, s
         }
         struct stat st {};
         if (StatPath(JoinPath(entry.folder, entry.name), st, true) == 0 && S_ISREG(st.st_mode)) {
-            sources[i] = StampOf(st);
+            sources[i] = FileIdentity::Of(st);
         }
     }
-    for (std::optional<FileStamp>& source : sources) {
+    for (std::optional<FileIdentity>& source : sources) {
         if (source && source->size == 0) {
             source.reset();
         }
@@ -236,17 +232,17 @@ bool DigestBefore(const ContentDigest& a, const ContentDigest& b) {
 void ReadNames(int dir, FolderListing& listing) {
     struct stat st {};
     const bool stamped = fstat(dir, &st) == 0;
-    if (stamped && listing.valid && listing.folder == StampOf(st)) {
+    if (stamped && listing.valid && listing.folder == FileIdentity::Of(st)) {
         return;
     }
     // The stamp is taken before the names are read: a change while they are
     // read shows at the next look.
     listing.valid = stamped;
-    listing.folder = stamped ? StampOf(st) : FileStamp{};
+    listing.folder = stamped ? FileIdentity::Of(st) : FileIdentity{};
     listing.names.clear();
     VisitNames(dir, [&listing](std::string_view name) {
         // An unfinished copy or a held file is no picture.
-        if (!name.starts_with(".tessaly-")) {
+        if (!IsOwnTemporaryName(name)) {
             listing.names.append(name);
             listing.names.push_back('\0');
         }
@@ -256,7 +252,7 @@ void ReadNames(int dir, FolderListing& listing) {
 
 // A regular file of the destination with content.
 struct DestFile {
-    FileStamp stamp;
+    FileIdentity stamp;
     ContentDigest digest;
     std::size_t nameAt = 0;  // where its name begins in the names of the listing
     std::size_t order = 0;   // its place in the listing
@@ -278,7 +274,7 @@ public:
                 struct stat st {};
                 if (fstatat(dest, Name(m_files[d]), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                     S_ISREG(st.st_mode) && st.st_size > 0) {
-                    m_files[d].stamp = StampOf(st);
+                    m_files[d].stamp = FileIdentity::Of(st);
                     usable[d] = 1;
                 }
             }
@@ -364,10 +360,11 @@ std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t c
     if (!dest.Valid() || rows == 0) {
         return matched;
     }
-    const std::vector<std::optional<FileStamp>> sources =
-        SourceStamps(catalog, rows, FolderIdOf(destFolder));
-    if (std::none_of(sources.begin(), sources.end(),
-                     [](const std::optional<FileStamp>& source) { return source.has_value(); })) {
+    const std::vector<std::optional<FileIdentity>> sources =
+        SourceStamps(catalog, rows, destFolder);
+    if (std::none_of(sources.begin(), sources.end(), [](const std::optional<FileIdentity>& source) {
+            return source.has_value();
+        })) {
         return matched;
     }
     const std::unique_lock lock = Cache().Lock();
@@ -382,7 +379,7 @@ std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t c
         if (!sources[i]) {
             continue;
         }
-        const FileStamp& source = *sources[i];
+        const FileIdentity& source = *sources[i];
         const auto [first, last] = destination.OfSize(source.size);
         if (first == last) {
             continue;

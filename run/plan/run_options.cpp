@@ -4,7 +4,6 @@
 
 #include "folder_identity.h"
 #include "fs_services.h"
-#include "name_planner.h"
 #include "text_routines.h"
 #include "texts.h"
 
@@ -58,16 +57,6 @@ std::string RefusalOf(const RunOptions& options) {
     if (options.IntoSameFolder() && !options.renameEnabled && !options.Moves()) {
         // Each file would be copied onto itself.
         return Translate("BatchRun", "元フォルダと先フォルダが同一フォルダです");
-    }
-    return {};
-}
-
-std::string CountRefusal(const RunOptions& options, std::int32_t count) {
-    if (count == 0) {
-        return Translate("BatchRun", "対象ファイルがありません");
-    }
-    if (options.renameEnabled && !NumberingFits(options.digits, options.start, count)) {
-        return Translate("BatchRun", "付番可能数を超えています");
     }
     return {};
 }

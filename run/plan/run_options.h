@@ -46,10 +46,6 @@ struct RunOptions {
 // come in a fixed order, and the first that holds is the one the user sees.
 [[nodiscard]] std::string RefusalOf(const RunOptions& options);
 
-// Why a scan of count files cannot be run, or nothing: nothing found, or
-// numbers that do not fit the digits.
-[[nodiscard]] std::string CountRefusal(const RunOptions& options, std::int32_t count);
-
 // The status text after a scan: the count followed by "個のファイルが対象です。".
 [[nodiscard]] std::string CountText(std::int32_t count);
 

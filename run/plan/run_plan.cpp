@@ -1,5 +1,7 @@
 #include "run_plan.h"
 
+#include "destination.h"
+
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -48,23 +50,6 @@ private:
     std::unordered_multimap<std::size_t, std::string> m_names;
 };
 
-// The folder that a path names, or the nearest folder above it that exists:
-// a subfolder that is still to be made compares names as its parent does.
-UniqueFd OpenNearestFolder(const std::string& folder) {
-    std::string path = folder;
-    while (true) {
-        UniqueFd dir(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (dir.Valid()) {
-            return dir;
-        }
-        std::optional<std::string> parent = ParentFolder(path);
-        if (!parent || *parent == path) {
-            return {};
-        }
-        path = std::move(*parent);
-    }
-}
-
 }  // namespace
 
 bool IsUsableName(std::string_view name) {
@@ -94,12 +79,6 @@ std::string ClashReason(Clash clash) {
             break;
     }
     return {};
-}
-
-ReplacedFile ReplacedFileOf(std::int32_t row, const struct stat& st) {
-    return {row, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::int64_t>(st.st_size),
-            static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
 }
 
 const ReplacedFile* RunPlan::ReplacedAt(std::int32_t row) const {
@@ -163,7 +142,6 @@ private:
     std::string m_destFolder;
     std::size_t m_rows = 0;
     RunPlan m_plan;
-    FolderId m_destId;
     UniqueFd m_dest;
     DestinationNames m_existing;
     // The sources that stand in the destination, by the compared form of their names.
@@ -175,26 +153,17 @@ private:
 };
 
 void Planner::ReadDestination() {
-    const UniqueFd nearest = OpenNearestFolder(m_destFolder);
-    m_plan.foldsCase = nearest.Valid() && FoldsCase(nearest.Get());
-    m_destId = FolderIdOf(m_destFolder);
-    m_plan.destExists = m_destId.valid;
+    m_plan.foldsCase = DestinationFoldsCase(m_destFolder);
+    m_plan.destExists = FolderIdOf(m_destFolder).valid;
     if (m_plan.destExists) {
         m_dest.Reset(open(m_destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     }
 }
 
 void Planner::FindSourcesInDestination() {
-    // Entries of one folder come together, so one look at each folder suffices.
-    const std::string* lastFolder = nullptr;
-    bool lastInDest = false;
-    for (std::size_t i = 0; i < m_rows; ++i) {
-        const FileEntry& entry = Entry(i);
-        if (lastFolder == nullptr || entry.folder != *lastFolder) {
-            lastFolder = &entry.folder.str();
-            lastInDest = m_plan.destExists && FolderIdOf(*lastFolder) == m_destId;
-        }
-        if (lastInDest) {
+    const std::vector<bool> inDest = SourcesInFolder(m_catalog, m_rows, m_destFolder);
+    for (std::size_t i = 0; i < inDest.size(); ++i) {
+        if (inDest[i]) {
             m_sources.emplace(m_hasher(SourceKey(i)), static_cast<std::int32_t>(i));
         }
     }
@@ -329,7 +298,7 @@ void Planner::MarkTaken(std::size_t row) {
     if (m_plan.move) {
         Row(row).step = Step::Skip;
     } else if (seen) {
-        m_plan.replaced.push_back(ReplacedFileOf(static_cast<std::int32_t>(row), st));
+        m_plan.replaced.push_back({static_cast<std::int32_t>(row), FileIdentity::Of(st)});
     }
 }
 

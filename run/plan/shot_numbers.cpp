@@ -7,27 +7,13 @@
 #include <unordered_set>
 
 #include "case_folding.h"
+#include "destination.h"
 #include "folder_identity.h"
 #include "folder_names.h"
 #include "text_routines.h"
 #include "unique_fd.h"
 
 namespace tessaly {
-
-bool DestinationFoldsCase(const std::string& folder) {
-    std::string path = folder;
-    while (true) {
-        const UniqueFd dir(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (dir.Valid()) {
-            return FoldsCase(dir.Get());
-        }
-        std::optional<std::string> parent = ParentFolder(path);
-        if (!parent || *parent == path) {
-            return false;
-        }
-        path = std::move(*parent);
-    }
-}
 
 void MarkTakenNumbers(const FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
                       RunPlan& plan) {
@@ -44,29 +30,18 @@ void MarkTakenNumbers(const FileCatalog& catalog, std::int32_t count, const std:
     }
 
     // The names of the run's sources that stand in the destination itself.
-    const FolderId destId = FolderIdOf(destFolder);
+    const std::vector<bool> inDest = SourcesInFolder(catalog, rows, destFolder);
     std::unordered_set<std::string> ownSources;
-    {
-        std::string lastFolder;
-        bool lastInDest = false;
-        bool first = true;
-        for (std::size_t i = 0; i < rows; ++i) {
-            const FileEntry& entry = catalog.entries[i];
-            if (first || entry.folder != lastFolder) {
-                lastFolder = entry.folder;
-                lastInDest = FolderIdOf(lastFolder) == destId;
-                first = false;
-            }
-            if (lastInDest) {
-                ownSources.insert(NameKey(entry.name, plan.foldsCase));
-            }
+    for (std::size_t i = 0; i < inDest.size(); ++i) {
+        if (inDest[i]) {
+            ownSources.insert(NameKey(catalog.entries[i].name, plan.foldsCase));
         }
     }
 
     std::unordered_set<std::string> taken;
     VisitNames(dest.Get(), [&](std::string_view name) {
         if (name.size() >= length && (name.size() == length || name[length] == '.') &&
-            !name.starts_with(".tessaly-") && !ownSources.contains(NameKey(name, plan.foldsCase))) {
+            !IsOwnTemporaryName(name) && !ownSources.contains(NameKey(name, plan.foldsCase))) {
             taken.insert(NameKey(name.substr(0, length), plan.foldsCase));
         }
         return true;

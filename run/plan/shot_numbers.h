@@ -8,10 +8,6 @@
 
 namespace tessaly {
 
-// Whether the folder, or while it does not exist yet the nearest folder
-// above it, compares names without letter case.
-[[nodiscard]] bool DestinationFoldsCase(const std::string& folder);
-
 // With shots numbered as one and renaming on (the import marks'
 // numberKeyLength set by the planner): a number counts as taken when any
 // file of destFolder has that prefix and number followed by nothing or a dot,

@@ -90,8 +90,10 @@ bool SameContent(const std::string& a, const struct stat& aSeen, const std::stri
     if (aSeen.st_size != bSeen.st_size) {
         return false;
     }
-    const std::optional<ContentDigest> first = ReadDigest(AT_FDCWD, a.c_str(), StampOf(aSeen));
-    const std::optional<ContentDigest> second = ReadDigest(AT_FDCWD, b.c_str(), StampOf(bSeen));
+    const std::optional<ContentDigest> first =
+        ReadDigest(AT_FDCWD, a.c_str(), FileIdentity::Of(aSeen));
+    const std::optional<ContentDigest> second =
+        ReadDigest(AT_FDCWD, b.c_str(), FileIdentity::Of(bSeen));
     return first && second && *first == *second;
 }
 
@@ -304,14 +306,9 @@ void Recovery::Hold(const JournalHold& hold) {
         }
     }
     // Back under the name it had before the run, or beside it.
-    std::string now = hold.source;
-    std::string nowName = source->name;
-    int error = RenameWithoutReplacing(dir.Get(), held->name, sourceDir.Get(), nowName);
-    for (int n = 1; error == EEXIST && n <= kTemporaryNameAttempts; ++n) {
-        now = RecoveryPath(hold.source, n);
-        nowName = now.substr(now.rfind('/') + 1);
-        error = RenameWithoutReplacing(dir.Get(), held->name, sourceDir.Get(), nowName);
-    }
+    std::string nowName;
+    const int error = RenameBeside(dir.Get(), held->name, sourceDir.Get(), source->name, nowName);
+    const std::string now = JoinPath(source->folder, nowName);
     if (error != 0) {
         Tell(hold.temporary, ErrorText(error));
         return;

@@ -23,23 +23,7 @@ namespace {
 // Whether a replaced file is kept where a run keeps one: beside its old
 // place inside the run's folders, or in a trash of the user's own.
 bool IsKeptPlace(const Journal& journal, const std::string& kept) {
-    if (journal.Inside(kept)) {
-        return true;
-    }
-    const std::string home = HomeTrash();
-    if (!home.empty() && PathInside(kept, JoinPath(home, "files"))) {
-        return true;
-    }
-    // ".../.Trash-UID/files/NAME" or ".../.Trash/UID/files/NAME"
-    const std::string uid = std::to_string(getuid());
-    const std::optional<std::string> files = ParentFolder(kept);
-    const std::optional<std::string> trash = files ? ParentFolder(*files) : std::nullopt;
-    if (!files || !trash || LastPathPart(*files) != "files") {
-        return false;
-    }
-    const std::optional<std::string> above = ParentFolder(*trash);
-    return LastPathPart(*trash) == ".Trash-" + uid ||
-           (LastPathPart(*trash) == uid && above && LastPathPart(*above) == ".Trash");
+    return journal.Inside(kept) || IsInUsersTrash(kept);
 }
 
 }  // namespace
@@ -97,12 +81,12 @@ void PlanFolder(const Journal& journal, UndoPlan& plan) {
             keep(kFolderOther);
             return;
         }
-    } else if (!MayBeInode(st, journal.folderDevice, journal.folderInode)) {
+    } else if (!MayBeInode(st, journal.folder.device, journal.folder.inode)) {
         keep(kFolderOther);
         return;
     }
-    plan.folderDevice = static_cast<std::uint64_t>(st.st_dev);
-    plan.folderInode = static_cast<std::uint64_t>(st.st_ino);
+    plan.folder = {.device = static_cast<std::uint64_t>(st.st_dev),
+                   .inode = static_cast<std::uint64_t>(st.st_ino)};
     std::unordered_set<std::string> leaving;
     for (const UndoStep& step : plan.steps) {
         if (step.action != UndoAction::PutBack && ParentFolder(step.path) == folder) {

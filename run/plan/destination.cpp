@@ -1,0 +1,60 @@
+#include "destination.h"
+
+#include <fcntl.h>
+
+#include <optional>
+#include <utility>
+
+#include "case_folding.h"
+#include "file_copy.h"
+#include "folder_identity.h"
+#include "text_routines.h"
+
+namespace tessaly {
+
+UniqueFd OpenNearestFolder(const std::string& folder) {
+    std::string path = folder;
+    while (true) {
+        UniqueFd dir(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.Valid()) {
+            return dir;
+        }
+        std::optional<std::string> parent = ParentFolder(path);
+        if (!parent || *parent == path) {
+            return {};
+        }
+        path = std::move(*parent);
+    }
+}
+
+bool DestinationFoldsCase(const std::string& folder) {
+    const UniqueFd nearest = OpenNearestFolder(folder);
+    return nearest.Valid() && FoldsCase(nearest.Get());
+}
+
+std::vector<bool> SourcesInFolder(const FileCatalog& catalog, std::size_t rows,
+                                  const std::string& folder) {
+    rows = std::min(rows, catalog.entries.size());
+    std::vector<bool> inFolder(rows, false);
+    const FolderId folderId = FolderIdOf(folder);
+    if (!folderId.valid) {
+        return inFolder;
+    }
+    const SharedText* lastFolder = nullptr;
+    bool lastInFolder = false;
+    for (std::size_t i = 0; i < rows; ++i) {
+        const FileEntry& entry = catalog.entries[i];
+        if (lastFolder == nullptr || entry.folder != *lastFolder) {
+            lastFolder = &entry.folder;
+            lastInFolder = FolderIdOf(entry.folder) == folderId;
+        }
+        inFolder[i] = lastInFolder;
+    }
+    return inFolder;
+}
+
+bool IsOwnTemporaryName(std::string_view name) {
+    return name.starts_with(kTemporaryPrefix);
+}
+
+}  // namespace tessaly
