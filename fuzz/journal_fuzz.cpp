@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "escape.h"
 #include "run_journal.h"
 
 namespace {
@@ -52,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // A field gives back any bytes it was written from.
     std::string back;
-    Require(tessaly::UnescapeField(tessaly::EscapeField(text), back) && back == text);
+    Require(tessaly::Unescape(tessaly::Escaped(text, tessaly::kJournalFieldRule),
+                              tessaly::kJournalFieldRule, back) &&
+            back == text);
     return 0;
 }

@@ -170,8 +170,8 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
         std::string orderRefusal = importing ? order() : std::string();
         prepared.scanned = true;
         prepared.status = ImportCountText(catalog, count);
-        if (o.renameEnabled && !NumbersFit(catalog, count, o.digits, o.start)) {
-            prepared.refusal = Translate("BatchRun", "付番可能数を超えています");
+        prepared.refusal = NumberingRefusal(o, catalog, count);
+        if (!prepared.refusal.empty()) {
             return prepared;
         }
         // After a failed ordering the list shows the scan order.

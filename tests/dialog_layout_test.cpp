@@ -117,7 +117,7 @@ std::vector<std::pair<QWidget*, QString>> ShownTexts(const CMainDlg& dialog) {
             texts.emplace_back(child, label->text());
         }
     }
-    texts.emplace_back(dialog.Item(IDC_STATUS), StatusText(100000));
+    texts.emplace_back(dialog.Item(IDC_STATUS), QString::fromStdString(CountText(100000)));
     FileCatalog skipping;  // a refresh that left out files already imported
     skipping.import.skippedCount = 100000;
     texts.emplace_back(dialog.Item(IDC_STATUS),

@@ -2,6 +2,7 @@
 // damaged journal reads back.
 
 #include "run_journal.h"
+#include "escape.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,14 +37,14 @@ TEST(JournalField, EscapesRoundTripAnyBytes) {
         {"\x7f", "\\x7f"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(EscapeField(c.bytes), c.escaped);
+        EXPECT_EQ(Escaped(c.bytes, kJournalFieldRule), c.escaped);
         std::string back;
-        ASSERT_TRUE(UnescapeField(c.escaped, back)) << c.escaped;
+        ASSERT_TRUE(Unescape(c.escaped, kJournalFieldRule, back)) << c.escaped;
         EXPECT_EQ(back, c.bytes);
     }
     std::string ignored;
     for (const char* bad : {"\\", "\\q", "\\x4", "\\xZZ", "a\tb"}) {
-        EXPECT_FALSE(UnescapeField(bad, ignored)) << bad;
+        EXPECT_FALSE(Unescape(bad, kJournalFieldRule, ignored)) << bad;
     }
 }
 

@@ -24,10 +24,6 @@ std::int32_t FieldNumber(const std::string& text, std::string_view whenEmpty) {
 
 }  // namespace
 
-QString StatusText(std::int32_t count) {
-    return QString::fromStdString(CountText(count));
-}
-
 ScanPatterns CMainDlg::BuildScanPattern() const {
     if (IsChecked(IDC_ALL_FILES)) {
         return "*";

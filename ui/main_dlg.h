@@ -30,9 +30,6 @@ class CFileListModel;
 class CFileListView;
 class CPreviewArea;
 
-// The status text after a scan: the count followed by "個のファイルが対象です。".
-QString StatusText(std::int32_t count);
-
 // The one window of the program, built from the dialog template. Every option
 // is read from the controls when it is needed; the dialog keeps no copy.
 class CMainDlg : public QDialog {

@@ -101,7 +101,7 @@ private:
 
     void HoldPhase() override;
     void Act(std::int32_t i) override {
-        Step(i);
+        CarryOut(i);
         Withdraw();
     }
     [[nodiscard]] std::vector<std::string> HomesOf(std::int32_t i) const override {
@@ -123,7 +123,7 @@ private:
     [[nodiscard]] std::string PathOf(std::int32_t i) const override { return SourceOf(i); }
     void Finish() override { ProveBatch(); }
 
-    void Step(std::int32_t i);
+    void CarryOut(std::int32_t i);
     void PlaceHeld(std::int32_t i);
     void CopyDirect(std::int32_t i);
     void ReplaceKeeping(std::int32_t i);
@@ -248,12 +248,11 @@ bool Run::StillAsPlanned(std::int32_t i) const {
     }
     // Where inode numbers are made up at each look, the size and the status
     // change time, which any write or rename moves, must tell it.
-    const ReplacedFile now = ReplacedFileOf(i, st);
-    return now.size == planned->size && now.changedNs == planned->changedNs &&
-           MayBeInode(st, planned->device, planned->inode);
+    return IsUnchanged(st, planned->identity) &&
+           FileIdentity::Of(st).ctimeNs == planned->identity.ctimeNs;
 }
 
-void Run::Step(std::int32_t i) {
+void Run::CarryOut(std::int32_t i) {
     const FileEntry& entry = m_catalog.At(i);
     const auto row = static_cast<std::size_t>(i);
     if (m_destError != 0) {
