@@ -115,7 +115,6 @@ public:
             m_files.clear();
         }
         m_files.insert_or_assign(identity, std::move(file));
-        ++m_read;
     }
 
     // Makes room for that many more files at once.
@@ -124,15 +123,9 @@ public:
         m_files.reserve(std::min(m_files.size() + count, kMaxRemembered));
     }
 
-    std::uint64_t Read() {
-        const std::lock_guard lock(m_mutex);
-        return m_read;
-    }
-
 private:
     std::mutex m_mutex;
     std::unordered_map<std::uint64_t, Remembered, IdentityHash> m_files;
-    std::uint64_t m_read = 0;
 };
 
 CaptureCache& Cache() {
@@ -252,10 +245,6 @@ void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count, VideoTime videoT
     }
     work();
     // Leaving the function joins the helper.
-}
-
-std::uint64_t CaptureFilesRead() {
-    return Cache().Read();
 }
 
 }  // namespace tessaly

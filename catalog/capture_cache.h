@@ -17,7 +17,4 @@ namespace tessaly {
 void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count,
                       VideoTime videoTime = VideoTime::Auto);
 
-// How many files ReadCaptureTimes has opened and read so far.
-std::uint64_t CaptureFilesRead();
-
 }  // namespace tessaly

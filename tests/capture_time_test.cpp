@@ -21,6 +21,7 @@
 #include "catalog_order.h"
 #include "exif_fixture.h"
 #include "folder_scan.h"
+#include "fuse_mount.h"
 #include "temp_folder.h"
 #include "time_zone.h"
 
@@ -266,15 +267,26 @@ TEST(ReadCaptureStamp, ADamagedFileRecordsNoTime) {
 // A folder of files and their order by capture time, as the list gets it.
 class TakenOrder : public ::testing::Test {
 protected:
-    std::vector<std::string> Ordered(int recursive = 1) {
-        const std::int32_t count = ScanFolder(catalog, folder.Path(), "*", recursive);
+    // The order of the files in the folder (or in its subfolder within), by
+    // their paths below it.
+    std::vector<std::string> Ordered(int recursive = 1, const std::string& within = {}) {
+        const std::string top = within.empty() ? folder.Path() : folder.At(within);
+        const std::int32_t count = ScanFolder(catalog, top, "*", recursive);
         EXPECT_EQ(SortCatalog(catalog, SortMode::SortByTaken, count), "");
         std::vector<std::string> paths;
         for (const FileEntry& entry : catalog.entries) {
             const std::string path = JoinPath(entry.folder, entry.name);
-            paths.push_back(path.substr(folder.Path().size() + 1));
+            paths.push_back(path.substr(top.size() + 1));
         }
         return paths;
+    }
+
+    // A share over the folder "backing", mounted on "share", that counts the
+    // files read through it.
+    test::ReadCountingShare Share() {
+        folder.MakeFolder("backing");
+        folder.MakeFolder("share");
+        return {TESSALY_SHARE_FS, folder.At("backing"), folder.At("share"), folder.At("share.log")};
     }
 
     void Photo(const std::string& path, const ExifTimes& times, time_t mtime) {
@@ -421,36 +433,47 @@ TEST_F(TakenOrder, OffsetsOfTwoZones) {
 }
 
 TEST_F(TakenOrder, ReadsEachFileOnceUntilItChanges) {
-    for (int i = 0; i < 100; ++i) {
-        Photo("p" + std::to_string(i) + ".jpg", {"2024:05:01 10:00:00", "", "", ""}, 1720000000);
+    const test::ReadCountingShare share = Share();
+    if (share.Unavailable()) {
+        GTEST_SKIP() << "no FUSE mount on this machine: " << share.Problem();
     }
-    const std::uint64_t before = CaptureFilesRead();
-    Ordered(0);
-    EXPECT_EQ(CaptureFilesRead() - before, 100u);
-    Ordered(0);
-    EXPECT_EQ(CaptureFilesRead() - before, 100u);  // nothing read again
+    ASSERT_TRUE(share.Mounted()) << share.Problem();
+    for (int i = 0; i < 100; ++i) {
+        Photo("share/p" + std::to_string(i) + ".jpg", {"2024:05:01 10:00:00", "", "", ""},
+              1720000000);
+    }
+    Ordered(0, "share");
+    EXPECT_EQ(share.Reads(), 100u);
+    Ordered(0, "share");
+    EXPECT_EQ(share.Reads(), 100u);  // nothing read again
 
     // A file written anew is read anew, even with its old size and file time.
     // (The status change time moves on with the system's coarse clock: wait for it.)
     usleep(20000);
-    Photo("p7.jpg", {"2024:05:01 09:00:00", "", "", ""}, 1720000000);
-    EXPECT_EQ(Ordered(0).front(), "p7.jpg");
-    EXPECT_EQ(CaptureFilesRead() - before, 101u);
+    Photo("share/p7.jpg", {"2024:05:01 09:00:00", "", "", ""}, 1720000000);
+    EXPECT_EQ(Ordered(0, "share").front(), "p7.jpg");
+    EXPECT_EQ(share.Reads(), 101u);
+    EXPECT_EQ(share.Reads("p7.jpg"), 2u);
 }
 
 // A time without an offset is local time: kept from an earlier read, it
 // still follows a change of the time zone.
 TEST_F(TakenOrder, AKeptLocalTimeFollowsTheTimeZone) {
-    Photo("local.jpg", {"2024:05:01 10:00:00", "", "", ""}, 1720000000);
-    Photo("tokyo.jpg", {"2024:05:01 17:30:00", "", "+09:00", ""}, 1720000000);  // 08:30 UTC
-    const std::uint64_t before = CaptureFilesRead();
-    EXPECT_EQ(Ordered(0), (std::vector<std::string>{"local.jpg", "tokyo.jpg"}));  // 08:00 UTC
+    const test::ReadCountingShare share = Share();
+    if (share.Unavailable()) {
+        GTEST_SKIP() << "no FUSE mount on this machine: " << share.Problem();
+    }
+    ASSERT_TRUE(share.Mounted()) << share.Problem();
+    Photo("share/local.jpg", {"2024:05:01 10:00:00", "", "", ""}, 1720000000);
+    Photo("share/tokyo.jpg", {"2024:05:01 17:30:00", "", "+09:00", ""}, 1720000000);  // 08:30 UTC
+    EXPECT_EQ(Ordered(0, "share"),
+              (std::vector<std::string>{"local.jpg", "tokyo.jpg"}));  // 08:00 UTC
     {
         const test::ScopedTimeZone utc("UTC0");
-        EXPECT_EQ(Ordered(0), (std::vector<std::string>{"tokyo.jpg", "local.jpg"}));
+        EXPECT_EQ(Ordered(0, "share"), (std::vector<std::string>{"tokyo.jpg", "local.jpg"}));
         EXPECT_EQ(catalog.taken.at(1), Utc(2024, 5, 1, 10, 0, 0) * kSecond);
     }
-    EXPECT_EQ(CaptureFilesRead() - before, 2u);  // neither was read twice
+    EXPECT_EQ(share.Reads(), 2u);  // neither was read twice
 }
 
 }  // namespace

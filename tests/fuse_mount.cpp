@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 #include "temp_folder.h"
@@ -142,6 +143,21 @@ std::vector<std::string> FoldingArguments(const std::string& backing, const std:
     arguments.insert(arguments.end(),
                      {backing, mountPoint, "-f", "-s", "-o", "fsname=tessaly-casefold"});
     return arguments;
+}
+
+ReadCountingShare::ReadCountingShare(const char* program, const std::string& backing,
+                                     const std::string& mountPoint, const std::string& log)
+    : m_log(log), m_mount(program, mountPoint, log, {backing, mountPoint, "--log-reads"}) {}
+
+std::size_t ReadCountingShare::Reads(const std::string& path) const {
+    std::ifstream in(m_log);
+    std::size_t reads = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("read ") && (path.empty() || line.substr(5) == path)) {
+            ++reads;
+        }
+    }
+    return reads;
 }
 
 }  // namespace tessaly::test

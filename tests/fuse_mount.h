@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,29 @@ private:
     std::vector<std::string> m_arguments;
     pid_t m_pid = -1;
     bool m_mounted = false;
+};
+
+// The tests' share (the program at `program`) over backing, mounted on
+// mountPoint, whose log tells each time a file was opened for reading: what
+// a test counts to see how often the program read a file.
+class ReadCountingShare {
+public:
+    ReadCountingShare(const char* program, const std::string& backing,
+                      const std::string& mountPoint, const std::string& log);
+
+    // Whether it is mounted; otherwise problem tells why, and unavailable
+    // whether the machine allows no FUSE mount at all.
+    [[nodiscard]] bool Mounted() const { return m_mount.Mounted(); }
+    [[nodiscard]] bool Unavailable() const { return m_mount.unavailable; }
+    [[nodiscard]] const std::string& Problem() const { return m_mount.problem; }
+
+    // How many times the file at path (relative to the share), or with no
+    // path any file, has been opened for reading so far.
+    [[nodiscard]] std::size_t Reads(const std::string& path = {}) const;
+
+private:
+    std::string m_log;
+    FuseMount m_mount;
 };
 
 // The arguments that mount the tests' case-folding file system over backing

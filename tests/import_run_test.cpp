@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "batch_run.h"
 #include "content_digest.h"
 #include "folder_scan.h"
+#include "fuse_mount.h"
 #include "imported_check.h"
 #include "next_number.h"
 #include "permission_guard.h"
@@ -376,45 +378,89 @@ TEST(ImportRun, RenumberingAFolderInPlaceInShotsTakesNoNumberFromItself) {
         (std::vector<std::string>{"IMG_00002.cr2=r1", "IMG_00002.jpg=j1", "IMG_00003.jpg=j2"}));
 }
 
-TEST(FindImported, ComparesSizeThenContentAndReadsEachFileOnce) {
-    TempFolder dir;
-    test::MakeFiles(dir, {{"card/same.jpg", "AAAA"},
-                          {"card/other.jpg", "BBBB"},
-                          {"card/alone.jpg", "CCCCC"},
-                          {"card/empty.jpg", ""},
-                          {"lib/x.jpg", "ZZZZ"},
-                          {"lib/y.jpg", "AAAA"},
-                          {"lib/z.jpg", "YYYY"},
-                          {"lib/empty.jpg", ""},
-                          {"lib/.tessaly-1-2.held", "BBBB"}});
+// Files made and read through a share that counts the files read.
+class CountedReads : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dir.MakeFolder("backing");
+        m_dir.MakeFolder("share");
+        m_share = std::make_unique<test::ReadCountingShare>(
+            TESSALY_SHARE_FS, m_dir.At("backing"), m_dir.At("share"), m_dir.At("share.log"));
+        if (m_share->Unavailable()) {
+            GTEST_SKIP() << "no FUSE mount on this machine: " << m_share->Problem();
+        }
+        ASSERT_TRUE(m_share->Mounted()) << m_share->Problem();
+    }
+
+    void TearDown() override { m_share.reset(); }
+
+    // The path of a file or folder on the share.
+    [[nodiscard]] std::string At(const std::string& relative) const {
+        return m_dir.At("share/" + relative);
+    }
+
+    void Make(std::vector<FileSpec> files) const {
+        for (FileSpec& file : files) {
+            file.name = "share/" + file.name;
+        }
+        test::MakeFiles(m_dir, files);
+    }
+
+    // How many files were read through the share, or how often one file was.
+    [[nodiscard]] std::size_t Reads(const std::string& path = {}) const {
+        return m_share->Reads(path);
+    }
+
+    // How many files a comparison read.
+    std::size_t ReadsOf(const std::function<void()>& compare) const {
+        const std::size_t before = Reads();
+        compare();
+        return Reads() - before;
+    }
+
+private:
+    TempFolder m_dir;
+    std::unique_ptr<test::ReadCountingShare> m_share;
+};
+
+TEST_F(CountedReads, ComparesSizeThenContentAndReadsEachFileOnce) {
+    Make({{"card/same.jpg", "AAAA"},
+          {"card/other.jpg", "BBBB"},
+          {"card/alone.jpg", "CCCCC"},
+          {"card/empty.jpg", ""},
+          {"lib/x.jpg", "ZZZZ"},
+          {"lib/y.jpg", "AAAA"},
+          {"lib/z.jpg", "YYYY"},
+          {"lib/empty.jpg", ""},
+          {"lib/.tessaly-1-2.held", "BBBB"}});
     FileCatalog catalog;
-    ASSERT_EQ(ScanFolder(catalog, dir.At("card"), "*", 0), 4);
+    ASSERT_EQ(ScanFolder(catalog, At("card"), "*", 0), 4);
     std::vector<std::string> expected;
     for (std::int32_t i = 0; i < 4; ++i) {
         expected.push_back(catalog.At(i).name == "same.jpg" ? "y.jpg" : "");
     }
-    const std::uint64_t before = ContentsRead();
-    EXPECT_EQ(FindImported(catalog, 4, dir.At("lib")), expected);
+    EXPECT_EQ(FindImported(catalog, 4, At("lib")), expected);
     // Two sources of four bytes and three library files of four bytes: five
-    // reads at most; the file of five bytes and the empty ones are not read.
-    EXPECT_LE(ContentsRead() - before, 5u);
-    EXPECT_GE(ContentsRead() - before, 3u);
+    // reads at most; the file of five bytes, the empty ones and the held
+    // file are not read.
+    EXPECT_LE(Reads(), 5u);
+    EXPECT_GE(Reads(), 3u);
+    for (const char* unread :
+         {"card/alone.jpg", "card/empty.jpg", "lib/empty.jpg", "lib/.tessaly-1-2.held"}) {
+        EXPECT_EQ(Reads(unread), 0u) << unread;
+    }
 
     // Nothing changed: nothing is read again.
-    const std::uint64_t again = ContentsRead();
-    EXPECT_EQ(FindImported(catalog, 4, dir.At("lib")), expected);
-    EXPECT_EQ(ContentsRead(), again);
+    EXPECT_EQ(ReadsOf([&] { EXPECT_EQ(FindImported(catalog, 4, At("lib")), expected); }), 0u);
 
     // A library file changed in place is read again, and compared anew.
-    { std::ofstream(dir.At("lib/x.jpg"), std::ios::trunc) << "BBBB"; }
+    { std::ofstream(At("lib/x.jpg"), std::ios::trunc) << "BBBB"; }
     for (std::int32_t i = 0; i < 4; ++i) {
         if (catalog.At(i).name == "other.jpg") {
             expected[static_cast<std::size_t>(i)] = "x.jpg";
         }
     }
-    const std::uint64_t changed = ContentsRead();
-    EXPECT_EQ(FindImported(catalog, 4, dir.At("lib")), expected);
-    EXPECT_EQ(ContentsRead() - changed, 1u);
+    EXPECT_EQ(ReadsOf([&] { EXPECT_EQ(FindImported(catalog, 4, At("lib")), expected); }), 1u);
 }
 
 TEST(FindImported, AFileIsNeverItsOwnTwin) {
@@ -445,30 +491,22 @@ std::map<std::string, std::string> TwinsByName(const FileCatalog& catalog,
     return byName;
 }
 
-// How many files a comparison read.
-std::uint64_t ReadsOf(const std::function<void()>& compare) {
-    const std::uint64_t before = ContentsRead();
-    compare();
-    return ContentsRead() - before;
-}
-
-TEST(FindImported, ForgetsWhatTheLastComparisonDidNotUse) {
-    TempFolder dir;
-    test::MakeFiles(dir, {{"card/a.jpg", "AAAA"},
-                          {"card/b.jpg", "BBBB"},
-                          {"card/c.jpg", "CCCCC"},
-                          {"card/d.jpg", "DDDDDD"},
-                          {"lib/x.jpg", "AAAA"},
-                          {"lib/y.jpg", "CCCCX"},
-                          {"other/z.jpg", "DDDDDD"}});
+TEST_F(CountedReads, ForgetsWhatTheLastComparisonDidNotUse) {
+    Make({{"card/a.jpg", "AAAA"},
+          {"card/b.jpg", "BBBB"},
+          {"card/c.jpg", "CCCCC"},
+          {"card/d.jpg", "DDDDDD"},
+          {"lib/x.jpg", "AAAA"},
+          {"lib/y.jpg", "CCCCX"},
+          {"other/z.jpg", "DDDDDD"}});
     FileCatalog catalog;
-    ASSERT_EQ(ScanFolder(catalog, dir.At("card"), "*", 0), 4);
+    ASSERT_EQ(ScanFolder(catalog, At("card"), "*", 0), 4);
     const std::map<std::string, std::string> intoLib = {
         {"a.jpg", "x.jpg"}, {"b.jpg", ""}, {"c.jpg", ""}, {"d.jpg", ""}};
     const std::map<std::string, std::string> intoOther = {
         {"a.jpg", ""}, {"b.jpg", ""}, {"c.jpg", ""}, {"d.jpg", "z.jpg"}};
     const auto compareWith = [&](const char* folder, const auto& expected) {
-        return ReadsOf([&] { EXPECT_EQ(TwinsByName(catalog, dir.At(folder)), expected); });
+        return ReadsOf([&] { EXPECT_EQ(TwinsByName(catalog, At(folder)), expected); });
     };
     // a, b and x of four bytes, c and y of five; d has no size in the library.
     EXPECT_EQ(compareWith("lib", intoLib), 5u);
@@ -479,8 +517,7 @@ TEST(FindImported, ForgetsWhatTheLastComparisonDidNotUse) {
     EXPECT_EQ(compareWith("lib", intoLib), 0u);
 }
 
-TEST(FindImported, ManyFilesAreReadOnceAndKnownAfterwards) {
-    TempFolder dir;
+TEST_F(CountedReads, ManyFilesAreReadOnceAndKnownAfterwards) {
     std::vector<FileSpec> files;
     std::map<std::string, std::string> expected;
     for (int i = 0; i < 300; ++i) {
@@ -500,12 +537,11 @@ TEST(FindImported, ManyFilesAreReadOnceAndKnownAfterwards) {
                 {"lib/other_" + std::to_string(i) + ".jpg", std::string(content.size(), '~')});
         }
     }
-    test::MakeFiles(dir, files);
+    Make(files);
     FileCatalog catalog;
-    ASSERT_EQ(ScanFolder(catalog, dir.At("card"), "*", 0), 300);
-    EXPECT_EQ(ReadsOf([&] { EXPECT_EQ(TwinsByName(catalog, dir.At("lib")), expected); }),
-              files.size());
-    EXPECT_EQ(ReadsOf([&] { EXPECT_EQ(TwinsByName(catalog, dir.At("lib")), expected); }), 0u);
+    ASSERT_EQ(ScanFolder(catalog, At("card"), "*", 0), 300);
+    EXPECT_EQ(ReadsOf([&] { EXPECT_EQ(TwinsByName(catalog, At("lib")), expected); }), files.size());
+    EXPECT_EQ(ReadsOf([&] { EXPECT_EQ(TwinsByName(catalog, At("lib")), expected); }), 0u);
 }
 
 TEST(FindImported, AFileChangedSinceTheLastComparisonIsComparedAnew) {

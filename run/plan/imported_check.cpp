@@ -146,8 +146,6 @@ ContentCache& Cache() {
     return cache;
 }
 
-std::atomic<std::uint64_t> g_contentsRead{0};
-
 const char* CString(const std::string& text) {
     return text.c_str();
 }
@@ -164,7 +162,6 @@ std::optional<ContentDigest> DigestFor(int dir, const Path& path, const FileIden
     }
     std::optional<ContentDigest> digest = ReadDigest(dir, CString(path()), stamp);
     if (digest) {
-        ++g_contentsRead;
         Cache().Put(stamp, *digest);
     }
     return digest;
@@ -465,10 +462,6 @@ std::vector<std::int32_t> SameContentGroups(const FileCatalog& catalog, std::int
         first = last;
     }
     return groups;
-}
-
-std::uint64_t ContentsRead() {
-    return g_contentsRead;
 }
 
 }  // namespace tessaly

@@ -31,7 +31,4 @@ namespace tessaly {
                                                           std::int32_t count,
                                                           const std::vector<bool>& consider);
 
-// How many files FindImported has read since the program started (for tests).
-[[nodiscard]] std::uint64_t ContentsRead();
-
 }  // namespace tessaly

@@ -5,7 +5,11 @@
 // a name, as sshfs and SMB mounted with noserverino do.
 //
 //   tessaly_share_fs BACKING MOUNT_POINT [--delay-us N] [--made-up-inodes]
-//                    [--refuse-rename N] [fuse options, e.g. -o fsname=NAME]
+//                    [--refuse-rename N] [--log-reads] [fuse options, e.g. -o fsname=NAME]
+//
+// --log-reads writes "read PATH" to its standard error each time a file is
+// opened for reading, PATH relative to the backing folder: what a test
+// counts to see that a file was read once, or not again.
 //
 // --refuse-rename N refuses the N-th rename (counted from 1) with EIO, as a
 // share that drops one request midway. Like many shares it offers no
@@ -38,6 +42,8 @@ int g_backing = -1;  // the backing folder, opened before the mount
 std::chrono::microseconds g_delay{0};
 bool g_madeUpInodes = false;
 long g_refuseRename = 0;  // the rename to refuse, or 0
+bool g_logReads = false;
+std::mutex g_logLock;
 std::atomic<long> g_renames{0};
 
 // What the kernel knows a node by: a path below the backing folder ("." for
@@ -339,6 +345,11 @@ void Open(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi) {
         fuse_reply_err(req, errno);
         return;
     }
+    if (g_logReads && (fi->flags & O_ACCMODE) == O_RDONLY) {
+        const std::lock_guard<std::mutex> lock(g_logLock);
+        std::fprintf(stderr, "read %s\n", PathOf(ino).c_str());
+        std::fflush(stderr);
+    }
     fi->fh = static_cast<std::uint64_t>(fd);
     fuse_reply_open(req, fi);
 }
@@ -480,6 +491,8 @@ bool TakeOptions(int& argc, char** argv) {
             g_madeUpInodes = true;
         } else if (arg == "--refuse-rename" && i + 1 < argc) {
             g_refuseRename = std::atol(argv[++i]);
+        } else if (arg == "--log-reads") {
+            g_logReads = true;
         } else if (arg == "-f") {
             // It always stays in the foreground.
         } else {
@@ -496,7 +509,7 @@ int main(int argc, char** argv) {
     if (!TakeOptions(argc, argv)) {
         std::fprintf(stderr,
                      "usage: %s BACKING MOUNT_POINT [--delay-us N] [--made-up-inodes] "
-                     "[--refuse-rename N] [fuse options]\n",
+                     "[--refuse-rename N] [--log-reads] [fuse options]\n",
                      argv[0]);
         return 2;
     }
