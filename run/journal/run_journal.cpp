@@ -15,6 +15,7 @@
 #include "error_text.h"
 #include "escape.h"
 #include "inode_numbers.h"
+#include "journal_records.h"
 #include "long_path.h"
 #include "text_routines.h"
 #include "texts.h"
@@ -56,156 +57,6 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
         }
         line.remove_prefix(tab + 1);
     }
-}
-
-template <typename Number>
-bool ParseNumber(std::string_view text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
-bool ParseIdentity(const std::vector<std::string_view>& fields, std::size_t first,
-                   FileIdentity& identity) {
-    return fields.size() >= first + 4 && ParseNumber(fields[first], identity.device) &&
-           ParseNumber(fields[first + 1], identity.inode) &&
-           ParseNumber(fields[first + 2], identity.size) &&
-           ParseNumber(fields[first + 3], identity.mtimeNs);
-}
-
-std::string Number(std::uint64_t value) {
-    return std::to_string(value);
-}
-
-bool ApplyLine(Journal& journal, const std::vector<std::string_view>& raw) {
-    std::vector<std::string> fields(raw.size());
-    for (std::size_t k = 0; k < raw.size(); ++k) {
-        if (!Unescape(raw[k], kJournalFieldRule, fields[k])) {
-            return false;
-        }
-    }
-    const std::string& kind = fields[0];
-    if (kind == "run" && fields.size() == 6) {
-        JournalHeader& header = journal.header;
-        if (!ParseNumber(raw[1], header.time) || (fields[2] != "copy" && fields[2] != "move")) {
-            return false;
-        }
-        if (!IsAbsolute(fields[3]) || !IsAbsolute(fields[4]) ||
-            (!fields[5].empty() && !IsAbsolute(fields[5]))) {
-            return false;
-        }
-        header.move = fields[2] == "move";
-        header.sourceFolder = fields[3];
-        header.destFolder = fields[4];
-        header.createdFolder = fields[5];
-        journal.headerOk = true;
-        return true;
-    }
-    if (!journal.headerOk) {
-        return false;
-    }
-    if (kind == "hold" && fields.size() == 4) {
-        if (!IsAbsolute(fields[1]) || !IsAbsolute(fields[2]) || !IsAbsolute(fields[3])) {
-            return false;
-        }
-        // A hold after the run's end mark was made by an undo of it.
-        journal.holds.push_back(
-            {{fields[1], fields[2], fields[3]}, std::nullopt, journal.runEnded});
-        journal.ended = false;
-        return true;
-    }
-    if (kind == "held" && fields.size() == 11 && (fields[2] == "copy" || fields[2] == "move")) {
-        HeldState state;
-        state.copy = fields[2] == "copy";
-        if (!ParseIdentity(raw, 3, state.identity) ||
-            !ParseIdentity(raw, 7, state.sourceIdentity)) {
-            return false;
-        }
-        for (std::size_t k = journal.holds.size(); k-- > 0;) {
-            if (journal.holds[k].temporary == fields[1]) {
-                journal.holds[k].held = state;
-                return true;
-            }
-        }
-        return false;
-    }
-    if (kind == "done" && fields.size() == 9 && (fields[2] == "copy" || fields[2] == "move")) {
-        DoneRecord record{0, fields[2] == "move", fields[3], fields[4], {}};
-        if (!ParseNumber(raw[1], record.number) || !ParseIdentity(raw, 5, record.identity) ||
-            !IsAbsolute(record.source) || !IsAbsolute(record.dest)) {
-            return false;
-        }
-        journal.done.push_back(std::move(record));
-        journal.undone.push_back(false);
-        return true;
-    }
-    if (kind == "list" && fields.size() == 6) {
-        if (!IsAbsolute(fields[1]) || !ParseIdentity(raw, 2, journal.listIdentity)) {
-            return false;
-        }
-        journal.listPath = fields[1];
-        return true;
-    }
-    if (kind == "made" && fields.size() == 3) {
-        if (journal.header.createdFolder.empty() || !ParseNumber(raw[1], journal.folder.device) ||
-            !ParseNumber(raw[2], journal.folder.inode)) {
-            return false;
-        }
-        journal.folderKnown = true;
-        return true;
-    }
-    if (kind == "replaced" && fields.size() == 8) {
-        ReplacedRecord record{fields[1], fields[2], fields[3], {}};
-        if (!IsAbsolute(record.path) || !IsAbsolute(record.kept) ||
-            (!record.info.empty() && !IsAbsolute(record.info)) ||
-            !ParseIdentity(raw, 4, record.identity)) {
-            return false;
-        }
-        journal.replaced.push_back(std::move(record));
-        journal.replacedUndone.push_back(false);
-        return true;
-    }
-    if (kind == "undo-replaced" && fields.size() == 2) {
-        for (std::size_t k = journal.replaced.size(); k-- > 0;) {
-            if (journal.replaced[k].kept == fields[1]) {
-                journal.replacedUndone[k] = true;
-                return true;
-            }
-        }
-        return false;
-    }
-    if (kind == "end" && fields.size() == 2) {
-        journal.ended = true;
-        journal.runEnded = true;
-        journal.stopped = fields[1] == "stopped";
-        return true;
-    }
-    if ((kind == "recovered" || kind == "undo-end") && fields.size() == 1) {
-        journal.ended = true;
-        journal.runEnded = true;
-        return true;
-    }
-    if (kind == "undo" && fields.size() == 2) {
-        std::uint64_t number = 0;
-        if (!ParseNumber(raw[1], number)) {
-            return false;
-        }
-        for (std::size_t k = journal.done.size(); k-- > 0;) {
-            if (journal.done[k].number == number) {
-                journal.undone[k] = true;
-                return true;
-            }
-        }
-        return false;
-    }
-    if (kind == "undo-list" && fields.size() == 1) {
-        journal.listUndone = true;
-        return true;
-    }
-    if (kind == "undo-folder" && fields.size() == 1) {
-        journal.folderUndone = true;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -295,7 +146,7 @@ Journal ParseJournal(std::string_view text, const std::string& path) {
             ++journal.damaged;
             return journal;  // not a journal this program can read
         }
-        if (!ApplyLine(journal, fields)) {
+        if (!ApplyRecord(journal, fields)) {
             ++journal.damaged;
         }
     }
@@ -330,9 +181,10 @@ std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header
         return refuse(FillText(Translate("RunJournal", "%1: %2"), {path, ErrorText(errno)}));
     }
     std::unique_ptr<JournalWriter> writer(new JournalWriter(fd, path));
-    writer->Record({kMagic, kVersion});
-    writer->Record({"run", std::to_string(header.time), header.move ? "move" : "copy",
-                    header.sourceFolder, header.destFolder, header.createdFolder});
+    writer->WriteLine(std::string(kMagic) + '\t' + std::string(kVersion));
+    writer->Record(RecordKind::Run, {.texts = {ModeText(header.move), header.sourceFolder,
+                                               header.destFolder, header.createdFolder},
+                                     .times = {header.time}});
     // Written, not synced: waiting for the disk here would make every run
     // wait for the writes of the runs before it.
     if (const int error = writer->Error(); error != 0) {
@@ -395,23 +247,18 @@ JournalWriter::~JournalWriter() {
     close(m_fd);
 }
 
-void JournalWriter::Record(std::initializer_list<std::string_view> fields) {
-    m_line.clear();
-    bool firstField = true;
-    for (const std::string_view field : fields) {
-        if (!firstField) {
-            m_line += '\t';
-        }
-        firstField = false;
-        AppendEscaped(m_line, field, kJournalFieldRule);
-    }
-    const std::uint32_t check = LineCheck(m_line);
-    m_line += '\t';
-    m_line += CheckText(check);
-    m_line += '\n';
+void JournalWriter::Record(RecordKind kind, const RecordValues& values) {
+    WriteLine(EncodeRecord(kind, values));
+}
+
+void JournalWriter::WriteLine(std::string line) {
+    const std::uint32_t check = LineCheck(line);
+    line += '\t';
+    line += CheckText(check);
+    line += '\n';
     // One write per record: once it returns, the record survives the
     // process being killed, whatever comes next.
-    if (const int error = WriteAll(m_fd, m_line); error != 0 && m_error == 0) {
+    if (const int error = WriteAll(m_fd, line); error != 0 && m_error == 0) {
         m_error = error;
     }
 }
@@ -424,68 +271,62 @@ int JournalWriter::Sync() {
 }
 
 void JournalWriter::Hold(const HoldRecord& record) {
-    Record({"hold", record.source, record.temporary, record.planned});
+    Record(RecordKind::Hold, {.texts = {record.source, record.temporary, record.planned}});
 }
 
 void JournalWriter::Held(const std::string& temporary, const HeldState& state) {
-    const FileIdentity& id = state.identity;
-    const FileIdentity& source = state.sourceIdentity;
-    Record({"held", temporary, state.copy ? "copy" : "move", Number(id.device), Number(id.inode),
-            std::to_string(id.size), std::to_string(id.mtimeNs), Number(source.device),
-            Number(source.inode), std::to_string(source.size), std::to_string(source.mtimeNs)});
+    Record(RecordKind::Held, {.texts = {temporary, ModeText(!state.copy)},
+                              .identities = {state.identity, state.sourceIdentity}});
 }
 
 std::uint64_t JournalWriter::Done(const DoneRecord& record) {
-    const FileIdentity& id = record.identity;
     const std::uint64_t number = m_doneCount++;
-    Record({"done", Number(number), record.move ? "move" : "copy", record.source, record.dest,
-            Number(id.device), Number(id.inode), std::to_string(id.size),
-            std::to_string(id.mtimeNs)});
+    Record(RecordKind::Done, {.texts = {ModeText(record.move), record.source, record.dest},
+                              .numbers = {number},
+                              .identities = {record.identity}});
     return number;
 }
 
-void JournalWriter::List(const std::string& path, const FileIdentity& id) {
-    Record({"list", path, Number(id.device), Number(id.inode), std::to_string(id.size),
-            std::to_string(id.mtimeNs)});
+void JournalWriter::List(const std::string& path, const FileIdentity& identity) {
+    Record(RecordKind::List, {.texts = {path}, .identities = {identity}});
 }
 
 void JournalWriter::Made(const struct stat& folder) {
-    Record({"made", Number(static_cast<std::uint64_t>(folder.st_dev)),
-            Number(static_cast<std::uint64_t>(folder.st_ino))});
+    Record(RecordKind::Made, {.numbers = {static_cast<std::uint64_t>(folder.st_dev),
+                                          static_cast<std::uint64_t>(folder.st_ino)}});
 }
 
 void JournalWriter::Replaced(const ReplacedRecord& record) {
-    const FileIdentity& id = record.identity;
-    Record({"replaced", record.path, record.kept, record.info, Number(id.device), Number(id.inode),
-            std::to_string(id.size), std::to_string(id.mtimeNs)});
+    Record(RecordKind::Replaced,
+           {.texts = {record.path, record.kept, record.info}, .identities = {record.identity}});
 }
 
 void JournalWriter::ReplacedUndone(const std::string& kept) {
-    Record({"undo-replaced", kept});
+    Record(RecordKind::ReplacedUndone, {.texts = {kept}});
 }
 
 void JournalWriter::End(bool stopped) {
-    Record({"end", stopped ? "stopped" : "finished"});
+    Record(RecordKind::End, {.texts = {stopped ? "stopped" : "finished"}});
 }
 
 void JournalWriter::Recovered() {
-    Record({"recovered"});
+    Record(RecordKind::Recovered, {});
 }
 
 void JournalWriter::UndoEnd() {
-    Record({"undo-end"});
+    Record(RecordKind::UndoEnd, {});
 }
 
 void JournalWriter::Undone(std::uint64_t number) {
-    Record({"undo", Number(number)});
+    Record(RecordKind::Undone, {.numbers = {number}});
 }
 
 void JournalWriter::ListUndone() {
-    Record({"undo-list"});
+    Record(RecordKind::ListUndone, {});
 }
 
 void JournalWriter::FolderUndone() {
-    Record({"undo-folder"});
+    Record(RecordKind::FolderUndone, {});
 }
 
 }  // namespace tessaly

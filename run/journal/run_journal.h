@@ -110,6 +110,9 @@ struct Journal {
 // or undo holds the journal's lock).
 [[nodiscard]] bool JournalInUse(const std::string& path);
 
+enum class RecordKind : std::uint8_t;  // see journal_records.h
+struct RecordValues;
+
 // Writes one run's journal as it goes. Each record is handed to the kernel
 // (one write, no sync) before the call returns. Callers write a record just
 // before the change it describes takes effect (and mark it undone when the
@@ -168,11 +171,12 @@ public:
 
 private:
     JournalWriter(int fd, std::string path);
-    void Record(std::initializer_list<std::string_view> fields);
+    void Record(RecordKind kind, const RecordValues& values);
+    // Writes one line and its check.
+    void WriteLine(std::string line);
 
     int m_fd;
     std::string m_path;
-    std::string m_line;
     int m_error = 0;
     std::uint64_t m_doneCount = 0;
 };
