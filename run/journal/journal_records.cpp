@@ -32,6 +32,20 @@ struct Description {
     Apply apply;
 };
 
+// Marks the last of the records that matches undone (marks holds one flag
+// per record); false when none does.
+template <typename Record, typename Matches>
+bool MarkLast(const std::vector<Record>& records, std::vector<bool>& marks,
+              const Matches& matches) {
+    for (std::size_t k = records.size(); k-- > 0;) {
+        if (matches(records[k])) {
+            marks[k] = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool MarkEnded(Journal& journal, RecordValues& /*values*/) {
     journal.ended = true;
     journal.runEnded = true;
@@ -116,13 +130,8 @@ const std::vector<Description>& Descriptions() {
          "undo-replaced",
          {Text},
          [](Journal& journal, RecordValues& v) {
-             for (std::size_t k = journal.replaced.size(); k-- > 0;) {
-                 if (journal.replaced[k].kept == v.texts[0]) {
-                     journal.replacedUndone[k] = true;
-                     return true;
-                 }
-             }
-             return false;
+             return MarkLast(journal.replaced, journal.replacedUndone,
+                             [&](const ReplacedRecord& r) { return r.kept == v.texts[0]; });
          }},
         {RecordKind::End,
          "end",
@@ -137,13 +146,8 @@ const std::vector<Description>& Descriptions() {
          "undo",
          {Number},
          [](Journal& journal, RecordValues& v) {
-             for (std::size_t k = journal.done.size(); k-- > 0;) {
-                 if (journal.done[k].number == v.numbers[0]) {
-                     journal.undone[k] = true;
-                     return true;
-                 }
-             }
-             return false;
+             return MarkLast(journal.done, journal.undone,
+                             [&](const DoneRecord& r) { return r.number == v.numbers[0]; });
          }},
         {RecordKind::ListUndone,
          "undo-list",
