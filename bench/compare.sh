@@ -28,6 +28,11 @@ median() {
                    printf "%.1f\n", m }'
 }
 
+# fastest VALUE...: the smallest value.
+fastest() {
+    printf '%s\n' "$@" | LC_ALL=C sort -g | awk 'NR == 1 { printf "%.1f\n", $1 }'
+}
+
 # Wall clock in microseconds, without starting a process.
 now_us() {
     local now=${EPOCHREALTIME//[!0-9]/}
@@ -174,11 +179,23 @@ settle() {
 # machine that gives its free memory back to the host has each such page
 # mapped in again on first touch). Each timed fresh copy therefore follows
 # the removal of a copy of the same size: the one of the other side, and for
-# the first of ours an untimed copy made and removed before it.
+# the first of ours an untimed copy made and removed before it. The source is
+# written out before that copy, so that no long sync comes between its
+# removal and our first timed copy.
+#
+# Such a virtual machine also gives back, every few seconds, part of the
+# memory freed since it last did: any process that frees memory sets it
+# going, the other side's removal as much as another program on the machine.
+# A copy that runs into it takes some of its pages from the host again and
+# loses a few hundred milliseconds in the kernel's copying into them,
+# whichever program it is, while its own work stays the same. That delay
+# only ever adds, so each side is measured by its fastest run; every run is
+# logged.
 compare_copy() {
     local name=$1 count=$2 bytes=$3 over=${4:-}
     local src=$WORK/copy-src ours=() tools=() i
     "$BENCH_TRANSFER" make "$src" "$count" "$bytes"
+    settle
     if [[ -z "$over" ]]; then
         mkdir "$WORK/copy-cp"
         cp_copy "$src" "$WORK/copy-cp"
@@ -203,7 +220,7 @@ compare_copy() {
     rm -rf "$src"
     log "$name ours (ms): ${ours[*]}"
     log "$name cp (ms): ${tools[*]}"
-    printf '%s %s\n' "$name" "$(ratio "$(median "${ours[@]}")" "$(median "${tools[@]}")")"
+    printf '%s %s\n' "$name" "$(ratio "$(fastest "${ours[@]}")" "$(fastest "${tools[@]}")")"
 }
 
 # our_verified copy-verify|move-verify SRC DST COUNT: the time of our run

@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -143,24 +144,46 @@ int FillCopy(int in, int out, const struct stat& sourceStat, CopyProgress* progr
     return futimens(out, times) == 0 ? 0 : errno;
 }
 
+// Links the open file out as name in dir; 0 or the errno. The kernel links
+// a file by its descriptor for the process that opened it (kernels before
+// 6.10 only for a privileged one, and refuse the others with ENOENT); else
+// the link goes through the descriptor's entry in /proc.
+int LinkOpenFile(int out, int dir, const char* name) {
+    static std::atomic<bool> byDescriptor{true};
+    const bool tried = byDescriptor.load(std::memory_order_relaxed);
+    if (tried) {
+        if (linkat(out, "", dir, name, AT_EMPTY_PATH) == 0) {
+            return 0;
+        }
+        if (errno != ENOENT) {
+            return errno;
+        }
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(out);
+    if (linkat(AT_FDCWD, self.c_str(), dir, name, AT_SYMLINK_FOLLOW) != 0) {
+        return errno;
+    }
+    if (tried) {
+        byDescriptor.store(false, std::memory_order_relaxed);  // refused, not missing
+    }
+    return 0;
+}
+
 // Gives the unnamed file out the name destName in destDir; 0 or the errno.
 int NameUnnamedFile(int out, int destDir, const std::string& destName, bool replace) {
-    const std::string self = "/proc/self/fd/" + std::to_string(out);
-    if (linkat(AT_FDCWD, self.c_str(), destDir, destName.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-        return 0;
-    }
-    if (errno != EEXIST || !replace) {
-        return errno;
+    if (const int error = LinkOpenFile(out, destDir, destName.c_str());
+        error != EEXIST || !replace) {
+        return error;
     }
     // The name is taken: name the copy as a temporary first, then let it
     // replace the older file in one step.
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         const std::string tempName = NewTemporaryName();
-        if (linkat(AT_FDCWD, self.c_str(), destDir, tempName.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-            if (errno == EEXIST) {
+        if (const int linkError = LinkOpenFile(out, destDir, tempName.c_str()); linkError != 0) {
+            if (linkError == EEXIST) {
                 continue;
             }
-            return errno;
+            return linkError;
         }
         if (renameat(destDir, tempName.c_str(), destDir, destName.c_str()) != 0) {
             const int error = errno;
