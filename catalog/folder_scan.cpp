@@ -8,8 +8,6 @@
 #include <bit>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <functional>
 #include <limits>
