@@ -20,20 +20,20 @@ inline constexpr std::int64_t kNoCaptureTime = std::numeric_limits<std::int64_t>
 // One file of the catalog. The texts are the exact bytes the file system gave,
 // so every later operation can reach the file by joining folder and name. An
 // entry is kept small, since a folder may hold a million files: the files of
-// one folder share its text, and the time text lives inside the entry.
+// one folder share its text, a name of usual length lies inside the entry,
+// and the time is kept as its parts.
 struct FileEntry {
-    SharedText folder;     // the folder the file was found in, as the scan was given or built it
-    std::string name;      // the file's own name
-    std::string destName;  // the name it gets there; a copy of name until the planner sets it
-    TimeText modified;     // last modification, local time, "YYYY/MM/DD hh:mm:ss"
+    SharedText folder;  // the folder the file was found in, as the scan was given or built it
+    NameText name;      // the file's own name
+    NameText destName;  // the name it gets there; a copy of name until the planner sets it
+    TimeText modified;  // last modification, local time, "YYYY/MM/DD hh:mm:ss"
     std::int64_t modifiedNs = 0;  // last modification as an instant
     // A fingerprint of the file's identity as the scan found it (device,
     // inode, size, modification and status change time; see FileIdentityOf),
     // or 0 when unknown: what the 撮影日時 order knows a file it read before by.
     std::uint64_t identity = 0;
 };
-// Four entries fill a block of the catalog's deque (512 bytes) exactly.
-static_assert(sizeof(FileEntry) <= 128, "a catalog entry grew beyond 128 bytes");
+static_assert(sizeof(FileEntry) <= 80, "a catalog entry grew beyond 80 bytes");
 
 // A folder the scan could not enter or read, or a file it could not look at:
 // what lies there is not in the catalog.
@@ -90,7 +90,6 @@ class FileCatalog {
 public:
     // A deque keeps appends cheap without the copy-everything growth of a
     // vector, so a catalog of 100,000 entries never holds two copies at once.
-    // Its blocks hold four entries of 128 bytes each without waste.
     std::deque<FileEntry> entries;
     std::int32_t count = 0;
     std::vector<ScanProblem> problems;  // what the last scan could not read

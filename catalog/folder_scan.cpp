@@ -9,8 +9,6 @@
 #include <bit>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <functional>
 #include <limits>
@@ -74,24 +72,9 @@ bool IsFolderEntry(DIR* dir, const dirent* entry) {
     return fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
 }
 
-void PutDigits(char* out, int value, int width) {
-    for (int i = width - 1; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    }
-}
-
-// "YYYY/MM/DD hh:mm:ss" of a year from 0 to 9999.
+// The time text of a date and a time of day.
 TimeText TimeTextOf(int year, int month, int day, int hour, int minute, int second) {
-    char text[19];
-    std::memcpy(text, "0000/00/00 00:00:00", 19);
-    PutDigits(&text[0], year, 4);
-    PutDigits(&text[5], month, 2);
-    PutDigits(&text[8], day, 2);
-    PutDigits(&text[11], hour, 2);
-    PutDigits(&text[14], minute, 2);
-    PutDigits(&text[17], second, 2);
-    return std::string_view(text, 19);
+    return {year, month, day, hour, minute, second};
 }
 
 // Folders this large are looked up by two threads: the lookups are nearly all
@@ -337,16 +320,8 @@ TimeText FormatModifiedTime(time_t seconds) {
     if (localtime_r(&seconds, &local) == nullptr) {
         return "0000/00/00 00:00:00";  // a time the calendar cannot show
     }
-    const int year = local.tm_year + 1900;
-    char text[64];
-    if (year < 0 || year > 9999) {
-        const int length = std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", year,
-                                         local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                         local.tm_min, local.tm_sec);
-        return std::string_view(text, static_cast<std::size_t>(length));
-    }
-    return TimeTextOf(year, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                      local.tm_sec);
+    return TimeTextOf(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                      local.tm_min, local.tm_sec);
 }
 
 namespace {
@@ -365,7 +340,7 @@ void ListOpenFolder(FileCatalog& catalog, const DirHandle& dir, const std::strin
         }
         const std::string_view name(entry->d_name);
         if (filter.Takes(name)) {
-            catalog.Append({sharedFolder, std::string(name), std::string(name), {}});
+            catalog.Append({sharedFolder, name, name, {}});
         }
     }
     // ...then each is looked up, and whatever is not a regular file leaves

@@ -100,14 +100,13 @@ int PlanNames(FileCatalog& catalog, std::string_view prefix, std::int32_t digits
     const CaseFold foldMode = extCase == ExtensionCase::ExtLower   ? CaseFold::ToLower
                               : extCase == ExtensionCase::ExtUpper ? CaseFold::ToUpper
                                                                    : CaseFold::Keep;
+    std::string planned;  // built here, its storage reused from name to name
     for (std::int32_t j = 0; j < catalog.count; ++j) {
         FileEntry& entry = catalog.At(j);
         const std::string_view name = entry.name;
         const std::size_t dot = name.rfind('.');
         const std::string_view ext =
             dot == std::string_view::npos ? std::string_view() : name.substr(dot);
-        // Written in place, so the name's storage is reused from run to run.
-        std::string& planned = entry.destName;
         if (renameEnabled) {
             planned.assign(prefix);
             AppendNumberText(planned, std::int64_t{start} + j, digits);
@@ -117,6 +116,7 @@ int PlanNames(FileCatalog& catalog, std::string_view prefix, std::int32_t digits
         const std::size_t extAt = planned.size();
         planned.append(ext);
         FoldCase(planned.data() + extAt, ext.size(), foldMode);
+        entry.destName = planned;
     }
     return 0;
 }

@@ -262,6 +262,7 @@ std::int32_t PlanShotNames(FileCatalog& catalog, std::int32_t count, std::string
                                                                    : CaseFold::Keep;
     std::int32_t numbers = 0;
     std::vector<std::uint32_t> stems;
+    std::string planned;  // built here, its storage reused from name to name
     const std::vector<std::int32_t> indices =
         ShotIndices(catalog, count, groupShots, foldsCase, numbers, stems);
     for (std::size_t j = 0; j < indices.size(); ++j) {
@@ -277,7 +278,6 @@ std::int32_t PlanShotNames(FileCatalog& catalog, std::int32_t count, std::string
             const std::size_t dot = name.rfind('.');
             restAt = dot == std::string_view::npos ? name.size() : dot;
         }
-        std::string& planned = entry.destName;
         if (renameEnabled) {
             planned.assign(prefix);
             AppendNumberText(planned, std::int64_t{start} + indices[j], digits);
@@ -287,6 +287,7 @@ std::int32_t PlanShotNames(FileCatalog& catalog, std::int32_t count, std::string
         const std::size_t restFrom = planned.size();
         planned.append(name.substr(restAt));
         FoldCase(planned.data() + restFrom, planned.size() - restFrom, foldMode);
+        entry.destName = planned;
     }
     catalog.import.numberKeyLength =
         groupShots && renameEnabled

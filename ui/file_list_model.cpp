@@ -28,6 +28,8 @@ CFileListModel::CFileListModel(QObject* parent) : QAbstractTableModel(parent) {}
 void CFileListModel::Clear() {
     std::string().swap(m_texts);
     std::vector<RowTexts>().swap(m_rows);
+    std::vector<std::pair<int, std::size_t>>().swap(m_longNames);
+    std::vector<TimeText>().swap(m_times);
     std::vector<FolderRun>().swap(m_folders);
     std::vector<Clash>().swap(m_clashes);
     std::vector<std::int64_t>().swap(m_taken);
@@ -44,22 +46,25 @@ void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const 
     std::size_t total = 0;
     for (std::size_t i = 0; i < rows; ++i) {
         const FileEntry& entry = catalog.entries[i];
-        total += entry.name.size() + entry.destName.size() + entry.modified.size();
+        total += entry.name.size() + entry.destName.size();
     }
     m_texts.reserve(total);
     m_rows.reserve(rows);
+    m_times.reserve(rows);
     for (std::size_t i = 0; i < rows; ++i) {
         const FileEntry& entry = catalog.entries[i];
         if (m_folders.empty() || m_folders.back().folder != entry.folder) {
             m_folders.push_back({static_cast<int>(i), entry.folder});
         }
-        RowTexts row{m_texts.size(), 0, 0};
-        m_texts += entry.name;
-        row.nameEnd = static_cast<std::uint32_t>(m_texts.size() - row.start);
-        m_texts += entry.destName;
-        row.destNameEnd = static_cast<std::uint32_t>(m_texts.size() - row.start);
-        m_texts += entry.modified.view();
-        m_rows.push_back(row);
+        const std::uint64_t start = m_texts.size();
+        m_texts += entry.name.view();
+        const std::uint64_t length = entry.name.size();
+        if (length >= kLongName) {
+            m_longNames.emplace_back(static_cast<int>(i), entry.name.size());
+        }
+        m_rows.push_back(start | std::min(length, kLongName) << kLengthShift);
+        m_texts += entry.destName.view();
+        m_times.push_back(entry.modified);
     }
     if (rows > 0 && catalog.taken.size() >= rows) {
         // The order read every file's capture time: each row tells which time placed it.
@@ -80,7 +85,7 @@ void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const 
     endResetModel();
 }
 
-std::string_view CFileListModel::Text(int row, int column) const {
+std::string CFileListModel::Text(int row, int column) const {
     if (row < 0 || row >= static_cast<int>(m_rows.size()) || column < 0 || column >= kColumnCount) {
         return {};
     }
@@ -91,16 +96,24 @@ std::string_view CFileListModel::Text(int row, int column) const {
         return std::prev(run)->folder;
     }
     const std::size_t index = static_cast<std::size_t>(row);
-    const RowTexts& texts = m_rows[index];
-    const std::size_t end = index + 1 < m_rows.size() ? m_rows[index + 1].start : m_texts.size();
-    const std::string_view all = std::string_view(m_texts).substr(texts.start, end - texts.start);
-    if (column == 1) {
-        return all.substr(0, texts.nameEnd);
+    if (column == kColumnCount - 1) {
+        return m_times[index];
     }
-    if (column == 2) {
-        return all.substr(texts.nameEnd, texts.destNameEnd - texts.nameEnd);
+    constexpr std::uint64_t kStartBits = (std::uint64_t{1} << kLengthShift) - 1;
+    const auto startOf = [this](std::size_t at) {
+        return at < m_rows.size() ? static_cast<std::size_t>(m_rows[at] & kStartBits)
+                                  : m_texts.size();
+    };
+    const std::size_t start = startOf(index);
+    std::size_t nameLength = static_cast<std::size_t>(m_rows[index] >> kLengthShift);
+    if (nameLength == kLongName) {
+        nameLength = std::lower_bound(m_longNames.begin(), m_longNames.end(),
+                                      std::pair<int, std::size_t>(row, 0))
+                         ->second;
     }
-    return all.substr(texts.destNameEnd);
+    const std::string_view texts =
+        std::string_view(m_texts).substr(start, startOf(index + 1) - start);
+    return std::string(column == 1 ? texts.substr(0, nameLength) : texts.substr(nameLength));
 }
 
 int CFileListModel::rowCount(const QModelIndex& parent) const {

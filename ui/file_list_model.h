@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "file_catalog.h"
@@ -15,11 +16,12 @@ namespace tessaly {
 
 // The rows of the file list: folder, name, planned name and modification time
 // of each catalog entry, copied when the list is filled so that later changes
-// of the catalog do not touch what is shown. The texts are kept as bytes, back
-// to back in one buffer, and turned into display text only for the rows the
-// view asks for. A folder's text is held once for the run of rows it begins,
-// as the catalog shares it, so a million rows cost little more than their
-// names.
+// of the catalog do not touch what is shown (a refused refresh keeps the rows
+// of the last fill). The names are kept as bytes, back to back in one buffer,
+// and the times as their parts; both are turned into display text only for
+// the rows the view asks for. A folder's text is held once for the run of rows
+// it begins, as the catalog shares it, so a million rows cost little more than
+// their names.
 class CFileListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -47,7 +49,7 @@ public:
     [[nodiscard]] bool TimeIsGuess(int row) const;
 
     // The bytes shown in one cell.
-    [[nodiscard]] std::string_view Text(int row, int column) const;
+    [[nodiscard]] std::string Text(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -55,14 +57,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    // Where a row's name, planned name and time lie in m_texts: from start,
-    // back to back, the first two ending at the offsets given, the time at the
-    // next row's start.
-    struct RowTexts {
-        std::uint64_t start;
-        std::uint32_t nameEnd;
-        std::uint32_t destNameEnd;
-    };
+    // Where a row's name and planned name lie in m_texts: from the start in
+    // the low 48 bits, back to back, the planned name ending at the next
+    // row's start. The high 16 bits hold the name's length, or kLongName
+    // for a name as long or longer, whose length m_longNames holds.
+    using RowTexts = std::uint64_t;
+    static constexpr std::uint64_t kLongName = 0xFFFF;
+    static constexpr int kLengthShift = 48;
     // A folder and the first row of the run of rows that share it.
     struct FolderRun {
         int firstRow;
@@ -71,8 +72,10 @@ private:
 
     void Clear();
 
-    std::string m_texts;  // name, planned name and time of every row, row by row
+    std::string m_texts;  // name and planned name of every row, row by row
     std::vector<RowTexts> m_rows;
+    std::vector<std::pair<int, std::size_t>> m_longNames;  // row and name length, by row
+    std::vector<TimeText> m_times;                         // one per row
     std::vector<FolderRun> m_folders;
     std::vector<Clash> m_clashes;  // one per row, or none at all when nothing clashes
     // The capture time of each row as the 撮影日時 order read it (an instant or

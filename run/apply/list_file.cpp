@@ -22,10 +22,11 @@ constexpr std::size_t kFlushSize = 1 << 16;
 void AppendLine(std::string& out, std::int32_t number, const FileEntry& entry,
                 const std::string& destFolder) {
     out += std::to_string(number);
+    const std::string modified = entry.modified;
     for (const std::string_view field :
          {std::string_view(entry.folder), std::string_view(entry.name),
           std::string_view(destFolder), std::string_view(entry.destName),
-          std::string_view(entry.modified)}) {
+          std::string_view(modified)}) {
         out += '\t';
         out += field;
     }

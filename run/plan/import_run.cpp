@@ -229,7 +229,7 @@ RunPlan PlanImportRun(FileCatalog& catalog, std::int32_t count, const std::strin
         std::min(static_cast<std::size_t>(std::max(count, 0)), catalog.entries.size());
     // Entries left out plan no name of their own: an empty name keeps them out
     // of the clash check, and they get the name of their twin back afterwards.
-    std::vector<std::string> twins;
+    std::vector<NameText> twins;
     if (marks.skippedCount > 0) {
         twins.resize(rows);
         for (std::size_t i = 0; i < rows; ++i) {
