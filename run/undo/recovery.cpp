@@ -308,7 +308,8 @@ void Recovery::Hold(const JournalHold& hold) {
     // Back under the name it had before the run, or beside it.
     std::string nowName;
     const int error = RenameBeside(dir.Get(), held->name, sourceDir.Get(), source->name, nowName);
-    const std::string now = JoinPath(source->folder, nowName);
+    const bool beside = nowName != source->name;
+    const std::string now = beside ? JoinPath(source->folder, nowName) : hold.source;
     if (error != 0) {
         Tell(hold.temporary, ErrorText(error));
         return;
@@ -316,7 +317,7 @@ void Recovery::Hold(const JournalHold& hold) {
     m_lines.push_back(Shown(hold.temporary) + " → " + Shown(now));
     ++m_putBack;
     struct stat placed {};
-    if (now != hold.source && !hold.byUndo && Writer() != nullptr &&
+    if (beside && !hold.byUndo && Writer() != nullptr &&
         fstatat(sourceDir.Get(), nowName.c_str(), &placed, AT_SYMLINK_NOFOLLOW) == 0) {
         // Its source name is taken, most often by a file of the same run:
         // an undo of the run takes this one back to that name afterwards.
