@@ -62,10 +62,6 @@ std::string ClashQuestion(const RunPlan& plan) {
     return Sentences(text, Translate("BatchRun", "実行しますか？"));
 }
 
-}  // namespace
-
-namespace {
-
 // Plans the names of the whole catalog as the options say.
 void PlanRunNames(FileCatalog& catalog, const RunOptions& options) {
     if (options.groupShots || options.skipImported) {
@@ -75,10 +71,6 @@ void PlanRunNames(FileCatalog& catalog, const RunOptions& options) {
     PlanNames(catalog, options.prefix, options.digits, options.start, options.extCase,
               options.renameEnabled);
 }
-
-}  // namespace
-
-namespace {
 
 std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t count,
                                       const RunPlan& plan, bool listReplaces) {
