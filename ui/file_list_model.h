@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "file_catalog.h"
 #include "batch_run.h"
+#include "file_catalog.h"
 
 namespace tessaly {
 
