@@ -167,18 +167,11 @@ const std::vector<Description>& Descriptions() {
     return descriptions;
 }
 
-const Description* DescriptionOf(RecordKind kind) {
+// The description that matches, or null.
+template <typename Matches>
+const Description* FindDescription(const Matches& matches) {
     for (const Description& description : Descriptions()) {
-        if (description.kind == kind) {
-            return &description;
-        }
-    }
-    return nullptr;
-}
-
-const Description* DescriptionNamed(std::string_view name) {
-    for (const Description& description : Descriptions()) {
-        if (description.name == name) {
+        if (matches(description)) {
             return &description;
         }
     }
@@ -247,7 +240,8 @@ bool ParseFields(const Description& description, const std::vector<std::string_v
 }  // namespace
 
 std::string EncodeRecord(RecordKind kind, const RecordValues& values) {
-    const Description* description = DescriptionOf(kind);
+    const Description* description =
+        FindDescription([kind](const Description& d) { return d.kind == kind; });
     std::string line(description->name);
     std::size_t text = 0;
     std::size_t number = 0;
@@ -278,7 +272,9 @@ std::string EncodeRecord(RecordKind kind, const RecordValues& values) {
 }
 
 bool ApplyRecord(Journal& journal, const std::vector<std::string_view>& fields) {
-    const Description* description = fields.empty() ? nullptr : DescriptionNamed(fields[0]);
+    const Description* description =
+        fields.empty() ? nullptr
+                       : FindDescription([&](const Description& d) { return d.name == fields[0]; });
     if (description == nullptr || (description->kind != RecordKind::Run && !journal.headerOk)) {
         return false;
     }

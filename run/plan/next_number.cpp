@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "case_folding.h"
+#include "destination.h"
 #include "folder_names.h"
 #include "unique_fd.h"
 
@@ -26,14 +27,11 @@ std::optional<std::int64_t> HighestNumber(const std::string& destFolder, std::st
     if (digits < 1 || digits > kMaxCountedDigits) {
         return std::nullopt;
     }
-    // Telling how the folder compares names reads it: the names are read
-    // through a descriptor of their own.
-    const UniqueFd probe(open(destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const UniqueFd dir(open(destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!probe.Valid() || !dir.Valid()) {
+    if (!dir.Valid()) {
         return std::nullopt;
     }
-    const bool foldsCase = FoldsCase(probe.Get());
+    const bool foldsCase = DestinationFoldsCase(destFolder);
     const std::string wanted = NameKey(prefix, foldsCase);
     const auto width = static_cast<std::size_t>(digits);
     std::optional<std::int64_t> highest;
