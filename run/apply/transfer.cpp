@@ -94,8 +94,12 @@ private:
         const FileEntry& entry = m_catalog.At(i);
         return JoinPath(entry.folder, entry.name);
     }
+    // The folder entry i goes into, as opened and as a path, and its name there.
+    [[nodiscard]] int DirOf(std::int32_t /*i*/) const { return m_dest.Get(); }
+    [[nodiscard]] const std::string& FolderOf(std::int32_t /*i*/) const { return m_destFolder; }
+    [[nodiscard]] std::string NameOf(std::int32_t i) const { return m_catalog.At(i).destName; }
     [[nodiscard]] std::string DestOf(std::int32_t i) const {
-        return JoinPath(m_destFolder, m_catalog.At(i).destName);
+        return JoinPath(FolderOf(i), NameOf(i));
     }
     [[nodiscard]] RunRow& Row(std::int32_t i) { return m_plan.Row(i); }
 
@@ -189,7 +193,7 @@ void Run::HoldPhase() {
     for (std::int32_t i = 0; i < m_report.count; ++i) {
         if (Row(i).step == Step::Held) {
             HeldFile& file = m_held[static_cast<std::size_t>(i)];
-            file = {m_dest.Get(), m_destFolder, NewHeldName()};
+            file = {DirOf(i), FolderOf(i), NewHeldName()};
             held.push_back(i);
             records.push_back({SourceOf(i), file.Path(), DestOf(i)});
         }
@@ -203,13 +207,13 @@ void Run::HoldPhase() {
                 return error;
             }
             announce({false, FileIdentity::Of(st), FileIdentity::Of(st)});
-            return RenameWithoutReplacing(AT_FDCWD, records[k].source, m_dest.Get(), heldName);
+            return RenameWithoutReplacing(AT_FDCWD, records[k].source, DirOf(held[k]), heldName);
         }
         struct stat source {};
         CopyCheck check;
         check.readBack = true;
         return CopyIntoPlace(
-            records[k].source, m_dest.Get(), heldName, false, source, &m_progress,
+            records[k].source, DirOf(held[k]), heldName, false, source, &m_progress,
             [&](const struct stat& copy) {
                 announce({true, FileIdentity::Of(copy), FileIdentity::Of(source)});
             },
@@ -240,7 +244,7 @@ bool Run::MayReplace(std::int32_t i) const {
 bool Run::StillAsPlanned(std::int32_t i) const {
     const ReplacedFile* planned = m_plan.ReplacedAt(i);
     struct stat st {};
-    if (fstatat(m_dest.Get(), m_catalog.At(i).destName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (fstatat(DirOf(i), NameOf(i).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         return errno == ENOENT;  // gone since: the copy takes a free name
     }
     if (planned == nullptr) {
@@ -253,7 +257,6 @@ bool Run::StillAsPlanned(std::int32_t i) const {
 }
 
 void Run::CarryOut(std::int32_t i) {
-    const FileEntry& entry = m_catalog.At(i);
     const auto row = static_cast<std::size_t>(i);
     if (m_destError != 0) {
         Fail(i, ErrorText(m_destError));
@@ -276,7 +279,7 @@ void Run::CarryOut(std::int32_t i) {
         }
         return;
     }
-    if (!IsUsableName(entry.destName)) {
+    if (!IsUsableName(NameOf(i))) {
         Fail(i, Reason(kBadName));
         return;
     }
@@ -304,18 +307,17 @@ void Run::CarryOut(std::int32_t i) {
 void Run::PlaceHeld(std::int32_t i) {
     const auto row = static_cast<std::size_t>(i);
     const std::string& heldName = m_held[row].name;
-    const std::string& destName = m_catalog.At(i).destName;
+    const std::string destName = NameOf(i);
     // A rename keeps what identifies the file: its record can come first.
     struct stat st {};
-    int error = fstatat(m_dest.Get(), heldName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+    int error = fstatat(DirOf(i), heldName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
     if (error == 0) {
         Announce(i, m_move, st);
         if (!m_move && MayReplace(i)) {
-            error = renameat(m_dest.Get(), heldName.c_str(), m_dest.Get(), destName.c_str()) == 0
-                        ? 0
-                        : errno;
+            error =
+                renameat(DirOf(i), heldName.c_str(), DirOf(i), destName.c_str()) == 0 ? 0 : errno;
         } else {
-            error = RenameWithoutReplacing(m_dest.Get(), heldName, m_dest.Get(), destName);
+            error = RenameWithoutReplacing(DirOf(i), heldName, DirOf(i), destName);
         }
     }
     if (error == 0) {
@@ -341,8 +343,7 @@ void Run::ReplaceKeeping(std::int32_t i) {
     // The file the copy replaces goes to the trash first, so that nothing a
     // run replaces is lost, and undo can put it back.
     KeptFile kept;
-    if (const int error =
-            KeepAndRecord(m_dest.Get(), m_destFolder, m_catalog.At(i).destName, m_journal, kept);
+    if (const int error = KeepAndRecord(DirOf(i), FolderOf(i), NameOf(i), m_journal, kept);
         error != 0) {
         Fail(i, FillText(Translate("Transfer", "置き換えるファイルをごみ箱に移せません: %1"),
                          {ErrorText(error)}));
@@ -378,7 +379,7 @@ void Run::CopyDirect(std::int32_t i) {
     CopyCheck check;
     check.readBack = replaces;
     const int error = CopyIntoPlace(
-        SourceOf(i), m_dest.Get(), m_catalog.At(i).destName, MayReplace(i), source, &m_progress,
+        SourceOf(i), DirOf(i), NameOf(i), MayReplace(i), source, &m_progress,
         [&](const struct stat& copy) {
             named = copy;
             Announce(i, false, copy);
@@ -412,7 +413,7 @@ void Run::MoveDirect(std::int32_t i) {
         return;
     }
     const MoveResult result = MoveFile(
-        source, m_dest.Get(), m_catalog.At(i).destName, AcrossFileSystems::LeaveSource, &m_progress,
+        source, DirOf(i), NameOf(i), AcrossFileSystems::LeaveSource, &m_progress,
         m_journal != nullptr
             ? BeforeMoving([&](const struct stat& file, bool copy) { Announce(i, !copy, file); })
             : BeforeMoving());
@@ -450,9 +451,8 @@ void Run::ProveBatch() {
             Fail(i, SourceLeft(syncError));
             continue;
         }
-        const int error = syncError != 0 ? syncError
-                                         : ProveCopy(m_dest.Get(), m_catalog.At(i).destName,
-                                                     copy.copy, copy.digest);
+        const int error =
+            syncError != 0 ? syncError : ProveCopy(DirOf(i), NameOf(i), copy.copy, copy.digest);
         if (error != 0) {
             DropCopy(i, copy.copy, copy.record, error, copy.move);
             continue;
@@ -482,7 +482,7 @@ void Run::DropCopy(std::int32_t i, const struct stat& copy, std::optional<std::u
     // The copy goes first, then its record is marked undone: a run killed in
     // between leaves a record of a copy that is not there, which the next
     // start settles, never a bad copy that undo would not know of.
-    const int removeError = RemoveCopy(m_dest.Get(), m_catalog.At(i).destName, copy);
+    const int removeError = RemoveCopy(DirOf(i), NameOf(i), copy);
     if (removeError != 0 && removeError != ENOENT) {
         Fail(i, FillText(Translate("Transfer", "%1。コピーを削除できません: %2"),
                          {NotProven(error, move), ErrorText(removeError)}));
@@ -524,7 +524,7 @@ void Run::MarkDone(std::int32_t i) {
 
 std::optional<std::uint64_t> Run::RecordDone(std::int32_t i, bool move) {
     struct stat st {};
-    if (fstatat(m_dest.Get(), m_catalog.At(i).destName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (fstatat(DirOf(i), NameOf(i).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         return std::nullopt;
     }
     return m_journal->Done({0, move, SourceOf(i), DestOf(i), FileIdentity::Of(st)});
