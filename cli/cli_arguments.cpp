@@ -145,8 +145,8 @@ ScanPatterns SelectionPattern(const QCommandLineParser& parser, std::string& err
 }
 
 // The options that take one value: given twice, which one was meant is unclear.
-constexpr const char* kSingleValued[] = {"prefix",   "sort",       "digits",  "start",
-                                         "ext-case", "new-folder", "pattern", "video-time"};
+constexpr const char* kSingleValued[] = {"prefix",     "sort",    "digits",     "start", "ext-case",
+                                         "new-folder", "pattern", "video-time", "backup"};
 
 std::string RepeatedOption(const QCommandLineParser& parser) {
     for (const char* name : kSingleValued) {
@@ -188,6 +188,7 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
                        Flag("group"),
                        Flag("skip-imported")});
     parser.addOption(Flag("verify"));
+    parser.addOption(Valued("backup", "DIR"));
     if (!Read(parser, arguments, parsed)) {
         return parsed;
     }
@@ -278,6 +279,13 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     options.groupShots = parser.isSet(QStringLiteral("group"));
     options.skipImported = parser.isSet(QStringLiteral("skip-imported"));
     options.verify = parser.isSet(QStringLiteral("verify"));
+    if (parser.isSet(QStringLiteral("backup"))) {
+        options.backupFolder = ArgumentBytes(parser.value(QStringLiteral("backup")));
+        if (options.backupFolder.empty()) {
+            error = Translate("CommandLine", "--backup に2つ目の保存先を指定してください");
+            return parsed;
+        }
+    }
     request.apply = parser.isSet(QStringLiteral("apply"));
     request.force = parser.isSet(QStringLiteral("force"));
     request.json = parser.isSet(QStringLiteral("json"));

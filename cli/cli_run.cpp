@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backup_copies.h"
 #include "cli_commands.h"
 #include "interrupt_flag.h"
 #include "plan_output.h"
@@ -53,11 +54,16 @@ void WriteRow(const OutputRow& row, bool json) {
 void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const RunRequest& request) {
     const RunPlan& plan = prepared.plan;
     const std::int32_t count = plan.Count();
+    const RunPlan& backup = prepared.backupPlan;
     for (std::int32_t i = 0; i < count; ++i) {
         const FileEntry& entry = catalog.At(i);
         const Clash clash = plan.ClashOf(i);
-        WriteRow({JoinPath(entry.folder, entry.name), entry.destName, StatusOf(clash),
-                  std::string(ClashReason(clash))},
+        // A clash in the second destination shows where the run itself has none.
+        const Clash second = clash == Clash::None ? backup.ClashOf(i) : Clash::None;
+        WriteRow({JoinPath(entry.folder, entry.name), entry.destName,
+                  StatusOf(second != Clash::None ? second : clash),
+                  second != Clash::None ? BackupReason(ClashReason(second))
+                                        : std::string(ClashReason(clash))},
                  request.json);
     }
     if (request.json) {
@@ -76,6 +82,9 @@ void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const Ru
                      .Number("number_taken", plan.numberTaken)
                      .Number("folder", plan.notAFile)
                      .Number("skipped", plan.imported)
+                     .Text("backup_folder", prepared.options.BackupTargetFolder())
+                     .Number("backup_replaces", backup.replaces)
+                     .Number("backup_clashes", backup.ClashCount())
                      .Line());
     }
 }
@@ -134,6 +143,9 @@ void WriteResults(const FileCatalog& catalog, const PreparedRun& prepared,
                      .Number("skipped", skipped)
                      .Number("not_done", count - done - failed - skipped)
                      .Number("proven", transfer.proven)
+                     .Text("backup_folder", report.backupFolder)
+                     .Number("backup_done", report.backup.done)
+                     .Number("backup_proven", report.backup.proven)
                      .Flag("stopped", transfer.stopped)
                      .Text("list_file", report.listFile)
                      .Text("journal", report.journal)

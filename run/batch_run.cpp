@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <utility>
 
+#include "backup_copies.h"
 #include "catalog_order.h"
 #include "error_text.h"
 #include "folder_scan.h"
@@ -34,7 +36,7 @@ std::string Sentences(const std::string& first, const std::string& second) {
 }
 
 // The clash question: what will happen to the clashing files, then the question.
-std::string ClashQuestion(const RunPlan& plan) {
+std::string ClashQuestion(const RunPlan& plan, const RunPlan& backup) {
     const std::pair<std::int32_t, const char*> sentences[] = {
         {plan.replaces,
          TESSALY_TEXT("BatchRun", "先フォルダにある%1個のファイルが置き換えられます。")},
@@ -59,7 +61,8 @@ std::string ClashQuestion(const RunPlan& plan) {
                 Sentences(text, FillText(Translate("BatchRun", sentence), {std::to_string(count)}));
         }
     }
-    return Sentences(text, Translate("BatchRun", "実行しますか？"));
+    return Sentences(Sentences(text, BackupClashText(backup)),
+                     Translate("BatchRun", "実行しますか？"));
 }
 
 // Plans the names of the whole catalog as the options say.
@@ -73,7 +76,8 @@ void PlanRunNames(FileCatalog& catalog, const RunOptions& options) {
 }
 
 std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t count,
-                                      const RunPlan& plan, bool listReplaces) {
+                                      const RunPlan& plan, const RunPlan& backup,
+                                      bool listReplaces) {
     std::vector<RunQuestion> questions;
     const bool intoSameFolder = options.IntoSameFolder();
     if (intoSameFolder) {
@@ -90,8 +94,8 @@ std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t co
         questions.push_back({RunQuestion::Kind::EmptyPrefix,
                              Translate("BatchRun", "接頭文字が未入力ですが、実行しますか？")});
     }
-    if (plan.ClashCount() > 0) {
-        questions.push_back({RunQuestion::Kind::Clashes, ClashQuestion(plan)});
+    if (plan.ClashCount() + backup.ClashCount() > 0) {
+        questions.push_back({RunQuestion::Kind::Clashes, ClashQuestion(plan, backup)});
     }
     // An older list goes to the trash: the final question says so, and asks
     // nothing more. Files left out as already imported are not counted.
@@ -121,6 +125,73 @@ std::string KeepOlderList(const FileCatalog& catalog, const RunPlan& plan, int d
     return {};
 }
 
+// Makes the new subfolder, and its twin in the second destination; false
+// (and the refusal set) when either cannot be made. A run that wrote nothing
+// keeps no journal, and a folder made for it goes again.
+bool MakeNewFolders(const RunOptions& options, BatchReport& report, JournalWriter& journal) {
+    if (!options.newFolder) {
+        return true;
+    }
+    const auto refuse = [&] {
+        journal.Discard();
+        report.journal.clear();
+        report.refusal = Translate("BatchRun", "新規フォルダを作成できません");
+        return false;
+    };
+    if (CreateFolder(report.destFolder) != 0) {
+        return refuse();
+    }
+    if (struct stat made{}; lstat(report.destFolder.c_str(), &made) == 0) {
+        // Undo removes this folder only while it is the very folder made here.
+        journal.Made(made);
+    }
+    if (!options.BacksUp()) {
+        return true;
+    }
+    if (CreateFolder(report.backupFolder) != 0) {
+        static_cast<void>(RemoveFolder(report.destFolder));
+        return refuse();
+    }
+    if (struct stat made{}; lstat(report.backupFolder.c_str(), &made) == 0) {
+        journal.BackupMade(made);
+    }
+    return true;
+}
+
+// The second copies first, proven by reading them back whenever the run
+// moves; then the run itself, without the files whose second copy failed.
+void RunWithBackup(const FileCatalog& catalog, PreparedRun& prepared, ProgressSink& progress,
+                   const TransferControl& control, BatchReport& report) {
+    const RunOptions& options = prepared.options;
+    const std::int32_t steps = prepared.plan.Count();
+    TransferControl second = control;
+    second.verify = options.verify || options.Moves();
+    const UniqueFd backup(open(report.backupFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    second.destDir = backup.Get();
+    RunPlan backupSteps = BackupStepsOf(prepared.backupPlan, prepared.plan);
+    PhaseProgress first(progress, 0, 2 * steps);
+    report.backup = RunTransfer(catalog, backupSteps, report.backupFolder, first, second);
+    RunPlan mainSteps = MainStepsAfter(prepared.plan, backupSteps);
+    PhaseProgress then(progress, steps, 2 * steps);
+    report.transfer = RunTransfer(catalog, mainSteps, report.destFolder, then, control);
+    FoldBackupInto(prepared.plan, mainSteps, backupSteps, report.backup, report.transfer);
+    prepared.backupPlan = std::move(backupSteps);
+}
+
+// What the second destination received, and how many of its copies were
+// read back.
+std::string BackupReportText(const BatchReport& report, const MessageSink& messages) {
+    std::string text =
+        FillText(Translate("BatchRun", "2つ目の保存先（%1）に%2個のファイルをコピーしました。"),
+                 {messages.PathText(report.backupFolder), std::to_string(report.backup.done)});
+    if (report.backup.proven > 0) {
+        text = Sentences(text,
+                         FillText(Translate("BatchRun", "そのうち%1個を読み返して確かめました。"),
+                                  {std::to_string(report.backup.proven)}));
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string ListReplacedText() {
@@ -132,6 +203,9 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
     // Absolute, so that the journal means the same files from anywhere.
     options.sourceFolder = AbsoluteFolder(options.sourceFolder);
     options.destFolder = AbsoluteFolder(options.destFolder);
+    if (options.BacksUp()) {
+        options.backupFolder = AbsoluteFolder(options.backupFolder);
+    }
     prepared.options = options;
     RunOptions& o = prepared.options;
     if (purpose == Purpose::Run) {
@@ -186,13 +260,19 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
     if (purpose == Purpose::List) {
         return prepared;
     }
-    if (o.newFolder && PathExists(o.TargetFolder())) {
+    if (o.BacksUp()) {
+        // The second copies are planned as any copy into that folder.
+        prepared.backupPlan = PlanImportRun(catalog, count, o.BackupTargetFolder(), false);
+    }
+    if (o.newFolder &&
+        (PathExists(o.TargetFolder()) || (o.BacksUp() && PathExists(o.BackupTargetFolder())))) {
         // The new folder must be new: the run would stop there.
         prepared.refusal = Translate("BatchRun", "新規フォルダを作成できません");
         return prepared;
     }
     prepared.listReplaces = o.writeList && PathExists(JoinPath(o.TargetFolder(), kListFileName));
-    prepared.questions = QuestionsFor(o, count, prepared.plan, prepared.listReplaces);
+    prepared.questions =
+        QuestionsFor(o, count, prepared.plan, prepared.backupPlan, prepared.listReplaces);
     return prepared;
 }
 
@@ -212,22 +292,17 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
     header.sourceFolder = options.sourceFolder;
     header.destFolder = report.destFolder;
     header.createdFolder = options.newFolder ? report.destFolder : std::string();
+    report.backupFolder = options.BackupTargetFolder();
+    header.backupFolder = report.backupFolder;
+    header.backupCreatedFolder = options.newFolder ? report.backupFolder : std::string();
     // A run that could be neither undone nor recovered does not start.
     const std::unique_ptr<JournalWriter> journal = JournalWriter::Create(header, report.refusal);
     if (!journal) {
         return report;
     }
     report.journal = journal->Path();
-    if (options.newFolder && CreateFolder(report.destFolder) != 0) {
-        // A run that wrote nothing keeps no journal.
-        journal->Discard();
-        report.journal.clear();
-        report.refusal = Translate("BatchRun", "新規フォルダを作成できません");
+    if (!MakeNewFolders(options, report, *journal)) {
         return report;
-    }
-    if (struct stat made{}; options.newFolder && lstat(report.destFolder.c_str(), &made) == 0) {
-        // Undo removes this folder only while it is the very folder made here.
-        journal->Made(made);
     }
 
     TransferControl control;
@@ -239,7 +314,11 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
     const UniqueFd dest(open(report.destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const int destError = dest.Valid() ? 0 : errno;
     control.destDir = dest.Get();
-    report.transfer = RunTransfer(catalog, prepared.plan, report.destFolder, progress, control);
+    if (options.BacksUp()) {
+        RunWithBackup(catalog, prepared, progress, control, report);
+    } else {
+        report.transfer = RunTransfer(catalog, prepared.plan, report.destFolder, progress, control);
+    }
 
     if (options.writeList) {
         report.listError = dest.Valid() ? KeepOlderList(catalog, prepared.plan, dest.Get(),
@@ -276,9 +355,15 @@ void ShowBatchReport(const BatchReport& report, MessageSink& messages) {
         return;
     }
     const TransferReport& transfer = report.transfer;
+    std::string text = DescribeTransfer(transfer, &messages);
+    if (!report.backupFolder.empty()) {
+        // Right below the first line: what the second destination received.
+        const std::size_t lineEnd = std::min(text.find('\n'), text.size());
+        text.insert(lineEnd, "\n" + BackupReportText(report, messages));
+    }
     messages.Show(transfer.failures.empty() && !transfer.stopped ? MessageIcon::Information
                                                                  : MessageIcon::Warning,
-                  DescribeTransfer(transfer, &messages));
+                  text);
     if (!report.listError.empty()) {
         messages.Show(MessageIcon::Error, report.listError);
     }

@@ -47,6 +47,7 @@ struct PreparedRun {
     std::string status;             // the status text after the scan: the count that runs
     std::int32_t scanProblems = 0;  // folders or files the scan could not read
     RunPlan plan;
+    RunPlan backupPlan;  // the second copies, with a second destination (copies, always)
     std::vector<RunQuestion> questions;  // in the order they are asked; for 実行 only
     bool listReplaces =
         false;  // the list file replaces an older "file.txt" (which goes to the trash)
@@ -71,16 +72,21 @@ struct BatchReport {
     std::string refusal;     // set when the run could not start (the journal, the new folder)
     std::string destFolder;  // the folder that received the batch
     std::string journal;     // the journal of the run, where undo finds it
+    // What became of every file: a file whose second copy failed was not
+    // copied or moved, and its failure says so.
     TransferReport transfer;
-    std::string listFile;   // the list file the run wrote, or empty
-    std::string listError;  // why "file.txt" was not written, when it was asked for
+    std::string backupFolder;  // the folder that received the second copies, or empty
+    TransferReport backup;     // the second copies on their own
+    std::string listFile;      // the list file the run wrote, or empty
+    std::string listError;     // why "file.txt" was not written, when it was asked for
 };
 
 // Carries a prepared and confirmed run out: starts the journal (without one
 // the run is refused before anything is written), makes the new subfolder if
-// one is wanted, copies or moves exactly as the prepared plan says, in
-// phases, keeping a journal of what was done, and writes the list file when
-// asked. Shows nothing.
+// one is wanted (in the second destination too), makes the second copies
+// first, then copies or moves exactly as the prepared plan says, in phases,
+// keeping a journal of what was done, and writes the list file when asked.
+// A file whose second copy failed stays where it is. Shows nothing.
 [[nodiscard]] BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared,
                                    ProgressSink& progress, const CancelFlag* cancel = nullptr);
 

@@ -59,8 +59,13 @@ const std::vector<Description>& Descriptions() {
          "run",
          {Time, Mode, Path, Path, MaybePath},
          [](Journal& journal, RecordValues& v) {
-             journal.header = {v.times[0], v.texts[0] == "move", std::move(v.texts[1]),
-                               std::move(v.texts[2]), std::move(v.texts[3])};
+             journal.header = {.time = v.times[0],
+                               .move = v.texts[0] == "move",
+                               .sourceFolder = std::move(v.texts[1]),
+                               .destFolder = std::move(v.texts[2]),
+                               .createdFolder = std::move(v.texts[3]),
+                               .backupFolder = {},
+                               .backupCreatedFolder = {}};
              journal.headerOk = true;
              return true;
          }},
@@ -115,6 +120,32 @@ const std::vector<Description>& Descriptions() {
              }
              journal.folder = {.device = v.numbers[0], .inode = v.numbers[1]};
              journal.folderKnown = true;
+             return true;
+         }},
+        {RecordKind::Backup,
+         "backup",
+         {Path, MaybePath},
+         [](Journal& journal, RecordValues& v) {
+             journal.header.backupFolder = std::move(v.texts[0]);
+             journal.header.backupCreatedFolder = std::move(v.texts[1]);
+             return true;
+         }},
+        {RecordKind::BackupMade,
+         "backup-made",
+         {Number, Number},
+         [](Journal& journal, RecordValues& v) {
+             if (journal.header.backupCreatedFolder.empty()) {
+                 return false;
+             }
+             journal.backupFolderId = {.device = v.numbers[0], .inode = v.numbers[1]};
+             journal.backupFolderKnown = true;
+             return true;
+         }},
+        {RecordKind::BackupFolderUndone,
+         "undo-backup-folder",
+         {},
+         [](Journal& journal, RecordValues& /*values*/) {
+             journal.backupFolderUndone = true;
              return true;
          }},
         {RecordKind::Replaced,

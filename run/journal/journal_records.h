@@ -13,20 +13,23 @@ namespace tessaly {
 // The kinds of record a journal holds after its first line. Each has one
 // description of its fields, which the writer and the reader both follow.
 enum class RecordKind : std::uint8_t {
-    Run,             // the header: when, copy or move, from where, to where, the new folder
-    Hold,            // a file is about to go under a temporary name
-    Held,            // ... and is there now, as it is
-    Done,            // a file was copied or moved
-    List,            // the list file was written
-    Made,            // the new folder was made, and is this folder
-    Replaced,        // a file outside the run went out of the way
-    ReplacedUndone,  // ... and is back
-    End,             // the run came to its end, finished or stopped
-    Recovered,       // an interrupted run was tidied up
-    UndoEnd,         // an undo came to its end
-    Undone,          // a done record was undone
-    ListUndone,      // the list file was removed
-    FolderUndone,    // the new folder was removed
+    Run,                 // the header: when, copy or move, from where, to where, the new folder
+    Hold,                // a file is about to go under a temporary name
+    Held,                // ... and is there now, as it is
+    Done,                // a file was copied or moved
+    List,                // the list file was written
+    Made,                // the new folder was made, and is this folder
+    Replaced,            // a file outside the run went out of the way
+    ReplacedUndone,      // ... and is back
+    End,                 // the run came to its end, finished or stopped
+    Recovered,           // an interrupted run was tidied up
+    UndoEnd,             // an undo came to its end
+    Undone,              // a done record was undone
+    ListUndone,          // the list file was removed
+    FolderUndone,        // the new folder was removed
+    Backup,              // the second destination, and the new folder there
+    BackupMade,          // the new folder in the second destination was made, and is this folder
+    BackupFolderUndone,  // ... and was removed
 };
 
 // A record's values, in the order of its fields: the texts of its paths,

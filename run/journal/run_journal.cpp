@@ -67,12 +67,27 @@ std::int32_t Journal::LeftToUndo() const {
         std::count(replacedUndone.begin(), replacedUndone.end(), false));
 }
 
+std::vector<const std::string*> JournalHeader::Folders() const {
+    std::vector<const std::string*> folders;
+    for (const std::string* folder :
+         {&sourceFolder, &destFolder, &createdFolder, &backupFolder, &backupCreatedFolder}) {
+        if (!folder->empty()) {
+            folders.push_back(folder);
+        }
+    }
+    return folders;
+}
+
+bool Journal::IsBackupCopy(const DoneRecord& record) const {
+    return !record.move && !header.backupFolder.empty() &&
+           PathInside(record.dest, header.backupFolder);
+}
+
 bool Journal::Inside(const std::string& path) const {
     if (!headerOk) {
         return false;
     }
-    for (const std::string* folder :
-         {&header.sourceFolder, &header.destFolder, &header.createdFolder}) {
+    for (const std::string* folder : header.Folders()) {
         if (!folder->empty() && PathInside(path, *folder)) {
             return true;
         }
@@ -185,6 +200,10 @@ std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header
     writer->Record(RecordKind::Run, {.texts = {ModeText(header.move), header.sourceFolder,
                                                header.destFolder, header.createdFolder},
                                      .times = {header.time}});
+    if (!header.backupFolder.empty()) {
+        writer->Record(RecordKind::Backup,
+                       {.texts = {header.backupFolder, header.backupCreatedFolder}});
+    }
     // Written, not synced: waiting for the disk here would make every run
     // wait for the writes of the runs before it.
     if (const int error = writer->Error(); error != 0) {
@@ -296,6 +315,11 @@ void JournalWriter::Made(const struct stat& folder) {
                                           static_cast<std::uint64_t>(folder.st_ino)}});
 }
 
+void JournalWriter::BackupMade(const struct stat& folder) {
+    Record(RecordKind::BackupMade, {.numbers = {static_cast<std::uint64_t>(folder.st_dev),
+                                                static_cast<std::uint64_t>(folder.st_ino)}});
+}
+
 void JournalWriter::Replaced(const ReplacedRecord& record) {
     Record(RecordKind::Replaced,
            {.texts = {record.path, record.kept, record.info}, .identities = {record.identity}});
@@ -327,6 +351,10 @@ void JournalWriter::ListUndone() {
 
 void JournalWriter::FolderUndone() {
     Record(RecordKind::FolderUndone, {});
+}
+
+void JournalWriter::BackupFolderUndone() {
+    Record(RecordKind::BackupFolderUndone, {});
 }
 
 }  // namespace tessaly

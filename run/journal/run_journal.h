@@ -21,6 +21,13 @@ struct JournalHeader {
     std::string sourceFolder;
     std::string destFolder;     // the folder that received the batch
     std::string createdFolder;  // the subfolder the run made, or empty
+    // The folder that received the second copies, and the subfolder the run
+    // made there; both empty for a run without a second destination.
+    std::string backupFolder;
+    std::string backupCreatedFolder;
+
+    // Every folder of the run that is named, in the order above.
+    [[nodiscard]] std::vector<const std::string*> Folders() const;
 };
 
 // What a file held under a temporary name was once it was held: the record
@@ -82,6 +89,10 @@ struct Journal {
     bool folderKnown = false;
     FileIdentity folder;  // its device and inode
     bool folderUndone = false;
+    // The same for the subfolder made in the second destination.
+    bool backupFolderKnown = false;
+    FileIdentity backupFolderId;
+    bool backupFolderUndone = false;
     bool ended = false;     // the run, or the last undo of it, came to its end (or was recovered)
     bool runEnded = false;  // the run itself came to its end once (or was recovered)
     bool stopped = false;   // the user stopped it
@@ -91,8 +102,12 @@ struct Journal {
     // Done and replaced records not yet undone.
     [[nodiscard]] std::int32_t LeftToUndo() const;
 
-    // Whether path lies below the source folder, the destination or the new
-    // folder of the header: compared part by part, and never when either
+    // Whether a done record is a second copy: it went into the second
+    // destination, and undo only ever removes it.
+    [[nodiscard]] bool IsBackupCopy(const DoneRecord& record) const;
+
+    // Whether path lies below the source folder, the destination, the second
+    // destination or a new folder of the header: compared part by part, and never when either
     // holds a "." or ".." part or is not absolute. A journal is a file that
     // could have been changed: nothing outside its run's folders is touched
     // on its word.
@@ -151,6 +166,9 @@ public:
     void List(const std::string& path, const FileIdentity& identity);
     // The subfolder of the header was made and is this folder.
     void Made(const struct stat& folder);
+    // The subfolder of the header in the second destination was made and is
+    // this folder.
+    void BackupMade(const struct stat& folder);
     // A file outside the run was moved out of the way of a file of the run.
     void Replaced(const ReplacedRecord& record);
     // The replaced file kept at that path is back (or was never replaced).
@@ -162,6 +180,7 @@ public:
     void Undone(std::uint64_t number);
     void ListUndone();
     void FolderUndone();
+    void BackupFolderUndone();
 
     // Waits until the records are on disk: before a step whose undoing
     // depends on them after a power cut (a file put under a held name).

@@ -1,5 +1,6 @@
 #include "run_options.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "folder_identity.h"
@@ -16,10 +17,52 @@ bool IsUnusableFolderName(const std::string& name) {
     return name.find(kSeparator) != std::string::npos || name == "." || name == "..";
 }
 
+// Whether folder is the source folder or lies anywhere below it, with every
+// link resolved.
+bool InSourceTree(const std::string& folder, const std::string& source) {
+    char* resolvedFolder = realpath(folder.c_str(), nullptr);
+    char* resolvedSource = realpath(source.c_str(), nullptr);
+    const bool inside = resolvedFolder != nullptr && resolvedSource != nullptr &&
+                        PathInside(resolvedFolder, resolvedSource);
+    std::free(resolvedFolder);
+    std::free(resolvedSource);
+    return inside;
+}
+
+// The second destination must be a folder of its own: not the destination
+// (each copy would meet itself), not the source folder, and not below it
+// when subfolders are searched (the copies would be found again).
+std::string BackupRefusal(const RunOptions& options) {
+    if (!options.BacksUp()) {
+        return {};
+    }
+    if (!IsEnterableFolder(options.backupFolder)) {
+        return Translate("BatchRun", "2つ目の保存先が存在しません");
+    }
+    if (SameFolder(options.backupFolder, options.destFolder)) {
+        return Translate("BatchRun", "2つ目の保存先が先フォルダと同一フォルダです");
+    }
+    if (SameFolder(options.backupFolder, options.sourceFolder)) {
+        return Translate("BatchRun", "2つ目の保存先が元フォルダと同一フォルダです");
+    }
+    if (options.subfolders && InSourceTree(options.backupFolder, options.sourceFolder)) {
+        return Translate("BatchRun", "2つ目の保存先が元フォルダの中にあります");
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string RunOptions::TargetFolder() const {
     return newFolder && !newFolderName.empty() ? JoinPath(destFolder, newFolderName) : destFolder;
+}
+
+std::string RunOptions::BackupTargetFolder() const {
+    if (!BacksUp()) {
+        return {};
+    }
+    return newFolder && !newFolderName.empty() ? JoinPath(backupFolder, newFolderName)
+                                               : backupFolder;
 }
 
 bool RunOptions::IntoSameFolder() const {
@@ -47,6 +90,9 @@ std::string RefusalOf(const RunOptions& options) {
     }
     if (!IsEnterableFolder(options.destFolder)) {
         return Translate("BatchRun", "先フォルダが存在しません");
+    }
+    if (const std::string refusal = BackupRefusal(options); !refusal.empty()) {
+        return refusal;
     }
     if (options.renameEnabled && options.digits > 6) {
         return Translate("BatchRun", "番号桁数は、６桁以内にして下さい");

@@ -34,9 +34,16 @@ struct RunOptions {
     bool groupShots = false;    // the files of one shot share one number (see PlanShotNames)
     bool skipImported = false;  // leave out files whose content the destination holds
     bool verify = false;        // every copy is read back from its disk and compared
+    // A second destination: every file is also copied there under the same
+    // name (and into the same new subfolder). Empty: no second copy.
+    std::string backupFolder;
 
     // The folder the batch goes into once the new subfolder exists.
     [[nodiscard]] std::string TargetFolder() const;
+    // The folder the second copies go into, below the second destination as
+    // TargetFolder is below the destination; empty without one.
+    [[nodiscard]] std::string BackupTargetFolder() const;
+    [[nodiscard]] bool BacksUp() const { return !backupFolder.empty(); }
     [[nodiscard]] bool Moves() const { return mode == RunMode::Move; }
     // The batch goes into the folder it comes from.
     [[nodiscard]] bool IntoSameFolder() const;

@@ -168,19 +168,19 @@ private:
 bool Recovery::NeverMade(const std::string& folder) const {
     // The run was cut off before it made its subfolder (or the folder was
     // removed since): the folder it was to be made in is there.
-    const std::string& made = m_journal.header.createdFolder;
-    if (made.empty() || !SamePath(folder, made)) {
-        return false;
+    for (const std::string* made :
+         {&m_journal.header.createdFolder, &m_journal.header.backupCreatedFolder}) {
+        if (!made->empty() && SamePath(folder, *made)) {
+            const std::optional<std::string> parent = ParentFolder(*made);
+            return parent && OpenFolder(*parent).Valid();
+        }
     }
-    const std::optional<std::string> parent = ParentFolder(made);
-    return parent && OpenFolder(*parent).Valid();
+    return false;
 }
 
 bool Recovery::InRunFolder(const std::string& folder) const {
-    const JournalHeader& header = m_journal.header;
-    for (const std::string* runFolder :
-         {&header.sourceFolder, &header.destFolder, &header.createdFolder}) {
-        if (!runFolder->empty() && SamePath(folder, *runFolder)) {
+    for (const std::string* runFolder : m_journal.header.Folders()) {
+        if (SamePath(folder, *runFolder)) {
             return true;
         }
     }
@@ -386,9 +386,8 @@ void Recovery::Temporaries() {
     }
     const JournalHeader& header = m_journal.header;
     std::vector<const std::string*> folders;
-    for (const std::string* folder :
-         {&header.sourceFolder, &header.destFolder, &header.createdFolder}) {
-        if (folder->empty() || !SamePath(*folder, *folder) ||
+    for (const std::string* folder : header.Folders()) {
+        if (!SamePath(*folder, *folder) ||
             std::any_of(folders.begin(), folders.end(),
                         [&](const std::string* seen) { return SamePath(*seen, *folder); })) {
             continue;

@@ -52,9 +52,12 @@ bool IsThere(const std::string& path, const FileIdentity& identity) {
 // The subfolder the run made, when the undo removes it: only the very folder
 // the run made, and only when nothing but what the undo takes out of it is
 // left there. Otherwise it stays, and the plan says why.
-void PlanFolder(const Journal& journal, UndoPlan& plan) {
-    const std::string& folder = journal.header.createdFolder;
-    if (folder.empty() || journal.folderUndone) {
+void PlanFolder(const Journal& journal, UndoPlan& plan, bool backup) {
+    const std::string& folder =
+        backup ? journal.header.backupCreatedFolder : journal.header.createdFolder;
+    const bool known = backup ? journal.backupFolderKnown : journal.folderKnown;
+    const FileIdentity& made = backup ? journal.backupFolderId : journal.folder;
+    if (folder.empty() || (backup ? journal.backupFolderUndone : journal.folderUndone)) {
         return;
     }
     const UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -66,7 +69,7 @@ void PlanFolder(const Journal& journal, UndoPlan& plan) {
         plan.keptFolder = folder;
         plan.keptFolderReason = Translate("RunUndo", why);
     };
-    if (!journal.folderKnown) {
+    if (!known) {
         // A journal of an older release, or of a run cut off right after it
         // made the folder, does not say which folder it made: one that came
         // into being before the run started is not the run's. Where the file
@@ -81,12 +84,12 @@ void PlanFolder(const Journal& journal, UndoPlan& plan) {
             keep(kFolderOther);
             return;
         }
-    } else if (!MayBeInode(st, journal.folder.device, journal.folder.inode)) {
+    } else if (!MayBeInode(st, made.device, made.inode)) {
         keep(kFolderOther);
         return;
     }
-    plan.folder = {.device = static_cast<std::uint64_t>(st.st_dev),
-                   .inode = static_cast<std::uint64_t>(st.st_ino)};
+    (backup ? plan.backupFolder : plan.folder) = {.device = static_cast<std::uint64_t>(st.st_dev),
+                                                  .inode = static_cast<std::uint64_t>(st.st_ino)};
     std::unordered_set<std::string> leaving;
     for (const UndoStep& step : plan.steps) {
         if (step.action != UndoAction::PutBack && ParentFolder(step.path) == folder) {
@@ -102,7 +105,7 @@ void PlanFolder(const Journal& journal, UndoPlan& plan) {
         keep(kFolderUsed);
         return;
     }
-    plan.steps.push_back({UndoAction::RemoveFolder, -1, folder, {}, Outcome::Planned});
+    plan.steps.push_back({UndoAction::RemoveFolder, -1, folder, {}, Outcome::Planned, backup});
 }
 
 }  // namespace
@@ -150,7 +153,9 @@ UndoPlan PlanUndo(const std::string& path) {
             // Removed or renamed since, or already back: nothing to act on.
             continue;
         }
-        const bool moveBack = done[k].move || destinations.contains(done[k].source);
+        // A second copy never took a source's place: it only goes.
+        const bool moveBack = done[k].move || (!journal.IsBackupCopy(done[k]) &&
+                                               destinations.contains(done[k].source));
         UndoStep step;
         step.action = moveBack ? UndoAction::MoveBack : UndoAction::RemoveCopy;
         step.record = static_cast<std::int32_t>(k);
@@ -194,7 +199,8 @@ UndoPlan PlanUndo(const std::string& path) {
     }
     plan.steps.insert(plan.steps.end(), std::make_move_iterator(putBacks.begin()),
                       std::make_move_iterator(putBacks.end()));
-    PlanFolder(journal, plan);
+    PlanFolder(journal, plan, false);
+    PlanFolder(journal, plan, true);
     if (plan.steps.empty()) {
         plan.refusal = Translate("RunUndo", "元に戻せるものがありません");
     }

@@ -31,6 +31,7 @@ struct UndoStep {
     std::string path;  // the file or folder the step acts on
     std::string back;  // where a file goes back to (MoveBack, PutBack)
     Outcome outcome = Outcome::Planned;
+    bool backup = false;  // RemoveFolder: the subfolder made in the second destination
 };
 
 // The plan of an undo, built from a journal by PlanUndo: what the listing of
@@ -49,10 +50,11 @@ struct UndoPlan {
     std::string keptFolder;
     std::string keptFolderReason;
     // The folder that the step RemoveFolder removes, as the plan found it.
-    FileIdentity folder;  // its device and inode
+    FileIdentity folder;        // its device and inode
+    FileIdentity backupFolder;  // the same for the subfolder made in the second destination
     // Copies removed first (they free names that files going back need),
     // then files moved back, then the list file, then the files the run
-    // replaced, then the subfolder.
+    // replaced, then the subfolders.
     std::vector<UndoStep> steps;
     std::int32_t moveBacks = 0;
     std::int32_t removals = 0;
