@@ -52,6 +52,7 @@ struct Case {
     bool listFile = false;
     bool onShare = false;  // both folders on a share that makes up its inode numbers
     bool verify = false;   // every copy read back from the disk
+    bool backup = false;   // every file also copied into a second destination "b"
 };
 
 const Case kCases[] = {
@@ -199,6 +200,51 @@ const Case kCases[] = {
      false,
      false,
      true},
+    {"MoveAcrossWithBackup",
+     "a move across file systems with a second destination",
+     {{"f1.jpg", "one"}, {"f2.jpg", "two"}, {"f3.jpg", "three"}},
+     {},
+     false,
+     true,
+     true,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     false,
+     false,
+     false,
+     false,
+     true},
+    {"CopyInPlaceWithBackup",
+     "a renumbering in place by copy with a second destination",
+     {{"p1.jpg", "one"}, {"p2.jpg", "two"}, {"p3.jpg", "three"}},
+     {},
+     true,
+     false,
+     false,
+     "p",
+     2,
+     SortMode::SortByName,
+     false,
+     false,
+     false,
+     false,
+     true},
+    {"MoveIntoNewFoldersWithBackup",
+     "a move into a new subfolder of both destinations with a list file",
+     {{"f1.jpg", "one"}, {"f2.jpg", "two"}},
+     {},
+     false,
+     false,
+     true,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     true,
+     true,
+     false,
+     false,
+     true},
 };
 
 // A case is named by what it runs in gtest's messages.
@@ -291,6 +337,9 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         const std::string dest = c.sameFolder ? source : top + "/d";
         MakeFilesIn(source, c.sources);
         MakeFilesIn(dest, c.standing);
+        if (c.backup) {
+            MakeFilesIn(top + "/b", {});
+        }
         std::vector<std::string> folders = {top};
         if (c.across) {
             folders.push_back(source);
@@ -310,6 +359,7 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         options.newFolderName = "new";
         options.writeList = c.listFile;
         options.verify = c.verify;
+        options.backupFolder = c.backup ? top + "/b" : std::string();
         const test::TracedEnd end = test::RunKilledAtRecord(options, record, point, state.Path());
         ASSERT_NE(end, test::TracedEnd::Failed);
         finished = end == test::TracedEnd::Finished;
