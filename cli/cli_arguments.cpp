@@ -279,13 +279,8 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     options.groupShots = parser.isSet(QStringLiteral("group"));
     options.skipImported = parser.isSet(QStringLiteral("skip-imported"));
     options.verify = parser.isSet(QStringLiteral("verify"));
-    if (parser.isSet(QStringLiteral("backup"))) {
-        options.backupFolder = ArgumentBytes(parser.value(QStringLiteral("backup")));
-        if (options.backupFolder.empty()) {
-            error = Translate("CommandLine", "--backup に2つ目の保存先を指定してください");
-            return parsed;
-        }
-    }
+    options.backup = parser.isSet(QStringLiteral("backup"));
+    options.backupFolder = ArgumentBytes(parser.value(QStringLiteral("backup")));
     request.apply = parser.isSet(QStringLiteral("apply"));
     request.force = parser.isSet(QStringLiteral("force"));
     request.json = parser.isSet(QStringLiteral("json"));

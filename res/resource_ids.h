@@ -58,3 +58,6 @@ inline constexpr int IDC_SORT_TAKEN = 1058;
 inline constexpr int IDC_MEDIA_FILES = 1059;
 inline constexpr int IDC_VIDEO_TIME = 1060;
 inline constexpr int IDC_VERIFY = 1061;
+inline constexpr int IDC_BACKUP = 1064;
+inline constexpr int IDC_BACKUP_FOLDER = 1065;
+inline constexpr int IDC_BROWSE_BACKUP = 1066;

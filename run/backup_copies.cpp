@@ -47,7 +47,10 @@ std::string BackupClashText(const RunPlan& backup) {
     std::string text;
     for (const auto& [count, sentence] : sentences) {
         if (count > 0) {
-            text += FillText(Translate("BackupCopies", sentence), {std::to_string(count)});
+            const std::string one =
+                FillText(Translate("BackupCopies", sentence), {std::to_string(count)});
+            // Japanese writes sentences without a space between.
+            text = text.empty() ? one : FillText(Translate("BatchRun", "%1%2"), {text, one});
         }
     }
     return text;

@@ -203,7 +203,7 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
     // Absolute, so that the journal means the same files from anywhere.
     options.sourceFolder = AbsoluteFolder(options.sourceFolder);
     options.destFolder = AbsoluteFolder(options.destFolder);
-    if (options.BacksUp()) {
+    if (!options.backupFolder.empty()) {
         options.backupFolder = AbsoluteFolder(options.backupFolder);
     }
     prepared.options = options;

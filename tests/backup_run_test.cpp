@@ -31,6 +31,7 @@ RunOptions Options(const TempFolder& dir, bool move) {
     RunOptions options;
     options.sourceFolder = dir.At("s");
     options.destFolder = dir.At("d");
+    options.backup = true;
     options.backupFolder = dir.At("b");
     options.pattern = "*.jpg";
     options.prefix = "IMG";
@@ -106,6 +107,8 @@ TEST(BackupRun, UnusableSecondDestinationsAreRefusedBeforeAnythingIsWritten) {
         const char* refusal;
     };
     const Case cases[] = {
+        {"not chosen", [](RunOptions& o, const TempFolder&) { o.backupFolder.clear(); },
+         "2つ目の保存先を選択してください"},
         {"missing", [](RunOptions& o, const TempFolder& d) { o.backupFolder = d.At("none"); },
          "2つ目の保存先が存在しません"},
         {"a file", [](RunOptions& o, const TempFolder& d) { o.backupFolder = d.At("file"); },

@@ -359,6 +359,7 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         options.newFolderName = "new";
         options.writeList = c.listFile;
         options.verify = c.verify;
+        options.backup = c.backup;
         options.backupFolder = c.backup ? top + "/b" : std::string();
         const test::TracedEnd end = test::RunKilledAtRecord(options, record, point, state.Path());
         ASSERT_NE(end, test::TracedEnd::Failed);

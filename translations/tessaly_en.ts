@@ -2,7 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BackupCopies</name>
+    <message>
+        <source>2つ目の保存先: %1</source>
+        <translation>Second destination: %1</translation>
+    </message>
+    <message>
+        <source>2つ目の保存先にある%1個のファイルが置き換えられます。</source>
+        <translation>%1 file(s) in the second destination will be replaced.</translation>
+    </message>
+    <message>
+        <source>%1個のファイルは2つ目の保存先で新ファイル名が重なるため処理されません。</source>
+        <translation>%1 file(s) will not be processed because their new names are taken in the second destination.</translation>
+    </message>
+    <message>
+        <source>%1個のファイルは2つ目の保存先では新ファイル名が長すぎるため処理されません。</source>
+        <translation>%1 file(s) will not be processed because their new names are too long for the second destination.</translation>
+    </message>
+    <message>
+        <source>%1個のファイルは2つ目の保存先に同名のフォルダなどがあるため処理されません。</source>
+        <translation>%1 file(s) will not be processed because a folder or other item of the same name is in the second destination.</translation>
+    </message>
+</context>
+<context>
     <name>BatchRun</name>
+    <message>
+        <source>2つ目の保存先を選択してください</source>
+        <translation>Please select the second destination</translation>
+    </message>
+    <message>
+        <source>2つ目の保存先が存在しません</source>
+        <translation>The second destination does not exist</translation>
+    </message>
+    <message>
+        <source>2つ目の保存先が先フォルダと同一フォルダです</source>
+        <translation>The second destination is the destination folder</translation>
+    </message>
+    <message>
+        <source>2つ目の保存先が元フォルダと同一フォルダです</source>
+        <translation>The second destination is the source folder</translation>
+    </message>
+    <message>
+        <source>2つ目の保存先が元フォルダの中にあります</source>
+        <translation>The second destination is inside the source folder</translation>
+    </message>
+    <message>
+        <source>2つ目の保存先（%1）に%2個のファイルをコピーしました。</source>
+        <translation>Copied %2 file(s) to the second destination (%1).</translation>
+    </message>
+    <message>
+        <source>そのうち%1個を読み返して確かめました。</source>
+        <translation>%1 of them were read back and found equal to their sources.</translation>
+    </message>
     <message>
         <source>新規フォルダを作成できません</source>
         <translation>The new folder cannot be created</translation>
@@ -267,6 +318,8 @@ run のオプション:
                              前のファイルと同じ内容のファイルを除きます
   --verify                   コピーをディスクから読み返して元ファイルと比べます（別の
                              ファイルシステムへの移動では指定がなくても比べます）
+  --backup DIR               2つ目の保存先 DIR にも同じ名前でコピーします（移動では
+                             両方のコピーを読み返して確かめてから元ファイルを削除します）
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
@@ -327,6 +380,9 @@ Options of run:
                              files whose content an earlier file of the batch has
   --verify                   reads every copy back from the disk and compares it with
                              its source (a move to another file system always does)
+  --backup DIR               also copies every file into the second destination DIR under
+                             the same name (a move removes a source only once both its
+                             copies were read back and found equal)
   --ext-case keep|lower|upper
                              extension: as it is, lower case, upper case (default: lower)
   --new-folder NAME          makes the new folder NAME in DEST and puts the files there
@@ -353,6 +409,18 @@ See man tessaly for more.
 </context>
 <context>
     <name>Dialog</name>
+    <message>
+        <source>2つ目の保存先</source>
+        <translation>Second copy</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>2つ目の保存先を選択</source>
+        <translation>Choose the second destination</translation>
+    </message>
     <message>
         <source>元フォルダ参照</source>
         <translation>Source...</translation>

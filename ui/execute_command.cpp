@@ -37,6 +37,8 @@ RunOptions CMainDlg::ReadRunOptions() const {
     options.groupShots = list.groupShots;
     options.skipImported = list.skipImported;
     options.verify = IsChecked(IDC_VERIFY);
+    options.backup = IsChecked(IDC_BACKUP);
+    options.backupFolder = options.backup ? FieldText(IDC_BACKUP_FOLDER) : std::string();
     return options;
 }
 
@@ -88,6 +90,9 @@ void CMainDlg::OnExecute() {
             SetFieldText(IDC_NEW_FOLDER_NAME, "");
             SetChecked(IDC_NEW_FOLDER, false);
             SetReadOnly(IDC_NEW_FOLDER_NAME, true);
+            if (!report.backupFolder.empty()) {
+                SetFieldText(IDC_BACKUP_FOLDER, report.backupFolder);
+            }
         }
         ShowBatchReport(report, Messages());
         m_progress->setValue(0);

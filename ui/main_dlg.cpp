@@ -43,6 +43,7 @@ constexpr AccessibleName kAccessibleNames[] = {
     {IDC_PREVIEW, QT_TRANSLATE_NOOP("Dialog", "プレビューエリア")},
     {IDC_NEXT_NUMBER, QT_TRANSLATE_NOOP("Dialog", "開始番号を先フォルダの続きにする")},
     {IDC_VIDEO_TIME, QT_TRANSLATE_NOOP("Dialog", "撮影日時順での動画の記録時刻の読み方")},
+    {IDC_BROWSE_BACKUP, QT_TRANSLATE_NOOP("Dialog", "2つ目の保存先を選択")},
 };
 
 // The entries of the drop-down list of movie header times, in the order of VideoTime.
@@ -130,6 +131,7 @@ void CMainDlg::OnInitDialog() {
     setWindowIcon(m_icon);
     m_editSource->setReadOnly(true);
     m_editDest->setReadOnly(true);
+    SetReadOnly(IDC_BACKUP_FOLDER, true);  // chosen with its picker only, like the other folders
     SetFieldText(IDC_DIGITS, "5");
     SetFieldText(IDC_START_NO, "1");
     for (const int id :

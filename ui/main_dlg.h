@@ -148,6 +148,7 @@ private:
     void OnExit();
     void OnBrowseSource();
     void OnBrowseDest();
+    void OnBrowseBackup();
     void OnRefreshList();
     void OnNoRename();
     void OnNewFolder();

@@ -36,6 +36,7 @@ const CMainDlg::MessageEntry CMainDlg::kMessageMap[] = {
     {IDC_EXIT, MessageEntry::Clicked, &CMainDlg::OnExit},
     {IDC_BROWSE_SRC, MessageEntry::Clicked, &CMainDlg::OnBrowseSource},
     {IDC_BROWSE_DST, MessageEntry::Clicked, &CMainDlg::OnBrowseDest},
+    {IDC_BROWSE_BACKUP, MessageEntry::Clicked, &CMainDlg::OnBrowseBackup},
     {IDC_REFRESH, MessageEntry::Clicked, &CMainDlg::OnRefreshList},
     {IDC_NO_RENAME, MessageEntry::Clicked, &CMainDlg::OnNoRename},
     {IDC_NEW_FOLDER, MessageEntry::Clicked, &CMainDlg::OnNewFolder},

@@ -124,6 +124,17 @@ void CMainDlg::OnBrowseDest() {
     }
 }
 
+// The second destination: choosing one also asks for the second copies.
+void CMainDlg::OnBrowseBackup() {
+    const std::optional<std::string> chosen =
+        m_picker->PickFolder(this, FieldText(IDC_BACKUP_FOLDER));
+    if (!chosen) {
+        return;
+    }
+    SetFieldText(IDC_BACKUP_FOLDER, *chosen);
+    SetChecked(IDC_BACKUP, true);
+}
+
 // Takes the file of the selected row into the filter fields: its name between
 // two "*" as the pattern, its extension as the other extension.
 void CMainDlg::OnListRClick() {

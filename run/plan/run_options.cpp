@@ -36,6 +36,9 @@ std::string BackupRefusal(const RunOptions& options) {
     if (!options.BacksUp()) {
         return {};
     }
+    if (options.backupFolder.empty()) {
+        return Translate("BatchRun", "2つ目の保存先を選択してください");
+    }
     if (!IsEnterableFolder(options.backupFolder)) {
         return Translate("BatchRun", "2つ目の保存先が存在しません");
     }

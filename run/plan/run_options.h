@@ -35,7 +35,8 @@ struct RunOptions {
     bool skipImported = false;  // leave out files whose content the destination holds
     bool verify = false;        // every copy is read back from its disk and compared
     // A second destination: every file is also copied there under the same
-    // name (and into the same new subfolder). Empty: no second copy.
+    // name (and into the same new subfolder).
+    bool backup = false;
     std::string backupFolder;
 
     // The folder the batch goes into once the new subfolder exists.
@@ -43,7 +44,7 @@ struct RunOptions {
     // The folder the second copies go into, below the second destination as
     // TargetFolder is below the destination; empty without one.
     [[nodiscard]] std::string BackupTargetFolder() const;
-    [[nodiscard]] bool BacksUp() const { return !backupFolder.empty(); }
+    [[nodiscard]] bool BacksUp() const { return backup; }
     [[nodiscard]] bool Moves() const { return mode == RunMode::Move; }
     // The batch goes into the folder it comes from.
     [[nodiscard]] bool IntoSameFolder() const;
