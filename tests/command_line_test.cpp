@@ -564,6 +564,45 @@ TEST(CommandLine, VerifyTellsHowManyCopiesWereProven) {
     }
 }
 
+// --backup: the dry run shows a clash in the second destination and refuses
+// without --force; the applied run copies to both places and says so.
+TEST(CommandLine, BackupCopiesEveryFileToASecondDestination) {
+    const Workspace space;
+    space.Files({{"a.jpg", "one"}, {"b.jpg", "two"}});
+    space.Root().MakeFile("second/P1.jpg", "old");
+    const std::string second = space.Root().At("second");
+    const std::vector<std::string> args = {"run", "--move",   "--prefix", "P",   "--digits",
+                                           "1",   "--backup", second,     "SRC", "DST"};
+    const ProcessResult dry = space.Run(args);
+    EXPECT_EQ(dry.status, 1) << dry.err;
+    EXPECT_EQ(LinesOf(dry.out)[0], "replaces\t" + space.Src() +
+                                       "/a.jpg -> P1.jpg\t2つ目の保存先: "
+                                       "先フォルダの同名ファイルを置き換えます");
+    EXPECT_TRUE(Contains(dry.err, "2つ目の保存先にある1個のファイルが置き換えられます。"))
+        << dry.err;
+    EXPECT_EQ(ReadFile(second + "/P1.jpg"), "old");
+
+    const ProcessResult run = space.Run(Concat(args, {"--force", "--apply", "--json"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::map<std::string, std::string> summary = ParseJsonObject(LinesOf(run.out).back());
+    EXPECT_EQ(summary["done"], "2");
+    EXPECT_EQ(summary["backup_done"], "2");
+    EXPECT_EQ(summary["backup_proven"], "2");
+    EXPECT_TRUE(Contains(run.err, "に2個のファイルをコピーしました。")) << run.err;
+    EXPECT_EQ(Workspace::Tree(second), (std::vector<std::string>{"P1.jpg=one", "P2.jpg=two"}));
+    EXPECT_EQ(Workspace::Tree(space.Dst()), (std::vector<std::string>{"P1.jpg=one", "P2.jpg=two"}));
+    EXPECT_EQ(Workspace::Tree(space.Src()), std::vector<std::string>{});
+
+    // Both copies go again, and the replaced file comes back.
+    const ProcessResult undo = space.Run({"undo", "--apply"});
+    ASSERT_EQ(undo.status, 0) << undo.err;
+    EXPECT_EQ(Workspace::Tree(second), std::vector<std::string>{"P1.jpg=old"});
+    EXPECT_EQ(Workspace::Tree(space.Src()), (std::vector<std::string>{"a.jpg=one", "b.jpg=two"}));
+
+    const ProcessResult twice = space.Run(Concat(args, {"--backup", second}));
+    EXPECT_EQ(twice.status, 2);
+}
+
 TEST(CommandLine, ClashesRefuseTheRunUnlessForced) {
     struct Case {
         const char* what;
