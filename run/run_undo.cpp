@@ -16,6 +16,10 @@ std::string UndoQuestion(const UndoPlan& plan, const MessageSink* shownBy) {
     std::string text = FillText(
         Translate("RunUndo", "%1 の実行を元に戻しますか？\n%2 → %3"),
         {FormatInstant(plan.time * 1000000000), shown(plan.sourceFolder), shown(plan.destFolder)});
+    if (!plan.backupFolder.empty()) {
+        text +=
+            "\n" + FillText(Translate("RunUndo", "2つ目の保存先: %1"), {shown(plan.backupFolder)});
+    }
     if (plan.moveBacks > 0) {
         text += "\n" + FillText(Translate("RunUndo", "%1個のファイルを元の場所に戻します"),
                                 {std::to_string(plan.moveBacks)});

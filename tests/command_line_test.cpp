@@ -596,6 +596,7 @@ TEST(CommandLine, BackupCopiesEveryFileToASecondDestination) {
     // Both copies go again, and the replaced file comes back.
     const ProcessResult undo = space.Run({"undo", "--apply"});
     ASSERT_EQ(undo.status, 0) << undo.err;
+    EXPECT_TRUE(Contains(undo.err, "2つ目の保存先: " + second)) << undo.err;
     EXPECT_EQ(Workspace::Tree(second), std::vector<std::string>{"P1.jpg=old"});
     EXPECT_EQ(Workspace::Tree(space.Src()), (std::vector<std::string>{"a.jpg=one", "b.jpg=two"}));
 

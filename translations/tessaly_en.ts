@@ -885,6 +885,10 @@ See man tessaly for more.
 <context>
     <name>RunUndo</name>
     <message>
+        <source>2つ目の保存先: %1</source>
+        <translation>Second destination: %1</translation>
+    </message>
+    <message>
         <source>元に戻せるものがありません</source>
         <translation>There is nothing left to undo</translation>
     </message>

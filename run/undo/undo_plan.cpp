@@ -88,8 +88,8 @@ void PlanFolder(const Journal& journal, UndoPlan& plan, bool backup) {
         keep(kFolderOther);
         return;
     }
-    (backup ? plan.backupFolder : plan.folder) = {.device = static_cast<std::uint64_t>(st.st_dev),
-                                                  .inode = static_cast<std::uint64_t>(st.st_ino)};
+    (backup ? plan.backupFolderId : plan.folder) = {.device = static_cast<std::uint64_t>(st.st_dev),
+                                                    .inode = static_cast<std::uint64_t>(st.st_ino)};
     std::unordered_set<std::string> leaving;
     for (const UndoStep& step : plan.steps) {
         if (step.action != UndoAction::PutBack && ParentFolder(step.path) == folder) {
@@ -123,6 +123,7 @@ UndoPlan PlanUndo(const std::string& path) {
     plan.time = journal.header.time;
     plan.sourceFolder = journal.header.sourceFolder;
     plan.destFolder = journal.header.destFolder;
+    plan.backupFolder = journal.header.backupFolder;
     if (!journal.ended && JournalInUse(path)) {
         plan.refusal =
             Translate("RunUndo", "この実行はまだ終わっていません。終わってから元に戻してください");

@@ -46,12 +46,13 @@ struct UndoPlan {
     std::int64_t time = 0;
     std::string sourceFolder;
     std::string destFolder;
+    std::string backupFolder;  // the second destination, or empty
     // The subfolder the run made, when it stays, and why (in words for the user).
     std::string keptFolder;
     std::string keptFolderReason;
     // The folder that the step RemoveFolder removes, as the plan found it.
-    FileIdentity folder;        // its device and inode
-    FileIdentity backupFolder;  // the same for the subfolder made in the second destination
+    FileIdentity folder;          // its device and inode
+    FileIdentity backupFolderId;  // the same for the subfolder made in the second destination
     // Copies removed first (they free names that files going back need),
     // then files moved back, then the list file, then the files the run
     // replaced, then the subfolders.

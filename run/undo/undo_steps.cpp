@@ -306,7 +306,7 @@ void Undo::RemoveFolder(std::int32_t k) {
     const UniqueFd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     int error = dir.Valid() && fstat(dir.Get(), &st) == 0 ? 0 : errno;
-    const FileIdentity& made = StepAt(k).backup ? m_plan.backupFolder : m_plan.folder;
+    const FileIdentity& made = StepAt(k).backup ? m_plan.backupFolderId : m_plan.folder;
     if (error == 0 && !MayBeInode(st, made.device, made.inode)) {
         KeepFolder(k, kFolderOther);
         return;
