@@ -40,15 +40,6 @@ RunOptions Options(const TempFolder& dir, bool move) {
     return options;
 }
 
-TransferReport UndoNewest() {
-    const std::optional<std::string> newest = NewestUndoableJournal();
-    EXPECT_TRUE(newest.has_value());
-    UndoPlan plan = PlanUndo(newest.value_or(""));
-    EXPECT_EQ(plan.refusal, "");
-    test::NoProgress progress;
-    return UndoRun(plan, progress);
-}
-
 // Copy and move, into the folders as they are and into a new subfolder in
 // both: both copies are there, the sources are gone only after a move, and
 // undo brings back the start.
@@ -93,7 +84,7 @@ TEST(BackupRun, BothPlacesReceiveEveryFileAndUndoTakesBothAway) {
         EXPECT_EQ(report.backup.proven, c.move ? 2 : 0);
         EXPECT_EQ(FolderTree(dir.Path()), c.tree);
 
-        const TransferReport undo = UndoNewest();
+        const TransferReport undo = test::UndoNewest();
         EXPECT_TRUE(undo.failures.empty());
         const std::vector<std::string> start = {"b/", "d/", "s/", "s/a.jpg=one", "s/b.jpg=two"};
         EXPECT_EQ(FolderTree(dir.Path()), start);
@@ -192,7 +183,7 @@ TEST(BackupRun, AClashInTheSecondDestinationIsAskedAndKeepsItsSource) {
               (std::vector<std::string>{"b/", "b/IMG01.jpg=one", "b/IMG02.jpg/", "d/",
                                         "d/IMG01.jpg=one", "s/", "s/b.jpg=two"}));
     // The file the second copy replaced comes back with the undo.
-    EXPECT_TRUE(UndoNewest().failures.empty());
+    EXPECT_TRUE(test::UndoNewest().failures.empty());
     EXPECT_EQ(FolderTree(dir.Path()),
               (std::vector<std::string>{"b/", "b/IMG01.jpg=old", "b/IMG02.jpg/", "d/", "s/",
                                         "s/a.jpg=one", "s/b.jpg=two"}));
@@ -230,7 +221,7 @@ TEST(BackupRun, ACopyInPlaceIsUndoneBesideItsSecondCopies) {
     EXPECT_EQ(FolderTree(dir.Path()),
               (std::vector<std::string>{"b/", "b/IMG01.jpg=one", "b/IMG02.jpg=two", "s/",
                                         "s/IMG01.jpg=one", "s/IMG02.jpg=two", "s/a.jpg=one"}));
-    EXPECT_TRUE(UndoNewest().failures.empty());
+    EXPECT_TRUE(test::UndoNewest().failures.empty());
     EXPECT_EQ(FolderTree(dir.Path()),
               (std::vector<std::string>{"b/", "s/", "s/IMG01.jpg=two", "s/a.jpg=one"}));
 }
@@ -348,7 +339,7 @@ TEST(BackupRun, EachPlaceIsProvenOnAnotherFileSystem) {
         }
         // Whatever stands, undo takes back.
         if (c.failures == 0 || !c.mountBackup) {
-            EXPECT_TRUE(UndoNewest().failures.empty());
+            EXPECT_TRUE(test::UndoNewest().failures.empty());
             EXPECT_EQ(FolderTree(mount.At("backing")), std::vector<std::string>{});
         }
     }

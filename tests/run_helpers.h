@@ -9,12 +9,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "batch_run.h"
 #include "run_journal.h"
 #include "run_plan.h"
 #include "temp_folder.h"
+#include "undo_plan.h"
 
 namespace tessaly::test {
 
@@ -84,6 +86,17 @@ inline BatchReport RunConfirmed(const RunOptions& options, RunPlan* plan = nullp
         *plan = prepared.plan;
     }
     return report;
+}
+
+// Undoes the newest run that has something left to undo, as 元に戻す does
+// once its question was answered Yes.
+inline TransferReport UndoNewest() {
+    const std::optional<std::string> newest = NewestUndoableJournal();
+    EXPECT_TRUE(newest.has_value());
+    UndoPlan plan = PlanUndo(newest.value_or(""));
+    EXPECT_EQ(plan.refusal, "");
+    NoProgress progress;
+    return UndoRun(plan, progress);
 }
 
 }  // namespace tessaly::test
