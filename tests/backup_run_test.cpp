@@ -247,6 +247,48 @@ TEST(BackupRun, TheProgressCountsBothPlaces) {
     EXPECT_EQ(progress.seen, (std::vector<std::int32_t>{0, 1, 2, 2, 3, 4}));
 }
 
+// Stopped while the second copies are made: the run itself does not begin,
+// every source stays, and the second copies made so far are recorded, so
+// that undo takes them away.
+TEST(BackupRun, AStopDuringTheSecondCopiesLeavesEverySource) {
+    class StopAt : public ProgressSink {
+    public:
+        explicit StopAt(CancelFlag& cancel) : m_cancel(cancel) {}
+        void SetRange(std::int32_t) override {}
+        void SetPosition(std::int32_t position) override {
+            if (position == 2) {
+                m_cancel = true;  // the file in progress is finished
+            }
+        }
+
+    private:
+        CancelFlag& m_cancel;
+    };
+    const test::StateHome state;
+    TempFolder dir;
+    test::MakeFiles(dir,
+                    {{"s/a.jpg", "one"}, {"s/b.jpg", "two"}, {"s/c.jpg", "three"}, {"d/"}, {"b/"}});
+    FileCatalog catalog;
+    PreparedRun prepared = PrepareRun(catalog, Options(dir, true), Purpose::Run);
+    CancelFlag cancel{false};
+    StopAt progress(cancel);
+    const BatchReport report = RunBatch(catalog, prepared, progress, &cancel);
+    EXPECT_TRUE(report.transfer.stopped);
+    EXPECT_TRUE(report.transfer.failures.empty());
+    EXPECT_EQ(report.transfer.done, 0);
+    EXPECT_EQ(report.transfer.notReached, 3);
+    EXPECT_EQ(report.backup.done, 2);
+    for (std::int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(prepared.plan.Row(i).outcome, Outcome::NotReached) << i;
+    }
+    EXPECT_EQ(FolderTree(dir.Path()),
+              (std::vector<std::string>{"b/", "b/IMG01.jpg=one", "b/IMG02.jpg=two", "d/", "s/",
+                                        "s/a.jpg=one", "s/b.jpg=two", "s/c.jpg=three"}));
+    EXPECT_TRUE(test::UndoNewest().failures.empty());
+    EXPECT_EQ(FolderTree(dir.Path()), (std::vector<std::string>{"b/", "d/", "s/", "s/a.jpg=one",
+                                                                "s/b.jpg=two", "s/c.jpg=three"}));
+}
+
 // The journal names the second destination and the folder made there, and
 // tells the second copies from the run's own.
 TEST(BackupRun, TheJournalNamesTheSecondDestination) {
