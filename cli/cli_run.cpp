@@ -55,11 +55,13 @@ void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const Ru
     const RunPlan& plan = prepared.plan;
     const std::int32_t count = plan.Count();
     const RunPlan& backup = prepared.backupPlan;
+    std::int32_t ok = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         const FileEntry& entry = catalog.At(i);
         const Clash clash = plan.ClashOf(i);
         // A clash in the second destination shows where the run itself has none.
         const Clash second = clash == Clash::None ? backup.ClashOf(i) : Clash::None;
+        ok += clash == Clash::None && second == Clash::None ? 1 : 0;
         WriteRow({JoinPath(entry.folder, entry.name), entry.destName,
                   StatusOf(second != Clash::None ? second : clash),
                   second != Clash::None ? BackupReason(ClashReason(second))
@@ -73,7 +75,7 @@ void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const Ru
                      .Text("mode", ModeOf(prepared.options))
                      .Text("dest_folder", prepared.options.TargetFolder())
                      .Number("count", count)
-                     .Number("ok", count - plan.ClashCount() - plan.imported)
+                     .Number("ok", ok)
                      .Number("replaces", plan.replaces)
                      .Number("name_taken", plan.nameTaken)
                      .Number("duplicate", plan.duplicates)

@@ -581,6 +581,10 @@ TEST(CommandLine, BackupCopiesEveryFileToASecondDestination) {
     EXPECT_TRUE(Contains(dry.err, "2つ目の保存先にある1個のファイルが置き換えられます。"))
         << dry.err;
     EXPECT_EQ(ReadFile(second + "/P1.jpg"), "old");
+    const ProcessResult dryJson = space.Run(Concat(args, {"--force", "--json"}));
+    std::map<std::string, std::string> planned = ParseJsonObject(LinesOf(dryJson.out).back());
+    EXPECT_EQ(planned["ok"], "1");
+    EXPECT_EQ(planned["backup_replaces"], "1");
 
     const ProcessResult run = space.Run(Concat(args, {"--force", "--apply", "--json"}));
     ASSERT_EQ(run.status, 0) << run.err;
