@@ -95,8 +95,43 @@ void WriteUndo(const UndoPlan& plan, const TransferReport* report, bool json) {
         }
         WriteStep(row, json);
     }
+    // The folders the run made, removed after the steps.
+    for (const FolderRemoval& folder : plan.folders) {
+        OutputRow row{folder.path, {}, "remove-folder", {}};
+        if (report != nullptr) {
+            switch (folder.outcome) {
+                case Outcome::Done:
+                    row.status = "removed";
+                    ++done;
+                    break;
+                case Outcome::Failed:
+                    row.status = "failed";
+                    for (const TransferFailure& failure : report->failures) {
+                        if (failure.row < 0 && failure.source == folder.path) {
+                            row.reason = failure.reason;
+                        }
+                    }
+                    ++failed;
+                    break;
+                case Outcome::Skipped:
+                    row.status = "kept";
+                    for (const KeptFolder& stays : plan.keptFolders) {
+                        if (stays.path == folder.path) {
+                            row.reason = stays.reason;
+                        }
+                    }
+                    ++kept;
+                    break;
+                case Outcome::Planned:
+                case Outcome::NotReached:
+                    row.status = "not-done";
+                    break;
+            }
+        }
+        WriteStep(row, json);
+    }
     if (json) {
-        const auto count = static_cast<std::int32_t>(plan.steps.size());
+        const auto count = static_cast<std::int32_t>(plan.steps.size() + plan.folders.size());
         JsonLine summary;
         summary.Flag("summary", true)
             .Flag("applied", report != nullptr)
@@ -175,7 +210,7 @@ ExitStatus UndoCommand(const UndoRequest& request) {
     {
         TerminalProgress progress;
         const InterruptFlag interrupt;
-        report = UndoRun(plan, progress, interrupt.Flag());
+        report = UndoBatch(plan, progress, interrupt.Flag());
     }
     WriteUndo(plan, &report, request.json);
     const bool whole = report.failures.empty() && !report.stopped;

@@ -10,6 +10,9 @@
 #include <utility>
 
 #include "catalog_order.h"
+#include "date_folder_dirs.h"
+#include "date_folders.h"
+#include "destination.h"
 #include "error_text.h"
 #include "folder_scan.h"
 #include "fs_services.h"
@@ -121,6 +124,22 @@ std::string KeepOlderList(const FileCatalog& catalog, const RunPlan& plan, int d
     return {};
 }
 
+// The folders a batch of the options may use below its target folder, as
+// the catalog's scanned files name them by their dates; the target folder
+// alone without folders by date.
+std::vector<std::string> FoldersOfBatch(FileCatalog& catalog, std::int32_t count,
+                                        const RunOptions& options) {
+    if (!options.dateFolders) {
+        return {options.TargetFolder()};
+    }
+    std::vector<std::string> folders =
+        DateFoldersOf(catalog, count, options.datePattern, options.videoTime);
+    for (std::string& folder : folders) {
+        folder = JoinPath(options.TargetFolder(), folder);
+    }
+    return folders;
+}
+
 }  // namespace
 
 std::string ListReplacedText() {
@@ -142,19 +161,29 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
     if (!prepared.refusal.empty()) {
         return prepared;
     }
-    if (o.startNext) {
-        // One more than the highest number of the prefix in the destination, else 1.
-        o.start = NextNumber(o.TargetFolder(), o.prefix, o.digits).value_or(1);
-    }
     const std::int32_t count =
         ScanFolder(catalog, o.sourceFolder, o.pattern, o.subfolders ? 1 : 0, o.skipImported);
     prepared.count = count;
     prepared.scanProblems = ScanProblemCount(catalog);
+    // Every folder the batch may use: those the files' dates name, or the
+    // target folder alone.
+    const std::vector<std::string> folders = FoldersOfBatch(catalog, count, o);
+    if (o.startNext) {
+        // One more than the highest number of the prefix in those folders, else 1.
+        o.start = NextNumber(folders, o.prefix, o.digits).value_or(1);
+    }
     // The import options mark the entries as they are ordered; the marks then
     // follow their entries. With both options off this is the plain ordering.
+    // The folders by date are set once the order is known.
     const auto order = [&] {
-        return OrderAndMarkImport(catalog, count, o.sortMode, o.TargetFolder(), o.groupShots,
-                                  o.skipImported, o.videoTime);
+        std::string refusal = OrderAndMarkImport(
+            catalog, count, o.sortMode, o.TargetFolder(), o.groupShots, o.skipImported, o.videoTime,
+            o.dateFolders ? folders : std::vector<std::string>());
+        if (o.dateFolders) {
+            AssignDateFolders(catalog, count, o.datePattern, o.groupShots,
+                              DestinationFoldsCase(o.TargetFolder()), o.videoTime);
+        }
+        return refusal;
     };
     if (purpose == Purpose::List) {
         // The list shows the new count, and the rows only when they can be numbered.
@@ -239,6 +268,20 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
     const UniqueFd dest(open(report.destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const int destError = dest.Valid() ? 0 : errno;
     control.destDir = dest.Get();
+    DateFolderDirs dateDirs;
+    if (!catalog.dateFolders.empty() && dest.Valid()) {
+        dateDirs =
+            MakeDateFolders(catalog, prepared.plan, dest.Get(), report.destFolder, journal.get());
+        if (dateDirs.error != 0) {
+            // Nothing went in yet; the folders made so far are in the journal for undo.
+            report.refusal =
+                FillText(Translate("BatchRun", "日付ごとのフォルダ %1 を作成できません: %2"),
+                         {dateDirs.failedFolder, ErrorText(dateDirs.error)});
+            journal->End(false);
+            return report;
+        }
+        control.dateDirs = &dateDirs.dirs;
+    }
     report.transfer = RunTransfer(catalog, prepared.plan, report.destFolder, progress, control);
 
     if (options.writeList) {
@@ -267,7 +310,16 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
 }
 
 std::optional<std::int32_t> NextStartNumber(const RunOptions& options) {
-    return NextNumber(options.TargetFolder(), options.prefix, options.digits);
+    if (!options.dateFolders) {
+        return NextNumber(options.TargetFolder(), options.prefix, options.digits);
+    }
+    // The folders by date the batch would use are known from its files only.
+    FileCatalog catalog;
+    const std::int32_t count = ScanFolder(catalog, AbsoluteFolder(options.sourceFolder),
+                                          options.pattern, options.subfolders ? 1 : 0, false);
+    RunOptions absolute = options;
+    absolute.destFolder = AbsoluteFolder(options.destFolder);
+    return NextNumber(FoldersOfBatch(catalog, count, absolute), options.prefix, options.digits);
 }
 
 void ShowBatchReport(const BatchReport& report, MessageSink& messages) {

@@ -27,6 +27,10 @@ enum class RecordKind : std::uint8_t {
     Undone,          // a done record was undone
     ListUndone,      // the list file was removed
     FolderUndone,    // the new folder was removed
+    UseFolder,       // the run puts files into this folder by date, which was there
+    MakeFolder,      // a folder by date is about to be made
+    FolderMade,      // ... was made, and is this folder
+    MadeUndone,      // ... was removed again (or never made)
 };
 
 // A record's values, in the order of its fields: the texts of its paths,

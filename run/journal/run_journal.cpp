@@ -67,6 +67,15 @@ std::int32_t Journal::LeftToUndo() const {
         std::count(replacedUndone.begin(), replacedUndone.end(), false));
 }
 
+MadeFolder* Journal::MadeFolderAt(const std::string& path) {
+    for (auto it = madeFolders.rbegin(); it != madeFolders.rend(); ++it) {
+        if (it->path == path) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
 bool Journal::Inside(const std::string& path) const {
     if (!headerOk) {
         return false;
@@ -327,6 +336,24 @@ void JournalWriter::ListUndone() {
 
 void JournalWriter::FolderUndone() {
     Record(RecordKind::FolderUndone, {});
+}
+
+void JournalWriter::UsingFolder(const std::string& path) {
+    Record(RecordKind::UseFolder, {.texts = {path}});
+}
+
+void JournalWriter::MakingFolder(const std::string& path) {
+    Record(RecordKind::MakeFolder, {.texts = {path}});
+}
+
+void JournalWriter::FolderMade(const std::string& path, const struct stat& folder) {
+    Record(RecordKind::FolderMade, {.texts = {path},
+                                    .numbers = {static_cast<std::uint64_t>(folder.st_dev),
+                                                static_cast<std::uint64_t>(folder.st_ino)}});
+}
+
+void JournalWriter::MadeUndone(const std::string& path) {
+    Record(RecordKind::MadeUndone, {.texts = {path}});
 }
 
 }  // namespace tessaly

@@ -57,4 +57,21 @@ bool IsOwnTemporaryName(std::string_view name) {
     return name.starts_with(kTemporaryPrefix);
 }
 
+std::vector<std::string> BatchFolders(const FileCatalog& catalog, const std::string& destFolder) {
+    if (catalog.dateFolders.empty()) {
+        return {destFolder};
+    }
+    std::vector<std::string> folders;
+    folders.reserve(catalog.dateFolders.size());
+    for (const std::string& name : catalog.dateFolders) {
+        folders.push_back(JoinPath(destFolder, name));
+    }
+    return folders;
+}
+
+std::string RowFolder(const FileCatalog& catalog, std::int32_t i, const std::string& destFolder) {
+    const std::string_view name = catalog.DateFolderOf(i);
+    return name.empty() ? destFolder : JoinPath(destFolder, std::string(name));
+}
+
 }  // namespace tessaly

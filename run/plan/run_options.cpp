@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "date_folders.h"
 #include "folder_identity.h"
 #include "fs_services.h"
 #include "text_routines.h"
@@ -38,6 +39,11 @@ std::string RefusalOf(const RunOptions& options) {
     }
     if (options.newFolder && IsUnusableFolderName(options.newFolderName)) {
         return Translate("BatchRun", "新規フォルダ名に使用できない文字が含まれています");
+    }
+    if (options.dateFolders && !IsSafeDatePattern(options.datePattern)) {
+        return Translate("BatchRun",
+                         "日付ごとのフォルダの形式が正しくありません（空の部分、「.」「..」、"
+                         "先頭・末尾・連続の「/」は使えません）");
     }
     if (options.renameEnabled && options.prefix.find(kSeparator) != std::string::npos) {
         return Translate("BatchRun", "接頭文字に使用できない文字が含まれています");

@@ -34,6 +34,8 @@ struct RunOptions {
     bool groupShots = false;    // the files of one shot share one number (see PlanShotNames)
     bool skipImported = false;  // leave out files whose content the destination holds
     bool verify = false;        // every copy is read back from its disk and compared
+    bool dateFolders = false;   // each file goes into the folder datePattern names for its date
+    std::string datePattern = "%Y-%m-%d";  // see DateFolderName
 
     // The folder the batch goes into once the new subfolder exists.
     [[nodiscard]] std::string TargetFolder() const;
