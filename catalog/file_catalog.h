@@ -138,6 +138,13 @@ public:
     void Append(FileEntry entry) { entries.push_back(std::move(entry)); }
     FileEntry& At(std::int32_t i) { return entries[static_cast<std::size_t>(i)]; }
     const FileEntry& At(std::int32_t i) const { return entries[static_cast<std::size_t>(i)]; }
+    // Entry i's planned name below the destination: with its folder by date
+    // in front ("2024-05-18/IMG00001.jpg"), as the command line shows it.
+    [[nodiscard]] std::string PlannedPath(std::int32_t i) const {
+        const std::string_view folder = DateFolderOf(i);
+        std::string name = At(i).destName;
+        return folder.empty() ? name : std::string(folder) + "/" + name;
+    }
 };
 
 }  // namespace tessaly

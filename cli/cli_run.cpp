@@ -56,7 +56,7 @@ void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const Ru
     for (std::int32_t i = 0; i < count; ++i) {
         const FileEntry& entry = catalog.At(i);
         const Clash clash = plan.ClashOf(i);
-        WriteRow({JoinPath(entry.folder, entry.name), entry.destName, StatusOf(clash),
+        WriteRow({JoinPath(entry.folder, entry.name), catalog.PlannedPath(i), StatusOf(clash),
                   std::string(ClashReason(clash))},
                  request.json);
     }
@@ -98,7 +98,7 @@ void WriteResults(const FileCatalog& catalog, const PreparedRun& prepared,
     std::int32_t skipped = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         const FileEntry& entry = catalog.At(i);
-        OutputRow row{JoinPath(entry.folder, entry.name), entry.destName, {}, {}};
+        OutputRow row{JoinPath(entry.folder, entry.name), catalog.PlannedPath(i), {}, {}};
         switch (prepared.plan.Row(i).outcome) {
             case Outcome::Done:
                 row.status = prepared.options.Moves() ? "moved" : "copied";

@@ -60,8 +60,6 @@ std::string KeptFolderText(const UndoPlan& plan, const MessageSink* shownBy) {
 }
 
 TransferReport UndoBatch(UndoPlan& plan, ProgressSink& progress, const std::atomic<bool>* cancel) {
-    // The question told which folders stay; the removal tells it anew.
-    plan.keptFolders.clear();
     TransferReport report = UndoRun(plan, progress, cancel);
     RemoveMadeFolders(plan, report);
     return report;

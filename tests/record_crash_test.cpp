@@ -52,6 +52,8 @@ struct Case {
     bool listFile = false;
     bool onShare = false;  // both folders on a share that makes up its inode numbers
     bool verify = false;   // every copy read back from the disk
+    // Each file into the folder this names for its date, or nullptr.
+    const char* datePattern = nullptr;
 };
 
 const Case kCases[] = {
@@ -199,6 +201,51 @@ const Case kCases[] = {
      false,
      false,
      true},
+    {"CopyIntoDateFoldersWithList",
+     "a copy into nested folders by date, one of them there before, with a list file",
+     {{"f1.jpg", "one", kOlder}, {"f2.jpg", "two", kOlder + 86400}, {"f3.jpg", "three", kOlder}},
+     {{"2003/07-18/IMG9.jpg", "there before"}},
+     false,
+     false,
+     false,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     false,
+     true,
+     false,
+     false,
+     "%Y/%m-%d"},
+    {"CopyIntoDateFoldersOnShare",
+     "a copy into folders by date on a share that makes up inode numbers",
+     {{"f1.jpg", "one", kOlder}, {"f2.jpg", "two", kOlder + 86400}},
+     {{"2003-07-18/IMG9.jpg", "there before"}},
+     false,
+     false,
+     false,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     false,
+     false,
+     true,
+     false,
+     "%Y-%m-%d"},
+    {"MoveIntoNewFolderByDate",
+     "a move into folders by date inside a new subfolder",
+     {{"f1.jpg", "one", kOlder}, {"f2.jpg", "two", kOlder + 86400}},
+     {},
+     false,
+     false,
+     true,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     true,
+     false,
+     false,
+     false,
+     "%Y/%m-%d"},
 };
 
 // A case is named by what it runs in gtest's messages.
@@ -243,6 +290,7 @@ void MakeFilesIn(const std::string& folder, const std::vector<FileSpec>& files) 
     std::filesystem::create_directories(folder);
     for (const FileSpec& file : files) {
         const std::string path = folder + "/" + file.name;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << file.bytes;
         const timespec times[2] = {{file.mtime, 0}, {file.mtime, 0}};
         EXPECT_TRUE(file.mtime == 0 || utimensat(AT_FDCWD, path.c_str(), times, 0) == 0) << path;
@@ -310,6 +358,8 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         options.newFolderName = "new";
         options.writeList = c.listFile;
         options.verify = c.verify;
+        options.dateFolders = c.datePattern != nullptr;
+        options.datePattern = c.datePattern != nullptr ? c.datePattern : "";
         const test::TracedEnd end = test::RunKilledAtRecord(options, record, point, state.Path());
         ASSERT_NE(end, test::TracedEnd::Failed);
         finished = end == test::TracedEnd::Finished;
@@ -325,16 +375,23 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
             UndoPlan plan = PlanUndo(*journal);
             EXPECT_EQ(plan.refusal, "");
             test::NoProgress progress;
-            const TransferReport undone = UndoRun(plan, progress);
+            const TransferReport undone = UndoBatch(plan, progress);
             EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone) << "\n" << told;
         }
         std::vector<std::string> after = TreeOf(folders);
-        if (c.onShare && c.newFolder) {
-            // Killed after the new folder was made but before its record, a
-            // run leaves a folder that only its time of birth could tell for
-            // the run's; a share tells none, so that folder, still empty,
-            // stays.
-            std::erase(after, dest + "/new/");
+        if (c.onShare) {
+            // Killed after a folder (the new one, one by date) was made but
+            // before its record, a run leaves a folder that only its time of
+            // birth could tell for the run's; a share tells none, so that
+            // folder, still empty, stays.
+            const std::vector<std::string> left = after;
+            std::erase_if(after, [&](const std::string& item) {
+                const bool empty = std::none_of(left.begin(), left.end(), [&](const auto& other) {
+                    return other != item && other.starts_with(item);
+                });
+                return item.ends_with('/') && empty &&
+                       std::find(before.begin(), before.end(), item) == before.end();
+            });
         }
         EXPECT_EQ(after, before) << told;
         // What went to the trash came back from it.

@@ -36,7 +36,8 @@ public:
             return;
         }
         m_seen.insert(folder);
-        if (!m_journal.Inside(folder)) {
+        // The new subfolder is the header's own; a folder by date must lie below it.
+        if (!created && !m_journal.Inside(folder)) {
             ++m_plan.damaged;
             return;
         }
