@@ -23,6 +23,8 @@ constexpr ControlTemplate kMainControls[] = {
     {IDC_DST_FOLDER, "IDC_DST_FOLDER", Edit, "", 72, 22, 179, 14, kFolderField},
     {IDC_NEW_FOLDER, "IDC_NEW_FOLDER", CheckBox, QT_TRANSLATE_NOOP("Dialog", "新規フォルダ作成"), 5, 44, 63, 8, kTabStop | kTextTop | kRightSide},
     {IDC_NEW_FOLDER_NAME, "IDC_NEW_FOLDER_NAME", Edit, "", 72, 41, 179, 14, kTabStop | kEditField},
+    {IDC_DATE_FOLDERS, "IDC_DATE_FOLDERS", CheckBox, QT_TRANSLATE_NOOP("Dialog", "日付ごとのフォルダ"), 5, 63, 63, 8, kTabStop | kTextTop | kRightSide},
+    {IDC_DATE_PATTERN, "IDC_DATE_PATTERN", Edit, "", 72, 60, 179, 14, kTabStop | kEditField},
     {IDC_DELETE_SRC, "IDC_DELETE_SRC", CheckBox, QT_TRANSLATE_NOOP("Dialog", "元ファイルを削除する"), 254, 6, 85, 8, kTabStop},
     {IDC_SUBFOLDERS, "IDC_SUBFOLDERS", CheckBox, QT_TRANSLATE_NOOP("Dialog", "サブフォルダも検索する"), 254, 19, 79, 8, kTabStop},
     {IDC_NO_RENAME, "IDC_NO_RENAME", CheckBox, QT_TRANSLATE_NOOP("Dialog", "リネームしない"), 254, 32, 89, 8, kTabStop},

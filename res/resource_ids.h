@@ -58,3 +58,5 @@ inline constexpr int IDC_SORT_TAKEN = 1058;
 inline constexpr int IDC_MEDIA_FILES = 1059;
 inline constexpr int IDC_VIDEO_TIME = 1060;
 inline constexpr int IDC_VERIFY = 1061;
+inline constexpr int IDC_DATE_FOLDERS = 1062;
+inline constexpr int IDC_DATE_PATTERN = 1063;

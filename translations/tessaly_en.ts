@@ -381,6 +381,14 @@ See man tessaly for more.
         <translation>New folder</translation>
     </message>
     <message>
+        <source>日付ごとのフォルダ</source>
+        <translation>Folders by date</translation>
+    </message>
+    <message>
+        <source>%Y 年、%m 月、%d 日、%H 時（撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
+        <translation>%Y year, %m month, %d day, %H hour (when taken, else when modified), %% is %, / makes a folder below</translation>
+    </message>
+    <message>
         <source>元ファイルを削除する</source>
         <translation>Delete source files</translation>
     </message>
@@ -551,6 +559,10 @@ See man tessaly for more.
     <message>
         <source>先ファイル名</source>
         <translation>New name</translation>
+    </message>
+    <message>
+        <source>先フォルダ名</source>
+        <translation>Destination folder</translation>
     </message>
     <message>
         <source>更新日時</source>

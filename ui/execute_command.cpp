@@ -37,6 +37,8 @@ RunOptions CMainDlg::ReadRunOptions() const {
     options.groupShots = list.groupShots;
     options.skipImported = list.skipImported;
     options.verify = IsChecked(IDC_VERIFY);
+    options.dateFolders = IsChecked(IDC_DATE_FOLDERS);
+    options.datePattern = FieldText(IDC_DATE_PATTERN);
     return options;
 }
 
@@ -59,7 +61,7 @@ void CMainDlg::OnExecute() {
         Messages().Show(MessageIcon::Warning, DescribeScanProblems(m_catalog, &Messages()));
     }
     if (prepared.listed) {
-        ShowRows(prepared.plan);
+        ShowRows(prepared.plan, prepared.options.TargetFolder());
     }
     // A refusal after the scan leaves the list showing the rows of the fill
     // before it.
