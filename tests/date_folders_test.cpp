@@ -25,18 +25,7 @@ namespace {
 
 using test::FolderTree;
 using test::TempFolder;
-
-// Seconds of a UTC calendar time; the tests run in UTC.
-time_t Utc(int year, int month, int day, int hour, int minute = 0, int second = 0) {
-    struct tm t {};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return timegm(&t);
-}
+using test::Utc;
 
 constexpr std::int64_t kNs = 1000000000;
 
