@@ -77,6 +77,24 @@ std::vector<std::string> NamesOf(const std::vector<std::int64_t>& dates, std::st
     return names;
 }
 
+// A shot goes into the folder of its first file, even when its other files
+// were made after midnight.
+void FollowFirstOfShot(FileCatalog& catalog, std::int32_t count, bool foldsCase) {
+    std::int32_t numbers = 0;
+    const std::vector<std::int32_t> shots = NumberIndices(catalog, count, true, foldsCase, numbers);
+    std::vector<std::int32_t> folderOfShot(static_cast<std::size_t>(std::max(numbers, 0)), -1);
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        if (shots[i] < 0) {
+            continue;
+        }
+        std::int32_t& folder = folderOfShot[static_cast<std::size_t>(shots[i])];
+        if (folder < 0) {
+            folder = catalog.dateFolderOf[i];
+        }
+        catalog.dateFolderOf[i] = folder;
+    }
+}
+
 }  // namespace
 
 bool IsSafeDatePattern(std::string_view pattern) {
@@ -132,29 +150,28 @@ void AssignDateFolders(FileCatalog& catalog, std::int32_t count, std::string_vie
     catalog.ClearDateFolders();
     const std::vector<std::int64_t> dates = DatesOf(catalog, count, videoTime);
     catalog.dateFolders = NamesOf(dates, pattern, catalog.dateFolderOf);
-    if (!groupShots) {
-        return;
+    if (groupShots) {
+        FollowFirstOfShot(catalog, static_cast<std::int32_t>(dates.size()), foldsCase);
     }
-    // A shot goes into the folder of its first file, even when its other
-    // files were made after midnight.
-    std::int32_t numbers = 0;
-    const std::vector<std::int32_t> shots =
-        NumberIndices(catalog, static_cast<std::int32_t>(dates.size()), true, foldsCase, numbers);
-    std::vector<std::int32_t> folderOfShot(static_cast<std::size_t>(std::max(numbers, 0)), -1);
-    for (std::size_t i = 0; i < shots.size(); ++i) {
-        if (shots[i] < 0) {
-            continue;
+    // A file left out as imported goes nowhere: its planned name is its
+    // twin's, with the twin's folder; a repeat shows the earlier file's.
+    const ImportMarks& marks = catalog.import;
+    for (std::size_t i = 0; i < catalog.dateFolderOf.size(); ++i) {
+        const auto row = static_cast<std::int32_t>(i);
+        if (marks.Skipped(row)) {
+            const std::int32_t earlier = i < marks.earlier.size() ? marks.earlier[i] : -1;
+            catalog.dateFolderOf[i] = marks.InBatch(row) && earlier >= 0
+                                          ? catalog.dateFolderOf[static_cast<std::size_t>(earlier)]
+                                          : -1;
         }
-        std::int32_t& folder = folderOfShot[static_cast<std::size_t>(shots[i])];
-        if (folder < 0) {
-            folder = catalog.dateFolderOf[i];
-        }
-        catalog.dateFolderOf[i] = folder;
     }
     // Only the folders some entry still goes into stay named.
     std::vector<std::int32_t> renumbered(catalog.dateFolders.size(), -1);
     std::vector<std::string> used;
     for (std::int32_t& folder : catalog.dateFolderOf) {
+        if (folder < 0) {
+            continue;
+        }
         std::int32_t& now = renumbered[static_cast<std::size_t>(folder)];
         if (now < 0) {
             now = static_cast<std::int32_t>(used.size());

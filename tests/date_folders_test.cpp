@@ -209,7 +209,8 @@ TEST_F(DateFolders, FilesImportedIntoAnyFolderOfTheBatchAreLeftOut) {
     const PreparedRun prepared = PrepareRun(catalog, options, Purpose::List);
     ASSERT_EQ(prepared.plan.Count(), 3);
     EXPECT_EQ(prepared.plan.ClashOf(0), Clash::Imported);
-    EXPECT_EQ(catalog.At(0).destName, "x.jpg");
+    // Shown with the twin's own folder, whichever folder its date names.
+    EXPECT_EQ(catalog.PlannedPath(0), "2024-05-19/x.jpg");
     EXPECT_EQ(prepared.plan.ClashOf(1), Clash::None);
     EXPECT_EQ(catalog.PlannedPath(1), "2024-05-19/IMG001.jpg");
     EXPECT_EQ(catalog.PlannedPath(2), "2024-05-19/IMG002.jpg");

@@ -25,6 +25,14 @@ void MarkImport(FileCatalog& catalog, std::int32_t count, const std::string& des
         for (const std::string& folder :
              importFolders.empty() ? std::vector<std::string>{destFolder} : importFolders) {
             std::vector<std::string> found = FindImported(catalog, count, folder);
+            if (!importFolders.empty() && folder.size() > destFolder.size() + 1 &&
+                folder.starts_with(destFolder)) {
+                // A twin in a folder by date is named with that folder.
+                const std::string below = folder.substr(destFolder.size() + 1) + "/";
+                for (std::string& twin : found) {
+                    twin = twin.empty() ? twin : below + twin;
+                }
+            }
             if (matched.empty()) {
                 matched = std::move(found);
                 continue;

@@ -18,8 +18,9 @@ namespace tessaly {
 // Marks the entries whose content destFolder already holds (skipImported;
 // each such entry's destName becomes the name of that file), and notes how
 // shots are told apart (groupShots). Uses the scan's stamps when it kept them.
-// With importFolders given (the folders by date a batch uses), the content is
-// looked for in each of them instead of destFolder.
+// With importFolders given (the folders by date a batch uses, below
+// destFolder), the content is looked for in each of them instead of
+// destFolder, and a twin is named with its folder ("2024-05-18/x.jpg").
 void MarkImport(FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
                 bool groupShots, bool skipImported,
                 const std::vector<std::string>& importFolders = {});
