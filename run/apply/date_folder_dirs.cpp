@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <map>
 
 #include "run_journal.h"
 #include "text_routines.h"
@@ -95,37 +94,53 @@ DateFolderDirs MakeDateFolders(const FileCatalog& catalog, const RunPlan& plan, 
         }
     }
     KeepRoomForFolders(static_cast<std::size_t>(std::count(needed.begin(), needed.end(), true)));
-    // The folders opened so far by their path below dest: nested folders
-    // of several dates share the ones above them.
-    std::map<std::string, UniqueFd> open;
-    for (std::size_t f = 0; f < folders && result.error == 0; ++f) {
-        if (!needed[f]) {
-            continue;
+    // In the order of their paths, nested folders of several dates follow
+    // each other: only the folders above the current one stay open, shared
+    // by the dates below them.
+    std::vector<std::size_t> order;
+    for (std::size_t f = 0; f < folders; ++f) {
+        if (needed[f]) {
+            order.push_back(f);
         }
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return catalog.dateFolders[a] < catalog.dateFolders[b];
+    });
+    std::vector<std::pair<std::string, UniqueFd>> above;
+    for (const std::size_t f : order) {
         const std::string& relative = catalog.dateFolders[f];
         int parent = dest;
-        for (std::size_t begin = 0; begin <= relative.size();) {
+        std::size_t depth = 0;
+        for (std::size_t begin = 0; result.error == 0;) {
             const std::size_t end = std::min(relative.find('/', begin), relative.size());
+            const bool last = end == relative.size();
             const std::string sofar = relative.substr(0, end);
-            auto known = open.find(sofar);
-            if (known == open.end()) {
+            const std::string path = JoinPath(destFolder, sofar);
+            if (!last && depth < above.size() && above[depth].first == sofar) {
+                parent = above[depth].second.Get();
+            } else {
                 UniqueFd opened;
-                const std::string path = JoinPath(destFolder, sofar);
                 if (const int error = OpenOrMake(parent, relative.substr(begin, end - begin), path,
-                                                 end == relative.size(), journal, opened);
+                                                 last, journal, opened);
                     error != 0) {
                     result.failedFolder = path;
                     result.error = error;
                     break;
                 }
-                known = open.emplace(sofar, std::move(opened)).first;
+                if (last) {
+                    result.opened[f] = std::move(opened);
+                    result.dirs[f] = result.opened[f].Get();
+                    break;
+                }
+                above.resize(depth);
+                above.emplace_back(sofar, std::move(opened));
+                parent = above.back().second.Get();
             }
-            parent = known->second.Get();
+            ++depth;
             begin = end + 1;
         }
-        if (result.error == 0) {
-            result.opened[f].Reset(fcntl(parent, F_DUPFD_CLOEXEC, 0));
-            result.dirs[f] = result.opened[f].Get();
+        if (result.error != 0) {
+            break;
         }
     }
     return result;

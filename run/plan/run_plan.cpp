@@ -96,11 +96,14 @@ namespace {
 // take are resolved over the whole plan afterwards.
 class Planner {
 public:
-    // Plans the rows whose folder by date is `only` (all rows when -1) going
-    // into folder.
-    Planner(const FileCatalog& catalog, std::size_t rows, const std::string& folder,
-            std::int32_t only, RunPlan& plan)
-        : m_catalog(catalog), m_destFolder(folder), m_rows(rows), m_only(only), m_plan(plan) {}
+    // Plans `rows` going into folder, where the sources of `standing` are.
+    Planner(const FileCatalog& catalog, const std::vector<std::int32_t>& rows,
+            const std::vector<std::int32_t>& standing, const std::string& folder, RunPlan& plan)
+        : m_catalog(catalog),
+          m_destFolder(folder),
+          m_rows(rows),
+          m_standing(standing),
+          m_plan(plan) {}
 
     void Plan() {
         ReadDestination();
@@ -112,9 +115,6 @@ public:
 private:
     [[nodiscard]] const FileEntry& Entry(std::size_t i) const { return m_catalog.entries[i]; }
     [[nodiscard]] RunRow& Row(std::size_t i) { return m_plan.rows[i]; }
-    [[nodiscard]] bool Planned(std::size_t i) const {
-        return m_only < 0 || m_catalog.dateFolderOf[i] == m_only;
-    }
     [[nodiscard]] std::string DestKey(std::size_t i) const {
         return NameKey(Entry(i).destName, m_foldsCase);
     }
@@ -135,8 +135,8 @@ private:
 
     const FileCatalog& m_catalog;
     std::string m_destFolder;
-    std::size_t m_rows = 0;
-    std::int32_t m_only = -1;
+    const std::vector<std::int32_t>& m_rows;
+    const std::vector<std::int32_t>& m_standing;
     RunPlan& m_plan;
     bool m_foldsCase = false;
     UniqueFd m_dest;
@@ -157,11 +157,8 @@ void Planner::ReadDestination() {
 }
 
 void Planner::FindSourcesInDestination() {
-    const std::vector<bool> inDest = SourcesInFolder(m_catalog, m_rows, m_destFolder);
-    for (std::size_t i = 0; i < inDest.size(); ++i) {
-        if (inDest[i]) {
-            m_sources.emplace(m_hasher(SourceKey(i)), static_cast<std::int32_t>(i));
-        }
+    for (const std::int32_t i : m_standing) {
+        m_sources.emplace(m_hasher(SourceKey(static_cast<std::size_t>(i))), i);
     }
 }
 
@@ -182,9 +179,10 @@ void Planner::MarkNamesTooLong() {
     // The path limit counts the folder, the separator and the final NUL.
     const std::size_t pathRoom =
         PATH_MAX - 2 - std::min<std::size_t>(m_destFolder.size(), PATH_MAX);
-    for (std::size_t i = 0; i < m_rows; ++i) {
+    for (const std::int32_t row : m_rows) {
+        const auto i = static_cast<std::size_t>(row);
         const std::size_t length = Entry(i).destName.size();
-        if (Planned(i) && (length > NAME_MAX || length > pathRoom)) {
+        if (length > NAME_MAX || length > pathRoom) {
             Row(i).clash = Clash::TooLong;
             Row(i).step = Step::Skip;
         }
@@ -203,9 +201,10 @@ std::int32_t Planner::SourceAt(const std::string& key, std::size_t hash) const {
 
 void Planner::GroupByName() {
     std::vector<Keyed> keyed;
-    keyed.reserve(m_rows);
-    for (std::size_t i = 0; i < m_rows; ++i) {
-        if (Planned(i) && Row(i).clash == Clash::None && IsUsableName(Entry(i).destName)) {
+    keyed.reserve(m_rows.size());
+    for (const std::int32_t row : m_rows) {
+        const auto i = static_cast<std::size_t>(row);
+        if (Row(i).clash == Clash::None && IsUsableName(Entry(i).destName)) {
             // A name that is not folded is its own key: its hash needs no copy.
             const std::size_t hash = m_foldsCase ? m_hasher(DestKey(i))
                                                  : std::hash<std::string_view>{}(Entry(i).destName);
@@ -350,16 +349,23 @@ RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count, const std::strin
     const std::size_t rows =
         std::min(static_cast<std::size_t>(std::max(count, 0)), catalog.entries.size());
     plan.rows.assign(rows, RunRow{});
-    if (catalog.dateFolders.empty() || catalog.dateFolderOf.size() < rows) {
-        Planner(catalog, rows, destFolder, -1, plan).Plan();
-    } else {
-        // Each folder by date holds its own names; the rows of one are
-        // planned against it alone.
-        for (std::size_t f = 0; f < catalog.dateFolders.size(); ++f) {
-            Planner(catalog, rows, JoinPath(destFolder, catalog.dateFolders[f]),
-                    static_cast<std::int32_t>(f), plan)
-                .Plan();
+    // Each folder holds its own names; the rows that go into one are planned
+    // against it alone, with the sources that stand there.
+    const std::vector<std::string> folders = BatchFolders(catalog, destFolder);
+    std::vector<std::vector<std::int32_t>> rowsOf(folders.size());
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::int32_t folder =
+            catalog.dateFolders.empty()
+                ? 0
+                : (i < catalog.dateFolderOf.size() ? catalog.dateFolderOf[i] : -1);
+        if (folder >= 0) {
+            rowsOf[static_cast<std::size_t>(folder)].push_back(static_cast<std::int32_t>(i));
         }
+    }
+    const std::vector<std::vector<std::int32_t>> standing =
+        SourcesInFolders(catalog, rows, folders);
+    for (std::size_t f = 0; f < folders.size(); ++f) {
+        Planner(catalog, rowsOf[f], standing[f], folders[f], plan).Plan();
     }
     ResolveChains(plan);
     // The names were settled in no particular order; the replaced files are
