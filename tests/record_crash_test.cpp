@@ -27,6 +27,7 @@
 #include "run_undo.h"
 #include "state_home.h"
 #include "temp_folder.h"
+#include "time_zone.h"
 #include "trash.h"
 
 namespace tessaly {
@@ -54,6 +55,8 @@ struct Case {
     bool verify = false;   // every copy read back from the disk
     // Each file into the folder this names for its date, or nullptr.
     const char* datePattern = nullptr;
+    // The source folder is this folder below the destination, or nullptr.
+    const char* sourceInDest = nullptr;
 };
 
 const Case kCases[] = {
@@ -231,6 +234,23 @@ const Case kCases[] = {
      true,
      false,
      "%Y-%m-%d"},
+    {"MoveRenumberingInADateFolder",
+     "a renumbering by move inside a folder by date, one file going on to the next day's",
+     // p2 waits for its name in the folder of the next day, which the run makes.
+     {{"p1.jpg", "one", kOlder}, {"p2.jpg", "two", kOlder + 86400}, {"p3.jpg", "three", kOlder}},
+     {},
+     false,
+     false,
+     true,
+     "p",
+     2,
+     SortMode::SortByName,
+     false,
+     false,
+     false,
+     false,
+     "%Y-%m-%d",
+     "2003-07-18"},
     {"MoveIntoNewFolderByDate",
      "a move into folders by date inside a new subfolder",
      {{"f1.jpg", "one", kOlder}, {"f2.jpg", "two", kOlder + 86400}},
@@ -319,6 +339,8 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         }
         ASSERT_TRUE(share->Mounted()) << share->problem;
     }
+    // Folders by date are named in UTC here, as the cases name them.
+    const test::ScopedTimeZone utc("UTC0");
     bool finished = false;
     for (std::int32_t kill = 2; !finished; ++kill) {
         const std::int32_t record = kill / 2;
@@ -335,7 +357,9 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
             GTEST_SKIP() << "no second file system at /dev/shm";
         }
         const std::string top = c.onShare ? shared.At("share/" + std::to_string(kill)) : dir.Path();
-        const std::string source = c.across ? across->Path() : top + "/x";
+        const std::string source = c.across                    ? across->Path()
+                                   : c.sourceInDest != nullptr ? top + "/d/" + c.sourceInDest
+                                                               : top + "/x";
         const std::string dest = c.sameFolder ? source : top + "/d";
         MakeFilesIn(source, c.sources);
         MakeFilesIn(dest, c.standing);
