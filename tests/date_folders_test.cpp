@@ -181,6 +181,20 @@ TEST_F(DateFolders, NextNumberContinuesAfterTheHighestInAnyFolderTheBatchUses) {
     EXPECT_EQ(catalog.PlannedPath(1), "2024-05-19/IMG009.jpg");
 }
 
+TEST_F(DateFolders, CopiesFromTheDestinationItselfGoIntoItsFoldersByDate) {
+    dir.MakeFile("dst/a.jpg", "a", Utc(2024, 5, 18, 10));
+    RunOptions options = Options();
+    options.sourceFolder = dir.At("dst");
+    options.renameEnabled = false;
+    FileCatalog catalog;
+    const PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+    EXPECT_EQ(prepared.refusal, "");
+    ASSERT_EQ(prepared.questions.size(), 1u);  // only the count: no file is copied onto itself
+    test::RunConfirmed(options);
+    EXPECT_EQ(FolderTree(dir.At("dst")),
+              (std::vector<std::string>{"2024-05-18/", "2024-05-18/a.jpg=a", "a.jpg=a"}));
+}
+
 TEST_F(DateFolders, AClashIsLookedForInTheRowsOwnFolder) {
     dir.MakeFile("src/a.jpg", "a", Utc(2024, 5, 18, 10));
     dir.MakeFile("src/b.jpg", "b", Utc(2024, 5, 19, 10));

@@ -24,7 +24,8 @@ std::string RunOptions::TargetFolder() const {
 }
 
 bool RunOptions::IntoSameFolder() const {
-    return !newFolder && SameFolder(sourceFolder, destFolder);
+    // Folders by date are folders below it, never the folder itself.
+    return !newFolder && !dateFolders && SameFolder(sourceFolder, destFolder);
 }
 
 std::string RefusalOf(const RunOptions& options) {
