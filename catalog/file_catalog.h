@@ -4,6 +4,7 @@
 #include <deque>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "entry_text.h"
@@ -105,6 +106,13 @@ public:
     // Beside each capture time: how its instant was found (a movie header's
     // time is read by a rule, not told by the file). Empty with taken.
     std::vector<TimeBasis> takenBasis;
+    // With folders by date: the folders the entries go into, relative to the
+    // destination ("2024/05-18"), and for each of entries 0 to count - 1 the
+    // index of its folder among them. Empty while that option is off; the
+    // ordering does not keep them, so they are set once the entries are
+    // ordered (see AssignDateFolders).
+    std::vector<std::string> dateFolders;
+    std::vector<std::int32_t> dateFolderOf;
 
     void Clear() {
         std::deque<FileEntry>().swap(entries);
@@ -113,10 +121,30 @@ public:
         import = {};
         std::vector<std::int64_t>().swap(taken);
         std::vector<TimeBasis>().swap(takenBasis);
+        ClearDateFolders();
+    }
+    void ClearDateFolders() {
+        std::vector<std::string>().swap(dateFolders);
+        std::vector<std::int32_t>().swap(dateFolderOf);
+    }
+    // The date folder of entry i, relative to the destination, or an empty
+    // text when it goes into the destination itself.
+    [[nodiscard]] std::string_view DateFolderOf(std::int32_t i) const {
+        const auto at = static_cast<std::size_t>(i);
+        return i >= 0 && at < dateFolderOf.size() && dateFolderOf[at] >= 0
+                   ? std::string_view(dateFolders[static_cast<std::size_t>(dateFolderOf[at])])
+                   : std::string_view();
     }
     void Append(FileEntry entry) { entries.push_back(std::move(entry)); }
     FileEntry& At(std::int32_t i) { return entries[static_cast<std::size_t>(i)]; }
     const FileEntry& At(std::int32_t i) const { return entries[static_cast<std::size_t>(i)]; }
+    // Entry i's planned name below the destination: with its folder by date
+    // in front ("2024-05-18/IMG00001.jpg"), as the command line shows it.
+    [[nodiscard]] std::string PlannedPath(std::int32_t i) const {
+        const std::string_view folder = DateFolderOf(i);
+        std::string name = At(i).destName;
+        return folder.empty() ? name : std::string(folder) + "/" + name;
+    }
 };
 
 }  // namespace tessaly

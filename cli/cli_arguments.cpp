@@ -145,8 +145,9 @@ ScanPatterns SelectionPattern(const QCommandLineParser& parser, std::string& err
 }
 
 // The options that take one value: given twice, which one was meant is unclear.
-constexpr const char* kSingleValued[] = {"prefix",     "sort",    "digits",     "start", "ext-case",
-                                         "new-folder", "pattern", "video-time", "backup"};
+constexpr const char* kSingleValued[] = {"prefix",   "sort",        "digits",  "start",
+                                         "ext-case", "new-folder",  "pattern", "video-time",
+                                         "backup",   "date-folders"};
 
 std::string RepeatedOption(const QCommandLineParser& parser) {
     for (const char* name : kSingleValued) {
@@ -189,6 +190,7 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
                        Flag("skip-imported")});
     parser.addOption(Flag("verify"));
     parser.addOption(Valued("backup", "DIR"));
+    parser.addOption(Valued("date-folders", "PATTERN"));
     if (!Read(parser, arguments, parsed)) {
         return parsed;
     }
@@ -281,6 +283,10 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     options.verify = parser.isSet(QStringLiteral("verify"));
     options.backup = parser.isSet(QStringLiteral("backup"));
     options.backupFolder = ArgumentBytes(parser.value(QStringLiteral("backup")));
+    options.dateFolders = parser.isSet(QStringLiteral("date-folders"));
+    if (options.dateFolders) {
+        options.datePattern = ArgumentBytes(parser.value(QStringLiteral("date-folders")));
+    }
     request.apply = parser.isSet(QStringLiteral("apply"));
     request.force = parser.isSet(QStringLiteral("force"));
     request.json = parser.isSet(QStringLiteral("json"));

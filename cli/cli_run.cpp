@@ -62,7 +62,7 @@ void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const Ru
         // A clash in the second destination shows where the run itself has none.
         const Clash second = clash == Clash::None ? backup.ClashOf(i) : Clash::None;
         ok += clash == Clash::None && second == Clash::None ? 1 : 0;
-        WriteRow({JoinPath(entry.folder, entry.name), entry.destName,
+        WriteRow({JoinPath(entry.folder, entry.name), catalog.PlannedPath(i),
                   StatusOf(second != Clash::None ? second : clash),
                   second != Clash::None ? BackupReason(ClashReason(second))
                                         : std::string(ClashReason(clash))},
@@ -109,7 +109,7 @@ void WriteResults(const FileCatalog& catalog, const PreparedRun& prepared,
     std::int32_t skipped = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         const FileEntry& entry = catalog.At(i);
-        OutputRow row{JoinPath(entry.folder, entry.name), entry.destName, {}, {}};
+        OutputRow row{JoinPath(entry.folder, entry.name), catalog.PlannedPath(i), {}, {}};
         switch (prepared.plan.Row(i).outcome) {
             case Outcome::Done:
                 row.status = prepared.options.Moves() ? "moved" : "copied";

@@ -2,6 +2,7 @@
 // --apply that same plan carried out, by the same engine as the dialog's.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,45 +59,93 @@ void WriteStep(const OutputRow& row, bool json) {
     }
 }
 
-// One row per step, in the order the undo takes them; with a report, what
-// became of each. In JSON a summary follows.
-void WriteUndo(const UndoPlan& plan, const TransferReport* report, bool json) {
+// How many steps (and folders) of an undo came to what.
+struct UndoTally {
     std::int32_t done = 0;
     std::int32_t failed = 0;
     std::int32_t kept = 0;
+};
+
+// Sets a row's status from what became of its step or folder, and counts it:
+// doneStatus when done, with the failure's reason or the reason it was kept.
+void Tally(OutputRow& row, Outcome outcome, std::string_view doneStatus,
+           const std::function<std::string()>& failure, const std::string& keptReason,
+           UndoTally& tally) {
+    switch (outcome) {
+        case Outcome::Done:
+            row.status = doneStatus;
+            ++tally.done;
+            break;
+        case Outcome::Failed:
+            row.status = "failed";
+            row.reason = failure();
+            ++tally.failed;
+            break;
+        case Outcome::Skipped:
+            row.status = "kept";  // a folder the run made, used since
+            row.reason = keptReason;
+            ++tally.kept;
+            break;
+        case Outcome::Planned:
+        case Outcome::NotReached:
+            row.status = "not-done";
+            break;
+    }
+}
+
+// The reason of the failure that matches, or nothing.
+std::string FailureWhere(const TransferReport& report,
+                         const std::function<bool(const TransferFailure&)>& matches) {
+    std::string reason;
+    for (const TransferFailure& failure : report.failures) {
+        if (matches(failure)) {
+            reason = failure.reason;
+        }
+    }
+    return reason;
+}
+
+// One row per step, in the order the undo takes them, then one per folder
+// the run made; with a report, what became of each. In JSON a summary follows.
+void WriteUndo(const UndoPlan& plan, const TransferReport* report, bool json) {
+    UndoTally tally;
     for (std::size_t k = 0; k < plan.steps.size(); ++k) {
         const UndoStep& step = plan.steps[k];
         OutputRow row{step.path, step.back, PlannedStatus(step.action), {}};
         if (report != nullptr) {
-            switch (step.outcome) {
-                case Outcome::Done:
-                    row.status = DoneStatus(step.action);
-                    ++done;
-                    break;
-                case Outcome::Failed:
-                    row.status = "failed";
-                    for (const TransferFailure& failure : report->failures) {
-                        if (failure.row == static_cast<std::int32_t>(k)) {
-                            row.reason = failure.reason;
-                        }
-                    }
-                    ++failed;
-                    break;
-                case Outcome::Skipped:
-                    row.status = "kept";  // the folder the run made, used since
-                    row.reason = plan.keptFolderReason;
-                    ++kept;
-                    break;
-                case Outcome::Planned:
-                case Outcome::NotReached:
-                    row.status = "not-done";
-                    break;
+            Tally(
+                row, step.outcome, DoneStatus(step.action),
+                [&] {
+                    return FailureWhere(*report, [&](const TransferFailure& failure) {
+                        return failure.row == static_cast<std::int32_t>(k);
+                    });
+                },
+                plan.keptFolderReason, tally);
+        }
+        WriteStep(row, json);
+    }
+    for (const FolderRemoval& folder : plan.folders) {
+        OutputRow row{folder.path, {}, "remove-folder", {}};
+        if (report != nullptr) {
+            std::string keptReason;
+            for (const KeptFolder& stays : plan.keptFolders) {
+                if (stays.path == folder.path) {
+                    keptReason = stays.reason;
+                }
             }
+            Tally(
+                row, folder.outcome, "removed",
+                [&] {
+                    return FailureWhere(*report, [&](const TransferFailure& failure) {
+                        return failure.row < 0 && failure.source == folder.path;
+                    });
+                },
+                keptReason, tally);
         }
         WriteStep(row, json);
     }
     if (json) {
-        const auto count = static_cast<std::int32_t>(plan.steps.size());
+        const auto count = static_cast<std::int32_t>(plan.steps.size() + plan.folders.size());
         JsonLine summary;
         summary.Flag("summary", true)
             .Flag("applied", report != nullptr)
@@ -107,10 +156,10 @@ void WriteUndo(const UndoPlan& plan, const TransferReport* report, bool json) {
             .Number("put_back", plan.putBacks)
             .Number("remove", count - plan.moveBacks - plan.putBacks);
         if (report != nullptr) {
-            summary.Number("done", done)
-                .Number("failed", failed)
-                .Number("kept", kept)
-                .Number("not_done", count - done - failed - kept)
+            summary.Number("done", tally.done)
+                .Number("failed", tally.failed)
+                .Number("kept", tally.kept)
+                .Number("not_done", count - tally.done - tally.failed - tally.kept)
                 .Flag("stopped", report->stopped);
         }
         WriteOut(summary.Line());
@@ -175,7 +224,7 @@ ExitStatus UndoCommand(const UndoRequest& request) {
     {
         TerminalProgress progress;
         const InterruptFlag interrupt;
-        report = UndoRun(plan, progress, interrupt.Flag());
+        report = UndoBatch(plan, progress, interrupt.Flag());
     }
     WriteUndo(plan, &report, request.json);
     const bool whole = report.failures.empty() && !report.stopped;

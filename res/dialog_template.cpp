@@ -23,6 +23,8 @@ constexpr ControlTemplate kMainControls[] = {
     {IDC_DST_FOLDER, "IDC_DST_FOLDER", Edit, "", 72, 22, 179, 14, kFolderField},
     {IDC_NEW_FOLDER, "IDC_NEW_FOLDER", CheckBox, QT_TRANSLATE_NOOP("Dialog", "新規フォルダ作成"), 5, 44, 63, 8, kTabStop | kTextTop | kRightSide},
     {IDC_NEW_FOLDER_NAME, "IDC_NEW_FOLDER_NAME", Edit, "", 72, 41, 179, 14, kTabStop | kEditField},
+    {IDC_DATE_FOLDERS, "IDC_DATE_FOLDERS", CheckBox, QT_TRANSLATE_NOOP("Dialog", "日付ごとのフォルダ"), 5, 63, 63, 8, kTabStop | kTextTop | kRightSide},
+    {IDC_DATE_PATTERN, "IDC_DATE_PATTERN", Edit, "", 72, 60, 179, 14, kTabStop | kEditField},
     {IDC_BACKUP, "IDC_BACKUP", CheckBox, QT_TRANSLATE_NOOP("Dialog", "2つ目の保存先"), 5, 82, 63, 8, kTabStop | kTextTop | kRightSide},
     {IDC_BACKUP_FOLDER, "IDC_BACKUP_FOLDER", Edit, "", 72, 79, 179, 14, kFolderField},
     {IDC_BROWSE_BACKUP, "IDC_BROWSE_BACKUP", PushButton, QT_TRANSLATE_NOOP("Dialog", "参照"), 254, 79, 63, 14, kTabStop},

@@ -12,6 +12,9 @@
 
 #include "backup_copies.h"
 #include "catalog_order.h"
+#include "date_folder_dirs.h"
+#include "date_folders.h"
+#include "destination.h"
 #include "error_text.h"
 #include "folder_scan.h"
 #include "fs_services.h"
@@ -161,13 +164,9 @@ bool MakeNewFolders(const RunOptions& options, BatchReport& report, JournalWrite
 // The second copies first, proven by reading them back whenever the run
 // moves; then the run itself, without the files whose second copy failed.
 void RunWithBackup(const FileCatalog& catalog, PreparedRun& prepared, ProgressSink& progress,
-                   const TransferControl& control, BatchReport& report) {
-    const RunOptions& options = prepared.options;
+                   const TransferControl& control, const TransferControl& second,
+                   BatchReport& report) {
     const std::int32_t steps = prepared.plan.Count();
-    TransferControl second = control;
-    second.verify = options.verify || options.Moves();
-    const UniqueFd backup(open(report.backupFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    second.destDir = backup.Get();
     RunPlan backupSteps = BackupStepsOf(prepared.backupPlan, prepared.plan);
     PhaseProgress first(progress, 0, 2 * steps);
     report.backup = RunTransfer(catalog, backupSteps, report.backupFolder, first, second);
@@ -190,6 +189,42 @@ std::string BackupReportText(const BatchReport& report, const MessageSink& messa
                                   {std::to_string(report.backup.proven)}));
     }
     return text;
+}
+
+// Makes and opens the folders by date the plan's rows go into below the
+// folder dir refers to (whose path is folder); false, with the refusal set
+// and the journal ended, when one cannot be made. Nothing went in yet: the
+// folders made so far are in the journal for undo.
+bool MakeDateFoldersOf(const FileCatalog& catalog, const RunPlan& plan, int dir,
+                       const std::string& folder, JournalWriter& journal, DateFolderDirs& dirs,
+                       BatchReport& report) {
+    if (catalog.dateFolders.empty() || dir < 0) {
+        return true;
+    }
+    dirs = MakeDateFolders(catalog, plan, dir, folder, &journal);
+    if (dirs.error == 0) {
+        return true;
+    }
+    report.refusal = FillText(Translate("BatchRun", "日付ごとのフォルダ %1 を作成できません: %2"),
+                              {dirs.failedFolder, ErrorText(dirs.error)});
+    journal.End(false);
+    return false;
+}
+
+// The folders a batch of the options may use below its target folder, as
+// the catalog's scanned files name them by their dates; the target folder
+// alone without folders by date.
+std::vector<std::string> FoldersOfBatch(FileCatalog& catalog, std::int32_t count,
+                                        const RunOptions& options) {
+    if (!options.dateFolders) {
+        return {options.TargetFolder()};
+    }
+    std::vector<std::string> folders =
+        DateFoldersOf(catalog, count, options.datePattern, options.videoTime);
+    for (std::string& folder : folders) {
+        folder = JoinPath(options.TargetFolder(), folder);
+    }
+    return folders;
 }
 
 }  // namespace
@@ -216,19 +251,29 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
     if (!prepared.refusal.empty()) {
         return prepared;
     }
-    if (o.startNext) {
-        // One more than the highest number of the prefix in the destination, else 1.
-        o.start = NextNumber(o.TargetFolder(), o.prefix, o.digits).value_or(1);
-    }
     const std::int32_t count =
         ScanFolder(catalog, o.sourceFolder, o.pattern, o.subfolders ? 1 : 0, o.skipImported);
     prepared.count = count;
     prepared.scanProblems = ScanProblemCount(catalog);
+    // Every folder the batch may use: those the files' dates name, or the
+    // target folder alone.
+    const std::vector<std::string> folders = FoldersOfBatch(catalog, count, o);
+    if (o.startNext) {
+        // One more than the highest number of the prefix in those folders, else 1.
+        o.start = NextNumber(folders, o.prefix, o.digits).value_or(1);
+    }
     // The import options mark the entries as they are ordered; the marks then
     // follow their entries. With both options off this is the plain ordering.
+    // The folders by date are set once the order is known.
     const auto order = [&] {
-        return OrderAndMarkImport(catalog, count, o.sortMode, o.TargetFolder(), o.groupShots,
-                                  o.skipImported, o.videoTime);
+        std::string refusal = OrderAndMarkImport(
+            catalog, count, o.sortMode, o.TargetFolder(), o.groupShots, o.skipImported, o.videoTime,
+            o.dateFolders ? folders : std::vector<std::string>());
+        if (o.dateFolders) {
+            AssignDateFolders(catalog, count, o.datePattern, o.groupShots,
+                              DestinationFoldsCase(o.TargetFolder()), o.videoTime);
+        }
+        return refusal;
     };
     if (purpose == Purpose::List) {
         // The list shows the new count, and the rows only when they can be numbered.
@@ -314,8 +359,26 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
     const UniqueFd dest(open(report.destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const int destError = dest.Valid() ? 0 : errno;
     control.destDir = dest.Get();
+    DateFolderDirs dateDirs;
+    if (!MakeDateFoldersOf(catalog, prepared.plan, dest.Get(), report.destFolder, *journal,
+                           dateDirs, report)) {
+        return report;
+    }
+    control.dateDirs = dateDirs.dirs.empty() ? nullptr : &dateDirs.dirs;
     if (options.BacksUp()) {
-        RunWithBackup(catalog, prepared, progress, control, report);
+        // The second destination's folders by date are made before any file goes too.
+        const UniqueFd backup(
+            open(report.backupFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        DateFolderDirs backupDateDirs;
+        if (!MakeDateFoldersOf(catalog, prepared.backupPlan, backup.Get(), report.backupFolder,
+                               *journal, backupDateDirs, report)) {
+            return report;
+        }
+        TransferControl second = control;
+        second.verify = options.verify || options.Moves();
+        second.destDir = backup.Get();
+        second.dateDirs = backupDateDirs.dirs.empty() ? nullptr : &backupDateDirs.dirs;
+        RunWithBackup(catalog, prepared, progress, control, second, report);
     } else {
         report.transfer = RunTransfer(catalog, prepared.plan, report.destFolder, progress, control);
     }
@@ -346,7 +409,16 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
 }
 
 std::optional<std::int32_t> NextStartNumber(const RunOptions& options) {
-    return NextNumber(options.TargetFolder(), options.prefix, options.digits);
+    if (!options.dateFolders) {
+        return NextNumber(options.TargetFolder(), options.prefix, options.digits);
+    }
+    // The folders by date the batch would use are known from its files only.
+    FileCatalog catalog;
+    const std::int32_t count = ScanFolder(catalog, AbsoluteFolder(options.sourceFolder),
+                                          options.pattern, options.subfolders ? 1 : 0, false);
+    RunOptions absolute = options;
+    absolute.destFolder = AbsoluteFolder(options.destFolder);
+    return NextNumber(FoldersOfBatch(catalog, count, absolute), options.prefix, options.digits);
 }
 
 void ShowBatchReport(const BatchReport& report, MessageSink& messages) {

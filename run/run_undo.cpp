@@ -38,16 +38,35 @@ std::string UndoQuestion(const UndoPlan& plan, const MessageSink* shownBy) {
                                       "%1個の記録は実行のフォルダの外を指しているため使いません"),
                             {std::to_string(plan.damaged)});
     }
-    if (!plan.keptFolder.empty()) {
+    if (plan.folders.size() > 0) {
+        text += "\n" + FillText(Translate("RunUndo", "作成した%1個のフォルダを削除します"),
+                                {std::to_string(plan.folders.size())});
+    }
+    if (!plan.keptFolder.empty() || !plan.keptFolders.empty()) {
         text += "\n" + KeptFolderText(plan, shownBy);
     }
     return text;
 }
 
 std::string KeptFolderText(const UndoPlan& plan, const MessageSink* shownBy) {
-    return FillText(Translate("RunUndo", "作成したフォルダ %1 は残します（%2）"),
-                    {shownBy != nullptr ? shownBy->PathText(plan.keptFolder) : plan.keptFolder,
-                     plan.keptFolderReason});
+    const auto line = [&](const std::string& folder, const std::string& reason) {
+        return FillText(Translate("RunUndo", "作成したフォルダ %1 は残します（%2）"),
+                        {shownBy != nullptr ? shownBy->PathText(folder) : folder, reason});
+    };
+    std::string text;
+    if (!plan.keptFolder.empty()) {
+        text = line(plan.keptFolder, plan.keptFolderReason);
+    }
+    for (const KeptFolder& kept : plan.keptFolders) {
+        text += (text.empty() ? "" : "\n") + line(kept.path, kept.reason);
+    }
+    return text;
+}
+
+TransferReport UndoBatch(UndoPlan& plan, ProgressSink& progress, const std::atomic<bool>* cancel) {
+    TransferReport report = UndoRun(plan, progress, cancel);
+    RemoveMadeFolders(plan, report);
+    return report;
 }
 
 std::string DescribeUndo(const TransferReport& report, const MessageSink* shownBy,
@@ -70,7 +89,7 @@ std::string DescribeUndo(const TransferReport& report, const MessageSink* shownB
         text += "\n" + FillText(Translate("RunUndo", "%1個のファイルは元に戻していません。"),
                                 {std::to_string(report.notReached)});
     }
-    if (plan != nullptr && !plan->keptFolder.empty()) {
+    if (plan != nullptr && (!plan->keptFolder.empty() || !plan->keptFolders.empty())) {
         text += "\n" + KeptFolderText(*plan, shownBy);
     }
     return text;

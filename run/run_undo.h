@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "message_sink.h"
@@ -16,7 +17,12 @@ namespace tessaly {
 // Paths are written as shownBy writes them, when given.
 [[nodiscard]] std::string UndoQuestion(const UndoPlan& plan, const MessageSink* shownBy = nullptr);
 
-// That the subfolder the run made stays, and why.
+// Undoes a run as planned: UndoRun, then the folders the run made that are
+// empty again are removed (RemoveMadeFolders).
+[[nodiscard]] TransferReport UndoBatch(UndoPlan& plan, ProgressSink& progress,
+                                       const std::atomic<bool>* cancel = nullptr);
+
+// That the subfolders the run made stay, and why: one line each.
 [[nodiscard]] std::string KeptFolderText(const UndoPlan& plan,
                                          const MessageSink* shownBy = nullptr);
 

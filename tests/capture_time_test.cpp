@@ -36,20 +36,9 @@ using test::JpegWithExif;
 using test::RafWithJpeg;
 using test::TempFolder;
 using test::TiffWithExif;
+using test::Utc;
 
 constexpr std::int64_t kSecond = 1000000000;
-
-// Seconds since 1970 of a UTC date and time.
-std::int64_t Utc(int year, int month, int day, int hour, int minute, int second) {
-    struct tm fields {};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    return timegm(&fields);
-}
 
 TEST(CaptureTime, ParsesTheExifDateAndTime) {
     using namespace std::string_view_literals;

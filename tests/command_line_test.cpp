@@ -894,6 +894,40 @@ TEST(CommandLine, UndoKeepsTheNewFolderTheUserHasUsedSince) {
     EXPECT_TRUE(Contains(again.err, "元に戻せる実行がありません")) << again.err;
 }
 
+TEST(CommandLine, DateFoldersTakeEachFileAndUndoRemovesThemAgain) {
+    const Workspace space;
+    // Noon UTC: the same day in every time zone the tests may run in.
+    constexpr time_t kNoon = kTime - 26 * 60;
+    space.Files({{"a.jpg", "a", kNoon}, {"b.jpg", "b", kNoon + 86400}});
+    const ProcessResult refused =
+        space.Run({"run", "--copy", "--date-folders", "../%Y", "--apply", "SRC", "DST"});
+    EXPECT_EQ(refused.status, 1) << refused.err;
+    EXPECT_TRUE(Contains(refused.err, "日付ごとのフォルダの形式が正しくありません")) << refused.err;
+
+    const std::vector<std::string> run = {"run", "--copy",         "--prefix", "P",   "--digits",
+                                          "1",   "--date-folders", "%Y/%m-%d", "SRC", "DST"};
+    const ProcessResult dry = space.Run(run);
+    EXPECT_EQ(dry.status, 0) << dry.err;
+    EXPECT_EQ(LinesOf(dry.out),
+              (std::vector<std::string>{"ok\t" + space.Src() + "/a.jpg -> 2020/09-13/P1.jpg",
+                                        "ok\t" + space.Src() + "/b.jpg -> 2020/09-14/P2.jpg"}));
+    const ProcessResult applied = space.Run(Concat(run, {"--apply"}));
+    EXPECT_EQ(applied.status, 0) << applied.err;
+    EXPECT_EQ(Workspace::Tree(space.Dst()),
+              (std::vector<std::string>{"2020/", "2020/09-13/", "2020/09-13/P1.jpg=a",
+                                        "2020/09-14/", "2020/09-14/P2.jpg=b"}));
+
+    const ProcessResult undone = space.Run({"undo", "--apply"});
+    EXPECT_EQ(undone.status, 0) << undone.err;
+    EXPECT_EQ(LinesOf(undone.out),
+              (std::vector<std::string>{"removed\t" + space.Dst() + "/2020/09-13/P1.jpg",
+                                        "removed\t" + space.Dst() + "/2020/09-14/P2.jpg",
+                                        "removed\t" + space.Dst() + "/2020/09-14",
+                                        "removed\t" + space.Dst() + "/2020/09-13",
+                                        "removed\t" + space.Dst() + "/2020"}));
+    EXPECT_TRUE(Workspace::Tree(space.Dst()).empty());
+}
+
 TEST(CommandLine, UndoRemovesTheCopiesTheListAndTheNewFolder) {
     const Workspace space;
     space.Files({{"a.jpg", "a"}});

@@ -176,7 +176,7 @@ TEST_P(DialogInLanguage, ControlsDoNotCoverEachOther) {
             controls.push_back(child);
         }
     }
-    ASSERT_EQ(controls.size(), 57u);
+    ASSERT_EQ(controls.size(), 59u);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             EXPECT_FALSE(InDialog(*dialog, controls[i]).intersects(InDialog(*dialog, controls[j])))
@@ -250,6 +250,7 @@ TEST_F(DialogLayout, EveryControlHasAnAccessibleName) {
         {IDC_SRC_FOLDER, "元フォルダ参照"},
         {IDC_DST_FOLDER, "先フォルダ参照"},
         {IDC_NEW_FOLDER_NAME, "新規フォルダ作成"},
+        {IDC_DATE_PATTERN, "日付ごとのフォルダ"},
         {IDC_BACKUP, "2つ目の保存先"},
         {IDC_BACKUP_FOLDER, "2つ目の保存先"},
         {IDC_BROWSE_BACKUP, "2つ目の保存先を選択"},

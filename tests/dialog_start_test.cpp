@@ -28,7 +28,7 @@ TEST_F(StartState, ChecksOnlyTheDefaultButtons) {
         {IDC_CASE_KEEP, false},    {IDC_CASE_LOWER, true},  {IDC_CASE_UPPER, false},
         {IDC_SORT_NAME, true},     {IDC_SORT_DATE, false},  {IDC_SORT_NONE, false},
         {IDC_SORT_NATURAL, false}, {IDC_SORT_TAKEN, false}, {IDC_VERIFY, false},
-        {IDC_BACKUP, false},
+        {IDC_DATE_FOLDERS, false}, {IDC_BACKUP, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Button(*dialog, c.id)->isChecked(), c.checked) << c.id;
@@ -42,9 +42,16 @@ TEST_F(StartState, FieldsHoldTheirDefaultsUnderTheReadOnlyRules) {
         bool readOnly;
     };
     const Case cases[] = {
-        {IDC_PREFIX, "", true},          {IDC_START_NO, "1", true},  {IDC_DIGITS, "5", true},
-        {IDC_NEW_FOLDER_NAME, "", true}, {IDC_OTHER_EXT, "", true},  {IDC_WILDCARD_TEXT, "", true},
-        {IDC_SRC_FOLDER, "", true},      {IDC_DST_FOLDER, "", true}, {IDC_BACKUP_FOLDER, "", true},
+        {IDC_PREFIX, "", true},
+        {IDC_START_NO, "1", true},
+        {IDC_DIGITS, "5", true},
+        {IDC_NEW_FOLDER_NAME, "", true},
+        {IDC_OTHER_EXT, "", true},
+        {IDC_WILDCARD_TEXT, "", true},
+        {IDC_SRC_FOLDER, "", true},
+        {IDC_DST_FOLDER, "", true},
+        {IDC_DATE_PATTERN, "%Y-%m-%d", true},
+        {IDC_BACKUP_FOLDER, "", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Edit(*dialog, c.id)->text(), QString::fromUtf8(c.text)) << c.id;
@@ -61,12 +68,15 @@ TEST_F(StartState, ShowsNotSearchedAndNoFileInformation) {
     EXPECT_EQ(List(*dialog)->SelectionMark(), -1);
 }
 
-TEST_F(StartState, ListHasFourColumnsInItsColours) {
+TEST_F(StartState, ListShowsFourColumnsInItsColours) {
     CFileListView* list = List(*dialog);
     const QAbstractItemModel* model = list->model();
-    const char* const headers[] = {"元フォルダ名", "元ファイル名", "先ファイル名", "更新日時"};
-    ASSERT_EQ(model->columnCount(), 4);
-    for (int column = 0; column < 4; ++column) {
+    // The fifth, each row's folder, shows with folders by date only.
+    const char* const headers[] = {"元フォルダ名", "元ファイル名", "先ファイル名", "更新日時",
+                                   "先フォルダ名"};
+    ASSERT_EQ(model->columnCount(), 5);
+    EXPECT_TRUE(list->isColumnHidden(4));
+    for (int column = 0; column < 5; ++column) {
         EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(),
                   QString::fromUtf8(headers[column]));
     }
@@ -103,14 +113,14 @@ TEST_F(StartState, FocusStartsOnTheSourceButtonAndTabFollowsTheTemplate) {
     EXPECT_EQ(dialog->focusWidget(), dialog->Item(IDC_BROWSE_SRC));
 
     // Only the template's tab stops, in template order, and round again.
-    const int expected[] = {IDC_BROWSE_DST,  IDC_NEW_FOLDER,    IDC_NEW_FOLDER_NAME,
-                            IDC_BACKUP,      IDC_BROWSE_BACKUP, IDC_DELETE_SRC,
-                            IDC_SUBFOLDERS,  IDC_NO_RENAME,     IDC_WRITE_LIST,
-                            IDC_OTHER_EXT,   IDC_WILDCARD_TEXT, IDC_PREFIX,
-                            IDC_START_NO,    IDC_NEXT_NUMBER,   IDC_DIGITS,
-                            IDC_GROUP_SHOTS, IDC_SKIP_IMPORTED, IDC_VERIFY,
-                            IDC_VIDEO_TIME,  IDC_REFRESH,       IDC_FILE_LIST,
-                            IDC_EXECUTE,     IDC_EXIT,          IDC_BROWSE_SRC};
+    const int expected[] = {
+        IDC_BROWSE_DST,    IDC_NEW_FOLDER,  IDC_NEW_FOLDER_NAME, IDC_DATE_FOLDERS,
+        IDC_DATE_PATTERN,  IDC_BACKUP,      IDC_BROWSE_BACKUP,   IDC_DELETE_SRC,
+        IDC_SUBFOLDERS,    IDC_NO_RENAME,   IDC_WRITE_LIST,      IDC_OTHER_EXT,
+        IDC_WILDCARD_TEXT, IDC_PREFIX,      IDC_START_NO,        IDC_NEXT_NUMBER,
+        IDC_DIGITS,        IDC_GROUP_SHOTS, IDC_SKIP_IMPORTED,   IDC_VERIFY,
+        IDC_VIDEO_TIME,    IDC_REFRESH,     IDC_FILE_LIST,       IDC_EXECUTE,
+        IDC_EXIT,          IDC_BROWSE_SRC};
     for (const int id : expected) {
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(dialog->focusWidget(), dialog->Item(id))

@@ -421,6 +421,42 @@ TEST_F(Execute, VerifiedCopiesAreCountedInTheClosingMessage) {
     }
 }
 
+TEST_F(Execute, DateFoldersTakeEachFileAndTheListShowsItsFolder) {
+    // Noon UTC: the same day in every time zone the tests may run in.
+    constexpr time_t kNoon = 1599998400;  // 2020/09/13 12:00 UTC
+    folder.MakeFile("src/a.jpg", "A", kNoon);
+    folder.MakeFile("src/b.jpg", "B", kNoon + 86400);
+    ChooseFolders(Src(), Dst());
+    SetCheck(IDC_DELETE_SRC, false);
+    const CFileListView* list = List(*dialog);
+    EXPECT_TRUE(list->isColumnHidden(4));
+
+    Click(*dialog, IDC_DATE_FOLDERS);
+    EXPECT_FALSE(Edit(*dialog, IDC_DATE_PATTERN)->isReadOnly());
+    EXPECT_FALSE(list->isColumnHidden(4));
+    EXPECT_EQ(list->model()->index(0, 4).data().toString().toStdString(), Dst() + "/2020-09-13");
+
+    Edit(*dialog, IDC_DATE_PATTERN)->clear();
+    QTest::keyClicks(Edit(*dialog, IDC_DATE_PATTERN), "../%Y");
+    const std::vector<std::string> before = FolderTree(folder.Path());
+    Run({true, true});
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(sink.shown[0].text,
+              "日付ごとのフォルダの形式が正しくありません（空の部分、「.」「..」、"
+              "先頭・末尾・連続の「/」は使えません）");
+    EXPECT_EQ(FolderTree(folder.Path()), before);
+
+    Edit(*dialog, IDC_DATE_PATTERN)->clear();
+    QTest::keyClicks(Edit(*dialog, IDC_DATE_PATTERN), "%Y/%m-%d");
+    Click(*dialog, IDC_REFRESH);
+    EXPECT_EQ(list->model()->index(1, 4).data().toString().toStdString(), Dst() + "/2020/09-14");
+    Run({true, true});
+    EXPECT_EQ(FolderTree(Dst()),
+              (std::vector<std::string>{"2020/", "2020/09-13/", "2020/09-13/a.jpg=A", "2020/09-14/",
+                                        "2020/09-14/b.jpg=B"}));
+}
+
 TEST_F(Execute, ANewFolderNameThatExistsTransfersNothing) {
     folder.MakeFile("dst/out/old.jpg", "O");
     ChooseFolders(Src(), Dst());

@@ -27,6 +27,7 @@
 #include "run_undo.h"
 #include "state_home.h"
 #include "temp_folder.h"
+#include "time_zone.h"
 #include "trash.h"
 
 namespace tessaly {
@@ -52,7 +53,11 @@ struct Case {
     bool listFile = false;
     bool onShare = false;  // both folders on a share that makes up its inode numbers
     bool verify = false;   // every copy read back from the disk
-    bool backup = false;   // every file also copied into a second destination "b"
+    // Each file into the folder this names for its date, or nullptr.
+    const char* datePattern = nullptr;
+    // The source folder is this folder below the destination, or nullptr.
+    const char* sourceInDest = nullptr;
+    bool backup = false;  // every file also copied into a second destination "b"
 };
 
 const Case kCases[] = {
@@ -200,6 +205,68 @@ const Case kCases[] = {
      false,
      false,
      true},
+    {"CopyIntoDateFoldersWithList",
+     "a copy into nested folders by date, one of them there before, with a list file",
+     {{"f1.jpg", "one", kOlder}, {"f2.jpg", "two", kOlder + 86400}, {"f3.jpg", "three", kOlder}},
+     {{"2003/07-18/IMG9.jpg", "there before"}},
+     false,
+     false,
+     false,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     false,
+     true,
+     false,
+     false,
+     "%Y/%m-%d"},
+    {"CopyIntoDateFoldersOnShare",
+     "a copy into folders by date on a share that makes up inode numbers",
+     {{"f1.jpg", "one", kOlder}, {"f2.jpg", "two", kOlder + 86400}},
+     {{"2003-07-18/IMG9.jpg", "there before"}},
+     false,
+     false,
+     false,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     false,
+     false,
+     true,
+     false,
+     "%Y-%m-%d"},
+    {"MoveRenumberingInADateFolder",
+     "a renumbering by move inside a folder by date, one file going on to the next day's",
+     // p2 waits for its name in the folder of the next day, which the run makes.
+     {{"p1.jpg", "one", kOlder}, {"p2.jpg", "two", kOlder + 86400}, {"p3.jpg", "three", kOlder}},
+     {},
+     false,
+     false,
+     true,
+     "p",
+     2,
+     SortMode::SortByName,
+     false,
+     false,
+     false,
+     false,
+     "%Y-%m-%d",
+     "2003-07-18"},
+    {"MoveIntoNewFolderByDate",
+     "a move into folders by date inside a new subfolder",
+     {{"f1.jpg", "one", kOlder}, {"f2.jpg", "two", kOlder + 86400}},
+     {},
+     false,
+     false,
+     true,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     true,
+     false,
+     false,
+     false,
+     "%Y/%m-%d"},
     {"MoveAcrossWithBackup",
      "a move across file systems with a second destination",
      {{"f1.jpg", "one"}, {"f2.jpg", "two"}, {"f3.jpg", "three"}},
@@ -214,6 +281,8 @@ const Case kCases[] = {
      false,
      false,
      false,
+     nullptr,
+     nullptr,
      true},
     {"CopyInPlaceWithBackup",
      "a renumbering in place by copy with a second destination",
@@ -229,6 +298,8 @@ const Case kCases[] = {
      false,
      false,
      false,
+     nullptr,
+     nullptr,
      true},
     {"MoveIntoNewFoldersWithBackup",
      "a move into a new subfolder of both destinations with a list file",
@@ -244,6 +315,25 @@ const Case kCases[] = {
      true,
      false,
      false,
+     nullptr,
+     nullptr,
+     true},
+    {"MoveAcrossIntoDateFoldersWithBackup",
+     "a move across file systems into nested folders by date of both destinations",
+     {{"f1.jpg", "one", kOlder}, {"f2.jpg", "two", kOlder + 86400}, {"f3.jpg", "three", kOlder}},
+     {{"2003/07-18/IMG9.jpg", "there before"}},
+     false,
+     true,
+     true,
+     "IMG",
+     1,
+     SortMode::SortByName,
+     false,
+     true,
+     false,
+     false,
+     "%Y/%m-%d",
+     nullptr,
      true},
 };
 
@@ -289,6 +379,7 @@ void MakeFilesIn(const std::string& folder, const std::vector<FileSpec>& files) 
     std::filesystem::create_directories(folder);
     for (const FileSpec& file : files) {
         const std::string path = folder + "/" + file.name;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << file.bytes;
         const timespec times[2] = {{file.mtime, 0}, {file.mtime, 0}};
         EXPECT_TRUE(file.mtime == 0 || utimensat(AT_FDCWD, path.c_str(), times, 0) == 0) << path;
@@ -317,6 +408,8 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         }
         ASSERT_TRUE(share->Mounted()) << share->problem;
     }
+    // Folders by date are named in UTC here, as the cases name them.
+    const test::ScopedTimeZone utc("UTC0");
     bool finished = false;
     for (std::int32_t kill = 2; !finished; ++kill) {
         const std::int32_t record = kill / 2;
@@ -333,7 +426,9 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
             GTEST_SKIP() << "no second file system at /dev/shm";
         }
         const std::string top = c.onShare ? shared.At("share/" + std::to_string(kill)) : dir.Path();
-        const std::string source = c.across ? across->Path() : top + "/x";
+        const std::string source = c.across                    ? across->Path()
+                                   : c.sourceInDest != nullptr ? top + "/d/" + c.sourceInDest
+                                                               : top + "/x";
         const std::string dest = c.sameFolder ? source : top + "/d";
         MakeFilesIn(source, c.sources);
         MakeFilesIn(dest, c.standing);
@@ -359,6 +454,8 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         options.newFolderName = "new";
         options.writeList = c.listFile;
         options.verify = c.verify;
+        options.dateFolders = c.datePattern != nullptr;
+        options.datePattern = c.datePattern != nullptr ? c.datePattern : "";
         options.backup = c.backup;
         options.backupFolder = c.backup ? top + "/b" : std::string();
         const test::TracedEnd end = test::RunKilledAtRecord(options, record, point, state.Path());
@@ -376,16 +473,23 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
             UndoPlan plan = PlanUndo(*journal);
             EXPECT_EQ(plan.refusal, "");
             test::NoProgress progress;
-            const TransferReport undone = UndoRun(plan, progress);
+            const TransferReport undone = UndoBatch(plan, progress);
             EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone) << "\n" << told;
         }
         std::vector<std::string> after = TreeOf(folders);
-        if (c.onShare && c.newFolder) {
-            // Killed after the new folder was made but before its record, a
-            // run leaves a folder that only its time of birth could tell for
-            // the run's; a share tells none, so that folder, still empty,
-            // stays.
-            std::erase(after, dest + "/new/");
+        if (c.onShare) {
+            // Killed after a folder (the new one, one by date) was made but
+            // before its record, a run leaves a folder that only its time of
+            // birth could tell for the run's; a share tells none, so that
+            // folder, still empty, stays.
+            const std::vector<std::string> left = after;
+            std::erase_if(after, [&](const std::string& item) {
+                const bool empty = std::none_of(left.begin(), left.end(), [&](const auto& other) {
+                    return other != item && other.starts_with(item);
+                });
+                return item.ends_with('/') && empty &&
+                       std::find(before.begin(), before.end(), item) == before.end();
+            });
         }
         EXPECT_EQ(after, before) << told;
         // What went to the trash came back from it.

@@ -211,6 +211,27 @@ TEST(Journal, RecordsWithPathsThatAreNotAbsoluteAreDamaged) {
     }
 }
 
+TEST(Journal, FoldersByDateAreReadWithTheFolderTheyName) {
+    const std::string start = Line("tessaly-journal\t1") + Line("run\t1\tcopy\t/src\t/dst\t");
+    const Journal journal =
+        ParseJournal(start + Line("dir\t/dst/2024-05-18") + Line("mkdir\t/dst/2024") +
+                     Line("mkdir-made\t/dst/2024\t7\t8") + Line("mkdir\t/dst/2024/05-19") +
+                     Line("mkdir\t/dst/2024/05-20") + Line("undo-mkdir\t/dst/2024/05-20") +
+                     // Damaged: a folder no record was about to make, a relative path.
+                     Line("mkdir-made\t/dst/other\t1\t2") + Line("mkdir\t2024"));
+    EXPECT_EQ(journal.damaged, 2);
+    EXPECT_EQ(journal.dateFolders,
+              (std::vector<std::string>{"/dst/2024-05-18", "/dst/2024", "/dst/2024/05-19",
+                                        "/dst/2024/05-20"}));
+    ASSERT_EQ(journal.madeFolders.size(), 3u);
+    EXPECT_TRUE(journal.madeFolders[0].known);
+    EXPECT_EQ(journal.madeFolders[0].identity, (FileIdentity{.device = 7, .inode = 8}));
+    // Made, but cut off before its record said which folder it is.
+    EXPECT_FALSE(journal.madeFolders[1].known);
+    EXPECT_FALSE(journal.madeFolders[1].undone);
+    EXPECT_TRUE(journal.madeFolders[2].undone);
+}
+
 TEST(Journal, InsideComparesWholePartsOfTheRunsFolders) {
     Journal journal;
     journal.headerOk = true;

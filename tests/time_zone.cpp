@@ -22,4 +22,15 @@ ScopedTimeZone::~ScopedTimeZone() {
     tzset();
 }
 
+std::int64_t Utc(int year, int month, int day, int hour, int minute, int second) {
+    struct tm fields {};
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_sec = second;
+    return timegm(&fields);
+}
+
 }  // namespace tessaly::test

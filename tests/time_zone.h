@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,5 +24,9 @@ private:
 // March, 02:00, to the last Sunday of October, 03:00, when the clocks go back
 // to CET (+01:00).
 inline constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+// Seconds since 1970 of a UTC date and time.
+[[nodiscard]] std::int64_t Utc(int year, int month, int day, int hour, int minute = 0,
+                               int second = 0);
 
 }  // namespace tessaly::test

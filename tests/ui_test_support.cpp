@@ -109,11 +109,15 @@ void DoubleClickRow(const CMainDlg& dialog, int row) {
 }
 
 std::vector<std::vector<QString>> ShownRows(const CMainDlg& dialog) {
-    const QAbstractItemModel* model = List(dialog)->model();
+    const CFileListView* list = List(dialog);
+    const QAbstractItemModel* model = list->model();
     std::vector<std::vector<QString>> rows;
     for (int row = 0; row < model->rowCount(); ++row) {
         std::vector<QString> cells;
         for (int column = 0; column < model->columnCount(); ++column) {
+            if (list->isColumnHidden(column)) {
+                continue;  // not shown
+            }
             cells.push_back(model->index(row, column).data().toString());
         }
         rows.push_back(cells);

@@ -59,6 +59,14 @@
         <translation>The new folder cannot be created</translation>
     </message>
     <message>
+        <source>日付ごとのフォルダの形式が正しくありません（空の部分、「.」「..」、先頭・末尾・連続の「/」は使えません）</source>
+        <translation>The pattern of the folders by date is not valid (an empty part, &quot;.&quot;, &quot;..&quot;, and a leading, trailing or doubled &quot;/&quot; are not allowed)</translation>
+    </message>
+    <message>
+        <source>日付ごとのフォルダ %1 を作成できません: %2</source>
+        <translation>The folder by date %1 cannot be created: %2</translation>
+    </message>
+    <message>
         <source>先フォルダにある%1個のファイルが置き換えられます。</source>
         <translation>%1 file(s) in the destination folder will be replaced.</translation>
     </message>
@@ -323,6 +331,9 @@ run のオプション:
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
+  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H は
+                             撮影日時（なければ更新日時）の年・月・日・時、%% は %、
+                             / は下のフォルダです（例: %Y/%m-%d）
   --list-file                更新テキスト file.txt を作成します
   --apply                    実行します
   --force                    ファイル名が衝突していても実行します（コピーは置き換え、
@@ -386,6 +397,10 @@ Options of run:
   --ext-case keep|lower|upper
                              extension: as it is, lower case, upper case (default: lower)
   --new-folder NAME          makes the new folder NAME in DEST and puts the files there
+  --date-folders PATTERN     puts each file into the folder PATTERN names for its date:
+                             %Y %m %d %H are the year, month, day and hour it was taken
+                             (else modified), %% is %, / makes a folder below (e.g.
+                             %Y/%m-%d)
   --list-file                writes the file list file.txt
   --apply                    runs
   --force                    runs even where names clash (a copy replaces; a move onto
@@ -432,6 +447,14 @@ See man tessaly for more.
     <message>
         <source>新規フォルダ作成</source>
         <translation>New folder</translation>
+    </message>
+    <message>
+        <source>日付ごとのフォルダ</source>
+        <translation>Folders by date</translation>
+    </message>
+    <message>
+        <source>%Y 年、%m 月、%d 日、%H 時（撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
+        <translation>%Y year, %m month, %d day, %H hour (when taken, else when modified), %% is %, / makes a folder below</translation>
     </message>
     <message>
         <source>元ファイルを削除する</source>
@@ -604,6 +627,10 @@ See man tessaly for more.
     <message>
         <source>先ファイル名</source>
         <translation>New name</translation>
+    </message>
+    <message>
+        <source>先フォルダ名</source>
+        <translation>Destination folder</translation>
     </message>
     <message>
         <source>更新日時</source>
@@ -945,6 +972,10 @@ See man tessaly for more.
     <message>
         <source>作成したフォルダ %1 は残します（%2）</source>
         <translation>The folder %1 that the run made stays (%2)</translation>
+    </message>
+    <message>
+        <source>作成した%1個のフォルダを削除します</source>
+        <translation>Removes %1 folders that the run made</translation>
     </message>
     <message>
         <source>実行後に使われているため</source>

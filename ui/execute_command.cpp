@@ -39,6 +39,8 @@ RunOptions CMainDlg::ReadRunOptions() const {
     options.verify = IsChecked(IDC_VERIFY);
     options.backup = IsChecked(IDC_BACKUP);
     options.backupFolder = options.backup ? FieldText(IDC_BACKUP_FOLDER) : std::string();
+    options.dateFolders = IsChecked(IDC_DATE_FOLDERS);
+    options.datePattern = FieldText(IDC_DATE_PATTERN);
     return options;
 }
 
@@ -61,7 +63,7 @@ void CMainDlg::OnExecute() {
         Messages().Show(MessageIcon::Warning, DescribeScanProblems(m_catalog, &Messages()));
     }
     if (prepared.listed) {
-        ShowRows(prepared.plan);
+        ShowRows(prepared.plan, prepared.options.TargetFolder());
     }
     // A refusal after the scan leaves the list showing the rows of the fill
     // before it.

@@ -19,7 +19,8 @@ constexpr QRgb kImportedColour = 0x606878;  // left out of the run: greyed
 
 constexpr const char* kHeaders[CFileListModel::kColumnCount] = {
     QT_TRANSLATE_NOOP("Dialog", "元フォルダ名"), QT_TRANSLATE_NOOP("Dialog", "元ファイル名"),
-    QT_TRANSLATE_NOOP("Dialog", "先ファイル名"), QT_TRANSLATE_NOOP("Dialog", "更新日時")};
+    QT_TRANSLATE_NOOP("Dialog", "先ファイル名"), QT_TRANSLATE_NOOP("Dialog", "更新日時"),
+    QT_TRANSLATE_NOOP("Dialog", "先フォルダ名")};
 
 }  // namespace
 
@@ -34,9 +35,12 @@ void CFileListModel::Clear() {
     std::vector<Clash>().swap(m_clashes);
     std::vector<std::int64_t>().swap(m_taken);
     std::vector<TimeBasis>().swap(m_takenBasis);
+    std::vector<std::string>().swap(m_destFolders);
+    std::vector<std::int32_t>().swap(m_destFolderOf);
 }
 
-void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const RunPlan* plan) {
+void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const RunPlan* plan,
+                          const std::string& destFolder) {
     const std::size_t rows = std::min(static_cast<std::size_t>(std::max<std::int32_t>(count, 0)),
                                       catalog.entries.size());
     beginResetModel();
@@ -75,6 +79,13 @@ void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const 
                                 catalog.takenBasis.begin() + static_cast<std::ptrdiff_t>(rows));
         }
     }
+    if (rows > 0 && catalog.dateFolderOf.size() >= rows) {
+        for (const std::string& folder : catalog.dateFolders) {
+            m_destFolders.push_back(destFolder + (destFolder.ends_with('/') ? "" : "/") + folder);
+        }
+        m_destFolderOf.assign(catalog.dateFolderOf.begin(),
+                              catalog.dateFolderOf.begin() + static_cast<std::ptrdiff_t>(rows));
+    }
     if (plan != nullptr && (plan->ClashCount() > 0 || plan->imported > 0)) {
         const std::size_t marked = std::min(rows, plan->rows.size());
         m_clashes.resize(marked);
@@ -96,8 +107,12 @@ std::string CFileListModel::Text(int row, int column) const {
         return std::prev(run)->folder;
     }
     const std::size_t index = static_cast<std::size_t>(row);
-    if (column == kColumnCount - 1) {
+    if (column == kTimeColumn) {
         return m_times[index];
+    }
+    if (column == kDestFolderColumn) {
+        const std::int32_t folder = index < m_destFolderOf.size() ? m_destFolderOf[index] : -1;
+        return folder >= 0 ? m_destFolders[static_cast<std::size_t>(folder)] : std::string();
     }
     constexpr std::uint64_t kStartBits = (std::uint64_t{1} << kLengthShift) - 1;
     const auto startOf = [this](std::size_t at) {
@@ -188,8 +203,7 @@ QVariant CFileListModel::data(const QModelIndex& index, int role) const {
             }
         case Qt::FontRole:
             // A time that placed a row without a capture time the file told is set apart.
-            if (index.column() == kColumnCount - 1 &&
-                (OrderedByFileTime(row) || TimeIsGuess(row))) {
+            if (index.column() == kTimeColumn && (OrderedByFileTime(row) || TimeIsGuess(row))) {
                 QFont italic;
                 italic.setItalic(true);
                 return italic;

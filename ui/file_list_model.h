@@ -26,13 +26,20 @@ class CFileListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    static constexpr int kColumnCount = 4;
+    static constexpr int kColumnCount = 5;
+    static constexpr int kTimeColumn = 3;
+    // The folder each row goes into, shown with folders by date only.
+    static constexpr int kDestFolderColumn = 4;
 
     explicit CFileListModel(QObject* parent = nullptr);
 
     // Replaces every row with entries 0 to count - 1 of the catalog, each
     // marked with the clash the plan found for it (none when plan is null).
-    void Fill(const FileCatalog& catalog, std::int32_t count, const RunPlan* plan = nullptr);
+    // With folders by date, each row's folder below destFolder is kept too.
+    void Fill(const FileCatalog& catalog, std::int32_t count, const RunPlan* plan = nullptr,
+              const std::string& destFolder = {});
+    // Whether the rows go into folders by date of their own.
+    [[nodiscard]] bool HasDestFolders() const { return !m_destFolders.empty(); }
 
     // The clash of a row as the list shows it.
     [[nodiscard]] Clash ClashOf(int row) const;
@@ -82,6 +89,10 @@ private:
     // kNoCaptureTime), or nothing at all in the other orders.
     std::vector<std::int64_t> m_taken;
     std::vector<TimeBasis> m_takenBasis;  // beside m_taken, or nothing at all
+    // With folders by date: the folders the rows go into, whole, and the
+    // index of each row's among them; nothing at all otherwise.
+    std::vector<std::string> m_destFolders;
+    std::vector<std::int32_t> m_destFolderOf;
 };
 
 }  // namespace tessaly

@@ -7,6 +7,7 @@
 #include "batch_run.h"
 #include "catalog_order.h"
 #include "file_list_model.h"
+#include "file_list_view.h"
 #include "folder_scan.h"
 #include "main_dlg.h"
 #include "name_planner.h"
@@ -98,7 +99,7 @@ void CMainDlg::RefreshList() {
                 Messages().Show(MessageIcon::Error, prepared.refusal);
             }
             if (prepared.listed) {
-                ShowRows(prepared.plan);
+                ShowRows(prepared.plan, prepared.options.TargetFolder());
             }
             return;
         }
@@ -129,9 +130,10 @@ ExtensionCase CMainDlg::ReadExtensionCase() const {
     return ExtensionCase::ExtKeep;
 }
 
-void CMainDlg::ShowRows(const RunPlan& plan) {
+void CMainDlg::ShowRows(const RunPlan& plan, const std::string& targetFolder) {
     // Clashing rows are marked before anything is written.
-    m_listModel->Fill(m_catalog, plan.Count(), &plan);
+    m_listModel->Fill(m_catalog, plan.Count(), &plan, targetFolder);
+    m_list->setColumnHidden(CFileListModel::kDestFolderColumn, !m_listModel->HasDestFolders());
     m_lastSelected = -1;
     for (const int id : {IDC_FOLDER_NAME, IDC_FILE_NAME, IDC_IMAGE_INFO, IDC_PREVIEW}) {
         SetLabelText(id, QString());

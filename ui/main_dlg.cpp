@@ -154,6 +154,13 @@ void CMainDlg::OnInitDialog() {
     videoTime->setAccessibleDescription(videoTime->accessibleName());
     ApplyRenameRule();
     ApplyNewFolderRule();
+    SetFieldText(IDC_DATE_PATTERN, RunOptions().datePattern);
+    // What the pattern may hold is told by its tooltip.
+    Item(IDC_DATE_PATTERN)
+        ->setToolTip(QCoreApplication::translate(
+            "Dialog",
+            "%Y 年、%m 月、%d 日、%H 時（撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ"));
+    ApplyDateFolderRule();
     ApplyFilterRule();
     UpdateUndoButton();
 
@@ -163,7 +170,10 @@ void CMainDlg::OnInitDialog() {
     for (int column = 0; column < 3; ++column) {
         m_list->setColumnWidth(column, share);
     }
-    m_list->setColumnWidth(3, kDateColumnWidth);
+    m_list->setColumnWidth(CFileListModel::kTimeColumn, kDateColumnWidth);
+    // The folder of each row has a column of its own only with folders by date.
+    m_list->setColumnWidth(CFileListModel::kDestFolderColumn, share);
+    m_list->setColumnHidden(CFileListModel::kDestFolderColumn, true);
     QPalette colours = m_list->palette();
     colours.setColor(QPalette::Base, QColor(150, 255, 200));
     colours.setColor(QPalette::Text, QColor(20, 0, 50));

@@ -59,7 +59,9 @@ public:
     // Rebuilds the catalog from the options and shows it (the "リスト更新" command).
     void RefreshList();
     // Shows the planned rows of the catalog with their clash marks.
-    void ShowRows(const RunPlan& plan);
+    // targetFolder: the folder the batch goes into, under which the rows'
+    // folders by date lie.
+    void ShowRows(const RunPlan& plan, const std::string& targetFolder);
 
     // The files the list shows (tests and benchmarks look at them).
     [[nodiscard]] FileCatalog& Catalog() { return m_catalog; }
@@ -130,6 +132,8 @@ private:
     // The read-only rules of the edit fields.
     void ApplyRenameRule();
     void ApplyNewFolderRule();
+    // The date pattern is open to typing only while 日付ごとのフォルダ is checked.
+    void ApplyDateFolderRule();
     void ApplyFilterRule();
 
     // Handlers of the message table.
@@ -152,6 +156,7 @@ private:
     void OnRefreshList();
     void OnNoRename();
     void OnNewFolder();
+    void OnDateFolders();
     void OnSubfolders();
     void OnOtherExtension();
     void OnWildcard();

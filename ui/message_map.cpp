@@ -40,6 +40,7 @@ const CMainDlg::MessageEntry CMainDlg::kMessageMap[] = {
     {IDC_REFRESH, MessageEntry::Clicked, &CMainDlg::OnRefreshList},
     {IDC_NO_RENAME, MessageEntry::Clicked, &CMainDlg::OnNoRename},
     {IDC_NEW_FOLDER, MessageEntry::Clicked, &CMainDlg::OnNewFolder},
+    {IDC_DATE_FOLDERS, MessageEntry::Clicked, &CMainDlg::OnDateFolders},
     {IDC_SUBFOLDERS, MessageEntry::Clicked, &CMainDlg::OnSubfolders},
     {IDC_EXT_OTHER, MessageEntry::Clicked, &CMainDlg::OnOtherExtension},
     {IDC_WILDCARD, MessageEntry::Clicked, &CMainDlg::OnWildcard},

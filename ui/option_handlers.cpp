@@ -25,6 +25,10 @@ void CMainDlg::ApplyNewFolderRule() {
     SetReadOnly(IDC_NEW_FOLDER_NAME, !IsChecked(IDC_NEW_FOLDER));
 }
 
+void CMainDlg::ApplyDateFolderRule() {
+    SetReadOnly(IDC_DATE_PATTERN, !IsChecked(IDC_DATE_FOLDERS));
+}
+
 // The extension field is open to typing only while "その他拡張子" is chosen,
 // the pattern field only while "ワイルドカード指定" is.
 void CMainDlg::ApplyFilterRule() {
@@ -43,6 +47,11 @@ void CMainDlg::OnNoRename() {
 
 void CMainDlg::OnNewFolder() {
     ApplyNewFolderRule();
+}
+
+void CMainDlg::OnDateFolders() {
+    ApplyDateFolderRule();
+    RefreshList();
 }
 
 void CMainDlg::OnSubfolders() {

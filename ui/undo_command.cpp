@@ -38,7 +38,7 @@ void CMainDlg::OnUndo() {
         TransferReport report;
         RunInBackground(
             [&](ProgressSink& progress, const std::atomic<bool>& cancel) {
-                report = UndoRun(plan, progress, &cancel);
+                report = UndoBatch(plan, progress, &cancel);
             },
             true);
         Messages().Show(report.failures.empty() && !report.stopped ? MessageIcon::Information

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "destination.h"
 #include "error_text.h"
 #include "file_copy.h"
 #include "run_plan.h"
@@ -53,7 +54,8 @@ int WriteLines(const FileCatalog& catalog, const RunPlan& plan, int dir,
         if (!Listed(plan, i)) {
             continue;
         }
-        AppendLine(buffer, ++line, catalog.At(i), destFolder);
+        // With folders by date, each row names its own folder.
+        AppendLine(buffer, ++line, catalog.At(i), RowFolder(catalog, i, destFolder));
         if (buffer.size() >= kFlushSize) {
             error = WriteAll(out.Get(), buffer);
             buffer.clear();
@@ -81,7 +83,8 @@ std::string ListFileRefusal(int error) {
 bool ListNameTakenByRun(const FileCatalog& catalog, const RunPlan& plan) {
     const std::string listKey = NameKey(kListFileName, plan.foldsCase);
     for (std::int32_t i = 0; i < plan.Count(); ++i) {
-        if (Listed(plan, i) && NameKey(catalog.At(i).destName, plan.foldsCase) == listKey) {
+        if (Listed(plan, i) && catalog.DateFolderOf(i).empty() &&
+            NameKey(catalog.At(i).destName, plan.foldsCase) == listKey) {
             return true;
         }
     }

@@ -17,7 +17,7 @@ inline constexpr const char* kListFileName = "file.txt";
 // Writes the list of a batch run, "file.txt", into the folder dir refers to
 // (whose path is folder): for each row of the plan that the run put under its
 // planned name, one line of six TAB-separated fields (line number from 1,
-// folder, name, destination folder, planned name, modification time), the
+// folder, name, the folder it went into, planned name, modification time), the
 // texts' bytes as held, every line ending in CR LF. An older list is replaced
 // only once the new one is complete. Shows nothing: returns the message for
 // the user when no list was written, else an empty text and the written

@@ -81,6 +81,12 @@ public:
                          ? fcntl(control.destDir, F_DUPFD_CLOEXEC, 0)
                          : open(m_destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         m_destError = m_dest.Valid() ? 0 : errno;
+        if (control.dateDirs != nullptr && !catalog.dateFolders.empty()) {
+            m_dateDirs = *control.dateDirs;
+            for (const std::string& folder : catalog.dateFolders) {
+                m_dateFolders.push_back(JoinPath(m_destFolder, folder));
+            }
+        }
         m_nameTaken.assign(static_cast<std::size_t>(m_report.count), false);
         m_holdFailed.assign(static_cast<std::size_t>(m_report.count), false);
         m_safeElsewhere.assign(static_cast<std::size_t>(m_report.count), false);
@@ -95,8 +101,21 @@ private:
         return JoinPath(entry.folder, entry.name);
     }
     // The folder entry i goes into, as opened and as a path, and its name there.
-    [[nodiscard]] int DirOf(std::int32_t /*i*/) const { return m_dest.Get(); }
-    [[nodiscard]] const std::string& FolderOf(std::int32_t /*i*/) const { return m_destFolder; }
+    [[nodiscard]] int DirOf(std::int32_t i) const {
+        const std::int32_t folder = DateFolderIndex(i);
+        return folder >= 0 ? m_dateDirs[static_cast<std::size_t>(folder)] : m_dest.Get();
+    }
+    [[nodiscard]] const std::string& FolderOf(std::int32_t i) const {
+        const std::int32_t folder = DateFolderIndex(i);
+        return folder >= 0 ? m_dateFolders[static_cast<std::size_t>(folder)] : m_destFolder;
+    }
+    // The index of entry i's folder by date, or -1 when it goes into the destination.
+    [[nodiscard]] std::int32_t DateFolderIndex(std::int32_t i) const {
+        const auto at = static_cast<std::size_t>(i);
+        const std::int32_t folder =
+            at < m_catalog.dateFolderOf.size() ? m_catalog.dateFolderOf[at] : -1;
+        return folder >= 0 && static_cast<std::size_t>(folder) < m_dateDirs.size() ? folder : -1;
+    }
     [[nodiscard]] std::string NameOf(std::int32_t i) const { return m_catalog.At(i).destName; }
     [[nodiscard]] std::string DestOf(std::int32_t i) const {
         return JoinPath(FolderOf(i), NameOf(i));
@@ -166,9 +185,11 @@ private:
     bool m_verify;
     UniqueFd m_dest;
     int m_destError = 0;
-    std::vector<bool> m_nameTaken;      // a held source's own name was taken by another entry
-    std::vector<bool> m_holdFailed;     // a source that could not be put aside
-    std::vector<bool> m_safeElsewhere;  // a source's content also exists under another name
+    std::vector<int> m_dateDirs;             // the folders by date, as the caller opened them
+    std::vector<std::string> m_dateFolders;  // ... and their paths
+    std::vector<bool> m_nameTaken;           // a held source's own name was taken by another entry
+    std::vector<bool> m_holdFailed;          // a source that could not be put aside
+    std::vector<bool> m_safeElsewhere;       // a source's content also exists under another name
     // A copy named before its proof: a move's across file systems (its
     // source still there), or a verified plain copy.
     struct Unproven {

@@ -23,6 +23,10 @@ struct TransferControl {
     // The destination folder as the caller opened it, or -1: the run opens
     // destFolder itself. Every file goes in relative to this one folder.
     int destDir = -1;
+    // With folders by date: each of the catalog's date folders below the
+    // destination as the caller made and opened it, in the catalog's order.
+    // Every file goes in relative to its own.
+    const std::vector<int>* dateDirs = nullptr;
     // Every copy is read back from its disk and compared with its source;
     // one that differs is removed and its row fails. (The copy of a move
     // across file systems is proven so before its source goes, always.)

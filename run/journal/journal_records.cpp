@@ -194,6 +194,45 @@ const std::vector<Description>& Descriptions() {
              journal.folderUndone = true;
              return true;
          }},
+        {RecordKind::UseFolder,
+         "dir",
+         {Path},
+         [](Journal& journal, RecordValues& v) {
+             journal.dateFolders.push_back(std::move(v.texts[0]));
+             return true;
+         }},
+        {RecordKind::MakeFolder,
+         "mkdir",
+         {Path},
+         [](Journal& journal, RecordValues& v) {
+             journal.dateFolders.push_back(v.texts[0]);
+             MadeFolder& made = journal.madeFolders.emplace_back();
+             made.path = std::move(v.texts[0]);
+             return true;
+         }},
+        {RecordKind::FolderMade,
+         "mkdir-made",
+         {Path, Number, Number},
+         [](Journal& journal, RecordValues& v) {
+             MadeFolder* folder = journal.MadeFolderAt(v.texts[0]);
+             if (folder == nullptr) {
+                 return false;
+             }
+             folder->known = true;
+             folder->identity = {.device = v.numbers[0], .inode = v.numbers[1]};
+             return true;
+         }},
+        {RecordKind::MadeUndone,
+         "undo-mkdir",
+         {Path},
+         [](Journal& journal, RecordValues& v) {
+             MadeFolder* folder = journal.MadeFolderAt(v.texts[0]);
+             if (folder == nullptr) {
+                 return false;
+             }
+             folder->undone = true;
+             return true;
+         }},
     };
     return descriptions;
 }

@@ -30,6 +30,10 @@ enum class RecordKind : std::uint8_t {
     Backup,              // the second destination, and the new folder there
     BackupMade,          // the new folder in the second destination was made, and is this folder
     BackupFolderUndone,  // ... and was removed
+    UseFolder,           // the run puts files into this folder by date, which was there
+    MakeFolder,          // a folder by date is about to be made
+    FolderMade,          // ... was made, and is this folder
+    MadeUndone,          // ... was removed again (or never made)
 };
 
 // A record's values, in the order of its fields: the texts of its paths,

@@ -83,6 +83,15 @@ bool Journal::IsBackupCopy(const DoneRecord& record) const {
            PathInside(record.dest, header.backupFolder);
 }
 
+MadeFolder* Journal::MadeFolderAt(const std::string& path) {
+    for (auto it = madeFolders.rbegin(); it != madeFolders.rend(); ++it) {
+        if (it->path == path) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
 bool Journal::Inside(const std::string& path) const {
     if (!headerOk) {
         return false;
@@ -355,6 +364,24 @@ void JournalWriter::FolderUndone() {
 
 void JournalWriter::BackupFolderUndone() {
     Record(RecordKind::BackupFolderUndone, {});
+}
+
+void JournalWriter::UsingFolder(const std::string& path) {
+    Record(RecordKind::UseFolder, {.texts = {path}});
+}
+
+void JournalWriter::MakingFolder(const std::string& path) {
+    Record(RecordKind::MakeFolder, {.texts = {path}});
+}
+
+void JournalWriter::FolderMade(const std::string& path, const struct stat& folder) {
+    Record(RecordKind::FolderMade, {.texts = {path},
+                                    .numbers = {static_cast<std::uint64_t>(folder.st_dev),
+                                                static_cast<std::uint64_t>(folder.st_ino)}});
+}
+
+void JournalWriter::MadeUndone(const std::string& path) {
+    Record(RecordKind::MadeUndone, {.texts = {path}});
 }
 
 }  // namespace tessaly

@@ -69,6 +69,14 @@ struct ReplacedRecord {
     FileIdentity identity;  // as it was put there
 };
 
+// A folder by date that a run made (or was about to make).
+struct MadeFolder {
+    std::string path;
+    bool known = false;     // the run recorded which folder it made
+    FileIdentity identity;  // ... its device and inode
+    bool undone = false;    // removed again, or never made
+};
+
 // A journal as read back. Whatever could be read is here; damaged or cut
 // lines are counted, never guessed at.
 struct Journal {
@@ -93,6 +101,10 @@ struct Journal {
     bool backupFolderKnown = false;
     FileIdentity backupFolderId;
     bool backupFolderUndone = false;
+    // Every folder by date the run put files into, made or found, and of
+    // those the ones it made (or was about to make), in that order.
+    std::vector<std::string> dateFolders;
+    std::vector<MadeFolder> madeFolders;
     bool ended = false;     // the run, or the last undo of it, came to its end (or was recovered)
     bool runEnded = false;  // the run itself came to its end once (or was recovered)
     bool stopped = false;   // the user stopped it
@@ -112,6 +124,9 @@ struct Journal {
     // could have been changed: nothing outside its run's folders is touched
     // on its word.
     [[nodiscard]] bool Inside(const std::string& path) const;
+
+    // The last folder by date recorded at path, or nullptr.
+    [[nodiscard]] MadeFolder* MadeFolderAt(const std::string& path);
 };
 
 // Reads a journal; never fails, see Journal. Only a regular file of the
@@ -181,6 +196,13 @@ public:
     void ListUndone();
     void FolderUndone();
     void BackupFolderUndone();
+    // A folder by date is about to be made at path; then it was, and is
+    // this folder; or it was removed again (or never made).
+    void MakingFolder(const std::string& path);
+    // The run puts files into the folder by date at path, which was there.
+    void UsingFolder(const std::string& path);
+    void FolderMade(const std::string& path, const struct stat& folder);
+    void MadeUndone(const std::string& path);
 
     // Waits until the records are on disk: before a step whose undoing
     // depends on them after a power cut (a file put under a held name).

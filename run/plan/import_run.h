@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "file_catalog.h"
 #include "run_options.h"
@@ -17,8 +18,12 @@ namespace tessaly {
 // Marks the entries whose content destFolder already holds (skipImported;
 // each such entry's destName becomes the name of that file), and notes how
 // shots are told apart (groupShots). Uses the scan's stamps when it kept them.
+// With importFolders given (the folders by date a batch uses, below
+// destFolder), the content is looked for in each of them instead of
+// destFolder, and a twin is named with its folder ("2024-05-18/x.jpg").
 void MarkImport(FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
-                bool groupShots, bool skipImported);
+                bool groupShots, bool skipImported,
+                const std::vector<std::string>& importFolders = {});
 
 // Orders a fresh scan as SortCatalog does, with the import marks of
 // MarkImport made before (from the scan's stamps, which the ordering does
@@ -29,7 +34,8 @@ void MarkImport(FileCatalog& catalog, std::int32_t count, const std::string& des
 [[nodiscard]] std::string OrderAndMarkImport(FileCatalog& catalog, std::int32_t count,
                                              SortMode sortMode, const std::string& destFolder,
                                              bool groupShots, bool skipImported,
-                                             VideoTime videoTime = VideoTime::Auto);
+                                             VideoTime videoTime = VideoTime::Auto,
+                                             const std::vector<std::string>& importFolders = {});
 
 // The entries that run: all but those left out.
 [[nodiscard]] std::int32_t RunCount(const FileCatalog& catalog, std::int32_t count);

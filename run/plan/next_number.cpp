@@ -58,7 +58,17 @@ std::optional<std::int64_t> HighestNumber(const std::string& destFolder, std::st
 
 std::optional<std::int32_t> NextNumber(const std::string& destFolder, std::string_view prefix,
                                        std::int32_t digits) {
-    const std::optional<std::int64_t> highest = HighestNumber(destFolder, prefix, digits);
+    return NextNumber(std::vector<std::string>{destFolder}, prefix, digits);
+}
+
+std::optional<std::int32_t> NextNumber(const std::vector<std::string>& folders,
+                                       std::string_view prefix, std::int32_t digits) {
+    std::optional<std::int64_t> highest;
+    for (const std::string& folder : folders) {
+        if (const std::optional<std::int64_t> number = HighestNumber(folder, prefix, digits)) {
+            highest = std::max(highest.value_or(*number), *number);
+        }
+    }
     if (!highest) {
         return std::nullopt;
     }

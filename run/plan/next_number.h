@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessaly {
 
@@ -20,6 +21,11 @@ namespace tessaly {
 // than HighestNumber, within the 32-bit range. Nothing when there is no
 // such name.
 [[nodiscard]] std::optional<std::int32_t> NextNumber(const std::string& destFolder,
+                                                     std::string_view prefix, std::int32_t digits);
+
+// The same over several folders: one more than the highest number any of
+// them holds.
+[[nodiscard]] std::optional<std::int32_t> NextNumber(const std::vector<std::string>& folders,
                                                      std::string_view prefix, std::int32_t digits);
 
 }  // namespace tessaly

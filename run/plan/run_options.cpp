@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "date_folders.h"
 #include "folder_identity.h"
 #include "fs_services.h"
 #include "text_routines.h"
@@ -69,7 +70,8 @@ std::string RunOptions::BackupTargetFolder() const {
 }
 
 bool RunOptions::IntoSameFolder() const {
-    return !newFolder && SameFolder(sourceFolder, destFolder);
+    // Folders by date are folders below it, never the folder itself.
+    return !newFolder && !dateFolders && SameFolder(sourceFolder, destFolder);
 }
 
 std::string RefusalOf(const RunOptions& options) {
@@ -84,6 +86,11 @@ std::string RefusalOf(const RunOptions& options) {
     }
     if (options.newFolder && IsUnusableFolderName(options.newFolderName)) {
         return Translate("BatchRun", "新規フォルダ名に使用できない文字が含まれています");
+    }
+    if (options.dateFolders && !IsSafeDatePattern(options.datePattern)) {
+        return Translate("BatchRun",
+                         "日付ごとのフォルダの形式が正しくありません（空の部分、「.」「..」、"
+                         "先頭・末尾・連続の「/」は使えません）");
     }
     if (options.renameEnabled && options.prefix.find(kSeparator) != std::string::npos) {
         return Translate("BatchRun", "接頭文字に使用できない文字が含まれています");

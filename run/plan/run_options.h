@@ -38,6 +38,8 @@ struct RunOptions {
     // name (and into the same new subfolder).
     bool backup = false;
     std::string backupFolder;
+    bool dateFolders = false;  // each file goes into the folder datePattern names for its date
+    std::string datePattern = "%Y-%m-%d";  // see DateFolderName
 
     // The folder the batch goes into once the new subfolder exists.
     [[nodiscard]] std::string TargetFolder() const;

@@ -90,38 +90,36 @@ const ReplacedFile* RunPlan::ReplacedAt(std::int32_t row) const {
 
 namespace {
 
-// Plans a run in named steps: what the destination holds, which sources
-// stand in it, the rows grouped by planned name with one row keeping each
-// name, and the chains of sources whose names other rows take.
+// Plans the rows that go into one folder in named steps: what the folder
+// holds, which sources stand in it, and the rows grouped by planned name with
+// one row keeping each name. The chains of sources whose names other rows
+// take are resolved over the whole plan afterwards.
 class Planner {
 public:
-    Planner(const FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
-            bool move)
-        : m_catalog(catalog), m_destFolder(destFolder) {
-        m_plan.move = move;
-        m_rows = std::min(static_cast<std::size_t>(std::max(count, 0)), catalog.entries.size());
-        m_plan.rows.assign(m_rows, RunRow{});
-    }
+    // Plans `rows` going into folder, where the sources of `standing` are.
+    Planner(const FileCatalog& catalog, const std::vector<std::int32_t>& rows,
+            const std::vector<std::int32_t>& standing, const std::string& folder, RunPlan& plan)
+        : m_catalog(catalog),
+          m_destFolder(folder),
+          m_rows(rows),
+          m_standing(standing),
+          m_plan(plan) {}
 
-    RunPlan Plan() {
+    void Plan() {
         ReadDestination();
         FindSourcesInDestination();
         MarkNamesTooLong();
         GroupByName();
-        ResolveChains();
-        NoteReplacedFiles();
-        CountClashes();
-        return std::move(m_plan);
     }
 
 private:
     [[nodiscard]] const FileEntry& Entry(std::size_t i) const { return m_catalog.entries[i]; }
     [[nodiscard]] RunRow& Row(std::size_t i) { return m_plan.rows[i]; }
     [[nodiscard]] std::string DestKey(std::size_t i) const {
-        return NameKey(Entry(i).destName, m_plan.foldsCase);
+        return NameKey(Entry(i).destName, m_foldsCase);
     }
     [[nodiscard]] std::string SourceKey(std::size_t i) const {
-        return NameKey(Entry(i).name, m_plan.foldsCase);
+        return NameKey(Entry(i).name, m_foldsCase);
     }
 
     void ReadDestination();
@@ -132,16 +130,15 @@ private:
     // names and the sources that stand there.
     [[nodiscard]] bool LooksAround();
     void Settle(std::size_t hash);
-    void ResolveChains();
     void MarkTaken(std::size_t row);
-    void NoteReplacedFiles();
-    void CountClashes();
     [[nodiscard]] std::int32_t SourceAt(const std::string& key, std::size_t hash) const;
 
     const FileCatalog& m_catalog;
     std::string m_destFolder;
-    std::size_t m_rows = 0;
-    RunPlan m_plan;
+    const std::vector<std::int32_t>& m_rows;
+    const std::vector<std::int32_t>& m_standing;
+    RunPlan& m_plan;
+    bool m_foldsCase = false;
     UniqueFd m_dest;
     DestinationNames m_existing;
     // The sources that stand in the destination, by the compared form of their names.
@@ -153,19 +150,15 @@ private:
 };
 
 void Planner::ReadDestination() {
-    m_plan.foldsCase = DestinationFoldsCase(m_destFolder);
-    m_plan.destExists = FolderIdOf(m_destFolder).valid;
-    if (m_plan.destExists) {
+    m_foldsCase = DestinationFoldsCase(m_destFolder);
+    if (FolderIdOf(m_destFolder).valid) {
         m_dest.Reset(open(m_destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     }
 }
 
 void Planner::FindSourcesInDestination() {
-    const std::vector<bool> inDest = SourcesInFolder(m_catalog, m_rows, m_destFolder);
-    for (std::size_t i = 0; i < inDest.size(); ++i) {
-        if (inDest[i]) {
-            m_sources.emplace(m_hasher(SourceKey(i)), static_cast<std::int32_t>(i));
-        }
+    for (const std::int32_t i : m_standing) {
+        m_sources.emplace(m_hasher(SourceKey(static_cast<std::size_t>(i))), i);
     }
 }
 
@@ -175,7 +168,7 @@ bool Planner::LooksAround() {
     if (!m_namesRead) {
         m_namesRead = true;
         if (m_dest.Valid()) {
-            m_existing.Read(m_dest.Get(), m_plan.foldsCase);
+            m_existing.Read(m_dest.Get(), m_foldsCase);
         }
         m_looksAround = !m_sources.empty() || !m_existing.Empty();
     }
@@ -186,7 +179,8 @@ void Planner::MarkNamesTooLong() {
     // The path limit counts the folder, the separator and the final NUL.
     const std::size_t pathRoom =
         PATH_MAX - 2 - std::min<std::size_t>(m_destFolder.size(), PATH_MAX);
-    for (std::size_t i = 0; i < m_rows; ++i) {
+    for (const std::int32_t row : m_rows) {
+        const auto i = static_cast<std::size_t>(row);
         const std::size_t length = Entry(i).destName.size();
         if (length > NAME_MAX || length > pathRoom) {
             Row(i).clash = Clash::TooLong;
@@ -207,13 +201,13 @@ std::int32_t Planner::SourceAt(const std::string& key, std::size_t hash) const {
 
 void Planner::GroupByName() {
     std::vector<Keyed> keyed;
-    keyed.reserve(m_rows);
-    for (std::size_t i = 0; i < m_rows; ++i) {
+    keyed.reserve(m_rows.size());
+    for (const std::int32_t row : m_rows) {
+        const auto i = static_cast<std::size_t>(row);
         if (Row(i).clash == Clash::None && IsUsableName(Entry(i).destName)) {
             // A name that is not folded is its own key: its hash needs no copy.
-            const std::size_t hash = m_plan.foldsCase
-                                         ? m_hasher(DestKey(i))
-                                         : std::hash<std::string_view>{}(Entry(i).destName);
+            const std::size_t hash = m_foldsCase ? m_hasher(DestKey(i))
+                                                 : std::hash<std::string_view>{}(Entry(i).destName);
             keyed.push_back({hash, static_cast<std::int32_t>(i)});
         }
     }
@@ -304,24 +298,13 @@ void Planner::MarkTaken(std::size_t row) {
 
 // A source whose name another row takes goes through a temporary name,
 // unless it stays where it is: then that row may not take its name.
-void Planner::ResolveChains() {
-    SettleChains(m_plan);
-    for (std::size_t i = 0; i < m_rows; ++i) {
-        if (Row(i).holder >= 0 && Row(i).step != Step::Skip) {
-            Row(static_cast<std::size_t>(Row(i).holder)).step = Step::Held;
+void ResolveChains(RunPlan& plan) {
+    SettleChains(plan);
+    for (RunRow& row : plan.rows) {
+        if (row.holder >= 0 && row.step != Step::Skip) {
+            plan.Row(row.holder).step = Step::Held;
         }
     }
-}
-
-// The names were settled in no particular order; the replaced files are
-// looked up by row.
-void Planner::NoteReplacedFiles() {
-    std::sort(m_plan.replaced.begin(), m_plan.replaced.end(),
-              [](const ReplacedFile& a, const ReplacedFile& b) { return a.row < b.row; });
-}
-
-void Planner::CountClashes() {
-    tessaly::CountClashes(m_plan);
 }
 
 }  // namespace
@@ -359,7 +342,38 @@ void CountClashes(RunPlan& plan) {
 
 RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
                 bool move) {
-    return Planner(catalog, count, destFolder, move).Plan();
+    RunPlan plan;
+    plan.move = move;
+    plan.foldsCase = DestinationFoldsCase(destFolder);
+    plan.destExists = FolderIdOf(destFolder).valid;
+    const std::size_t rows =
+        std::min(static_cast<std::size_t>(std::max(count, 0)), catalog.entries.size());
+    plan.rows.assign(rows, RunRow{});
+    // Each folder holds its own names; the rows that go into one are planned
+    // against it alone, with the sources that stand there.
+    const std::vector<std::string> folders = BatchFolders(catalog, destFolder);
+    std::vector<std::vector<std::int32_t>> rowsOf(folders.size());
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::int32_t folder =
+            catalog.dateFolders.empty()
+                ? 0
+                : (i < catalog.dateFolderOf.size() ? catalog.dateFolderOf[i] : -1);
+        if (folder >= 0) {
+            rowsOf[static_cast<std::size_t>(folder)].push_back(static_cast<std::int32_t>(i));
+        }
+    }
+    const std::vector<std::vector<std::int32_t>> standing =
+        SourcesInFolders(catalog, rows, folders);
+    for (std::size_t f = 0; f < folders.size(); ++f) {
+        Planner(catalog, rowsOf[f], standing[f], folders[f], plan).Plan();
+    }
+    ResolveChains(plan);
+    // The names were settled in no particular order; the replaced files are
+    // looked up by row.
+    std::sort(plan.replaced.begin(), plan.replaced.end(),
+              [](const ReplacedFile& a, const ReplacedFile& b) { return a.row < b.row; });
+    CountClashes(plan);
+    return plan;
 }
 
 }  // namespace tessaly

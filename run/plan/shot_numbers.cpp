@@ -24,28 +24,30 @@ void MarkTakenNumbers(const FileCatalog& catalog, std::int32_t count, const std:
     const auto length = static_cast<std::size_t>(keyLength);
     const std::size_t rows = std::min(
         {static_cast<std::size_t>(std::max(count, 0)), catalog.entries.size(), plan.rows.size()});
-    const UniqueFd dest(open(destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dest.Valid()) {
-        return;  // a folder still to be made holds no numbers
-    }
-
-    // The names of the run's sources that stand in the destination itself.
-    const std::vector<bool> inDest = SourcesInFolder(catalog, rows, destFolder);
-    std::unordered_set<std::string> ownSources;
-    for (std::size_t i = 0; i < inDest.size(); ++i) {
-        if (inDest[i]) {
-            ownSources.insert(NameKey(catalog.entries[i].name, plan.foldsCase));
-        }
-    }
-
+    // The numbering is one over the batch: a number any folder it uses holds
+    // is taken for all of them.
     std::unordered_set<std::string> taken;
-    VisitNames(dest.Get(), [&](std::string_view name) {
-        if (name.size() >= length && (name.size() == length || name[length] == '.') &&
-            !IsOwnTemporaryName(name) && !ownSources.contains(NameKey(name, plan.foldsCase))) {
-            taken.insert(NameKey(name.substr(0, length), plan.foldsCase));
+    for (const std::string& folder : BatchFolders(catalog, destFolder)) {
+        const UniqueFd dest(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!dest.Valid()) {
+            continue;  // a folder still to be made holds no numbers
         }
-        return true;
-    });
+        // The names of the run's sources that stand in the folder itself.
+        const std::vector<bool> inDest = SourcesInFolder(catalog, rows, folder);
+        std::unordered_set<std::string> ownSources;
+        for (std::size_t i = 0; i < inDest.size(); ++i) {
+            if (inDest[i]) {
+                ownSources.insert(NameKey(catalog.entries[i].name, plan.foldsCase));
+            }
+        }
+        VisitNames(dest.Get(), [&](std::string_view name) {
+            if (name.size() >= length && (name.size() == length || name[length] == '.') &&
+                !IsOwnTemporaryName(name) && !ownSources.contains(NameKey(name, plan.foldsCase))) {
+                taken.insert(NameKey(name.substr(0, length), plan.foldsCase));
+            }
+            return true;
+        });
+    }
     if (taken.empty()) {
         return;
     }

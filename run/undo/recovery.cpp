@@ -166,16 +166,23 @@ private:
 };
 
 bool Recovery::NeverMade(const std::string& folder) const {
-    // The run was cut off before it made its subfolder (or the folder was
-    // removed since): the folder it was to be made in is there.
-    for (const std::string* made :
-         {&m_journal.header.createdFolder, &m_journal.header.backupCreatedFolder}) {
-        if (!made->empty() && SamePath(folder, *made)) {
-            const std::optional<std::string> parent = ParentFolder(*made);
-            return parent && OpenFolder(*parent).Valid();
-        }
+    const std::string* made[] = {&m_journal.header.createdFolder,
+                                 &m_journal.header.backupCreatedFolder};
+    // The run was cut off before it made its subfolder, its twin in the
+    // second destination or a folder by date (or the folder was removed
+    // since): the folder it was to be made in is there, or was never made
+    // either.
+    const bool byRun =
+        std::any_of(m_journal.madeFolders.begin(), m_journal.madeFolders.end(),
+                    [&](const MadeFolder& date) { return SamePath(folder, date.path); }) ||
+        std::any_of(std::begin(made), std::end(made), [&](const std::string* subfolder) {
+            return !subfolder->empty() && SamePath(folder, *subfolder);
+        });
+    if (!byRun) {
+        return false;
     }
-    return false;
+    const std::optional<std::string> parent = ParentFolder(folder);
+    return parent && *parent != folder && (OpenFolder(*parent).Valid() || NeverMade(*parent));
 }
 
 bool Recovery::InRunFolder(const std::string& folder) const {
@@ -184,7 +191,10 @@ bool Recovery::InRunFolder(const std::string& folder) const {
             return true;
         }
     }
-    return false;
+    // The folders by date the run put files into, when they lie in its folders.
+    return m_journal.Inside(folder) &&
+           std::any_of(m_journal.dateFolders.begin(), m_journal.dateFolders.end(),
+                       [&](const std::string& date) { return SamePath(folder, date); });
 }
 
 JournalWriter* Recovery::Writer() {
@@ -385,8 +395,14 @@ void Recovery::Temporaries() {
         return;
     }
     const JournalHeader& header = m_journal.header;
+    std::vector<const std::string*> candidates = header.Folders();
+    for (const std::string& date : m_journal.dateFolders) {
+        if (m_journal.Inside(date)) {
+            candidates.push_back(&date);
+        }
+    }
     std::vector<const std::string*> folders;
-    for (const std::string* folder : header.Folders()) {
+    for (const std::string* folder : candidates) {
         if (!SamePath(*folder, *folder) ||
             std::any_of(folders.begin(), folders.end(),
                         [&](const std::string* seen) { return SamePath(*seen, *folder); })) {

@@ -12,6 +12,7 @@
 #include "fs_services.h"
 #include "inode_numbers.h"
 #include "long_path.h"
+#include "made_folders.h"
 #include "text_routines.h"
 #include "texts.h"
 #include "trash.h"
@@ -69,23 +70,8 @@ void PlanFolder(const Journal& journal, UndoPlan& plan, bool backup) {
         plan.keptFolder = folder;
         plan.keptFolderReason = Translate("RunUndo", why);
     };
-    if (!known) {
-        // A journal of an older release, or of a run cut off right after it
-        // made the folder, does not say which folder it made: one that came
-        // into being before the run started is not the run's. Where the file
-        // system does not tell when a folder was made, nothing tells.
-        struct statx born {};
-        if (statx(dir.Get(), "", AT_EMPTY_PATH, STATX_BTIME, &born) != 0 ||
-            (born.stx_mask & STATX_BTIME) == 0) {
-            keep(kFolderUnknown);
-            return;
-        }
-        if (born.stx_btime.tv_sec < journal.header.time) {
-            keep(kFolderOther);
-            return;
-        }
-    } else if (!MayBeInode(st, made.device, made.inode)) {
-        keep(kFolderOther);
+    if (const char* why = WhyNotMadeByRun(dir.Get(), st, known, made, journal.header.time)) {
+        keep(why);
         return;
     }
     (backup ? plan.backupFolderId : plan.folder) = {.device = static_cast<std::uint64_t>(st.st_dev),
@@ -200,9 +186,14 @@ UndoPlan PlanUndo(const std::string& path) {
     }
     plan.steps.insert(plan.steps.end(), std::make_move_iterator(putBacks.begin()),
                       std::make_move_iterator(putBacks.end()));
-    PlanFolder(journal, plan, false);
-    PlanFolder(journal, plan, true);
-    if (plan.steps.empty()) {
+    if (journal.madeFolders.empty()) {
+        PlanFolder(journal, plan, false);
+        PlanFolder(journal, plan, true);
+    } else {
+        // The new subfolders hold the folders by date: they go with them.
+        PlanMadeFolders(journal, plan);
+    }
+    if (plan.steps.empty() && plan.folders.empty()) {
         plan.refusal = Translate("RunUndo", "元に戻せるものがありません");
     }
     return plan;

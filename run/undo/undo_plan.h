@@ -34,6 +34,23 @@ struct UndoStep {
     bool backup = false;  // RemoveFolder: the subfolder made in the second destination
 };
 
+// A folder the run made (a folder by date, or its new subfolder along with
+// them) that the undo removes after its steps, while it is that folder and
+// empty.
+struct FolderRemoval {
+    std::string path;
+    FileIdentity identity;  // its device and inode, as the plan found it
+    bool created = false;   // the new subfolder of the run
+    bool backup = false;    // ... in the second destination
+    Outcome outcome = Outcome::Planned;
+};
+
+// A folder the run made that stays after the undo, and why (in words for the user).
+struct KeptFolder {
+    std::string path;
+    std::string reason;
+};
+
 // The plan of an undo, built from a journal by PlanUndo: what the listing of
 // `tessaly undo`, the question of the dialog and the executor all read.
 struct UndoPlan {
@@ -57,6 +74,11 @@ struct UndoPlan {
     // then files moved back, then the list file, then the files the run
     // replaced, then the subfolders.
     std::vector<UndoStep> steps;
+    // With folders by date: the folders the run made that are removed after
+    // the steps, the deepest first (the new subfolder last), and those that
+    // stay.
+    std::vector<FolderRemoval> folders;
+    std::vector<KeptFolder> keptFolders;
     std::int32_t moveBacks = 0;
     std::int32_t removals = 0;
     std::int32_t putBacks = 0;
@@ -83,6 +105,13 @@ inline constexpr const char* kFolderUnknown =
 // nothing else is in it). Refused when the journal cannot be read, when its
 // run is still writing it, or when nothing is left to undo.
 [[nodiscard]] UndoPlan PlanUndo(const std::string& path);
+
+// Removes the folders of plan.folders after UndoRun, the deepest first, each
+// only while it is the folder the plan found and empty: one that holds
+// anything stays, and goes to plan.keptFolders with why. What was removed is
+// written to the journal; a failure is added to report. Nothing is removed
+// after a stopped undo.
+void RemoveMadeFolders(UndoPlan& plan, TransferReport& report);
 
 // Carries out exactly the steps of the plan: moved files go back to their
 // sources (never replacing a file; chains and swaps through held names),

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "file_catalog.h"
+#include "time_basis.h"
+
+namespace tessaly {
+
+// Folders by date: each file goes into the folder a pattern names for its
+// date. The pattern knows %Y (the year, four digits), %m (the month), %d (the
+// day), %H (the hour), each two digits, and %% (a percent sign); "/" makes
+// nested folders, and every other character stands for itself.
+
+// Whether the pattern names folders inside the destination: not empty, no
+// NUL, no part that is empty (a leading, doubled or trailing "/"), "." or
+// "..". Tokens give digits only, so what holds for the pattern holds for
+// every folder it names.
+[[nodiscard]] bool IsSafeDatePattern(std::string_view pattern);
+
+// The folder the pattern names for an instant (nanoseconds since the epoch),
+// read in local time.
+[[nodiscard]] std::string DateFolderName(std::string_view pattern, std::int64_t instantNs);
+
+// Sets the catalog's date folders for entries 0 to count - 1 in their current
+// order: each file's date is its capture time where it records one (read as
+// the 撮影日時 order reads it), else its modification time. With groupShots,
+// the files of one shot (see NumberIndices) go into the folder of the first
+// of them. The catalog's capture times stay as they were.
+void AssignDateFolders(FileCatalog& catalog, std::int32_t count, std::string_view pattern,
+                       bool groupShots, bool foldsCase, VideoTime videoTime);
+
+// The folders the pattern names for the dates of entries 0 to count - 1, each
+// once, without touching the catalog's date folders: every folder the batch
+// may use, whatever its order and shots.
+[[nodiscard]] std::vector<std::string> DateFoldersOf(FileCatalog& catalog, std::int32_t count,
+                                                     std::string_view pattern, VideoTime videoTime);
+
+}  // namespace tessaly

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdint>
+
+#include "run_journal.h"
+#include "undo_plan.h"
+
+namespace tessaly {
+
+// Why an open folder (st its status) is not the folder a run made, or nullptr
+// when it is: with its identity recorded (known), it must be that folder;
+// without, it must have come into being after the run started (runTime, in
+// seconds), as far as the file system tells.
+[[nodiscard]] const char* WhyNotMadeByRun(int dir, const struct stat& st, bool known,
+                                          const FileIdentity& identity, std::int64_t runTime);
+
+// With folders by date in the journal: plans the removal of those the run
+// made and of its new subfolders along with them (into plan.folders, the
+// deepest first), given the plan's steps: a folder goes when nothing but
+// what the steps take out of it, and folders that go themselves, is in it.
+// The others go to plan.keptFolders with why.
+void PlanMadeFolders(const Journal& journal, UndoPlan& plan);
+
+}  // namespace tessaly
