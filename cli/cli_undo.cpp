@@ -105,6 +105,17 @@ std::string FailureWhere(const TransferReport& report,
     return reason;
 }
 
+// Why the folder the run made at path stays, or nothing.
+std::string KeptReason(const UndoPlan& plan, const std::string& path) {
+    std::string reason;
+    for (const KeptFolder& stays : plan.keptFolders) {
+        if (stays.path == path) {
+            reason = stays.reason;
+        }
+    }
+    return reason;
+}
+
 // One row per step, in the order the undo takes them, then one per folder
 // the run made; with a report, what became of each. In JSON a summary follows.
 void WriteUndo(const UndoPlan& plan, const TransferReport* report, bool json) {
@@ -120,19 +131,13 @@ void WriteUndo(const UndoPlan& plan, const TransferReport* report, bool json) {
                         return failure.row == static_cast<std::int32_t>(k);
                     });
                 },
-                plan.keptFolderReason, tally);
+                KeptReason(plan, step.path), tally);
         }
         WriteStep(row, json);
     }
     for (const FolderRemoval& folder : plan.folders) {
         OutputRow row{folder.path, {}, "remove-folder", {}};
         if (report != nullptr) {
-            std::string keptReason;
-            for (const KeptFolder& stays : plan.keptFolders) {
-                if (stays.path == folder.path) {
-                    keptReason = stays.reason;
-                }
-            }
             Tally(
                 row, folder.outcome, "removed",
                 [&] {
@@ -140,7 +145,7 @@ void WriteUndo(const UndoPlan& plan, const TransferReport* report, bool json) {
                         return failure.row < 0 && failure.source == folder.path;
                     });
                 },
-                keptReason, tally);
+                KeptReason(plan, folder.path), tally);
         }
         WriteStep(row, json);
     }

@@ -42,7 +42,7 @@ std::string UndoQuestion(const UndoPlan& plan, const MessageSink* shownBy) {
         text += "\n" + FillText(Translate("RunUndo", "作成した%1個のフォルダを削除します"),
                                 {std::to_string(plan.folders.size())});
     }
-    if (!plan.keptFolder.empty() || !plan.keptFolders.empty()) {
+    if (!plan.keptFolders.empty()) {
         text += "\n" + KeptFolderText(plan, shownBy);
     }
     return text;
@@ -54,9 +54,6 @@ std::string KeptFolderText(const UndoPlan& plan, const MessageSink* shownBy) {
                         {shownBy != nullptr ? shownBy->PathText(folder) : folder, reason});
     };
     std::string text;
-    if (!plan.keptFolder.empty()) {
-        text = line(plan.keptFolder, plan.keptFolderReason);
-    }
     for (const KeptFolder& kept : plan.keptFolders) {
         text += (text.empty() ? "" : "\n") + line(kept.path, kept.reason);
     }
@@ -89,7 +86,7 @@ std::string DescribeUndo(const TransferReport& report, const MessageSink* shownB
         text += "\n" + FillText(Translate("RunUndo", "%1個のファイルは元に戻していません。"),
                                 {std::to_string(report.notReached)});
     }
-    if (plan != nullptr && (!plan->keptFolder.empty() || !plan->keptFolders.empty())) {
+    if (plan != nullptr && !plan->keptFolders.empty()) {
         text += "\n" + KeptFolderText(*plan, shownBy);
     }
     return text;

@@ -20,6 +20,7 @@
 #include "run_undo.h"
 #include "state_home.h"
 #include "temp_folder.h"
+#include "time_zone.h"
 
 namespace tessaly {
 namespace {
@@ -40,15 +41,17 @@ RunOptions Options(const TempFolder& dir, bool move) {
     return options;
 }
 
-// Copy and move, into the folders as they are and into a new subfolder in
-// both: both copies are there, the sources are gone only after a move, and
-// undo brings back the start.
+// Copy and move, into the folders as they are, into a new subfolder in both
+// and into folders by date in both: both copies are there, the sources are
+// gone only after a move, and undo brings back the start, folders and all.
 TEST(BackupRun, BothPlacesReceiveEveryFileAndUndoTakesBothAway) {
+    const test::ScopedTimeZone utc("UTC0");
     struct Case {
         const char* name;
         bool move;
         bool newFolder;
         std::vector<std::string> tree;
+        const char* datePattern = nullptr;
     };
     const Case cases[] = {
         {"copy",
@@ -66,15 +69,27 @@ TEST(BackupRun, BothPlacesReceiveEveryFileAndUndoTakesBothAway) {
          true,
          {"b/", "b/new/", "b/new/IMG01.jpg=one", "b/new/IMG02.jpg=two", "d/", "d/new/",
           "d/new/IMG01.jpg=one", "d/new/IMG02.jpg=two", "s/"}},
+        {"move into folders by date",
+         true,
+         false,
+         {"b/", "b/2003/", "b/2003/07-18/", "b/2003/07-18/IMG01.jpg=one", "b/2003/07-19/",
+          "b/2003/07-19/IMG02.jpg=two", "d/", "d/2003/", "d/2003/07-18/",
+          "d/2003/07-18/IMG01.jpg=one", "d/2003/07-19/", "d/2003/07-19/IMG02.jpg=two", "s/"},
+         "%Y/%m-%d"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const test::StateHome state;
         TempFolder dir;
-        test::MakeFiles(dir, {{"s/a.jpg", "one"}, {"s/b.jpg", "two"}, {"d/"}, {"b/"}});
+        test::MakeFiles(dir, {{"s/a.jpg", "one", test::kOlder},
+                              {"s/b.jpg", "two", test::kOlder + 86400},
+                              {"d/"},
+                              {"b/"}});
         RunOptions options = Options(dir, c.move);
         options.newFolder = c.newFolder;
         options.newFolderName = "new";
+        options.dateFolders = c.datePattern != nullptr;
+        options.datePattern = c.datePattern != nullptr ? c.datePattern : "";
         RunPlan plan;
         const BatchReport report = test::RunConfirmed(options, &plan);
         EXPECT_TRUE(report.transfer.failures.empty());
@@ -89,6 +104,33 @@ TEST(BackupRun, BothPlacesReceiveEveryFileAndUndoTakesBothAway) {
         const std::vector<std::string> start = {"b/", "d/", "s/", "s/a.jpg=one", "s/b.jpg=two"};
         EXPECT_EQ(FolderTree(dir.Path()), start);
     }
+}
+
+// New folders in both places that hold a file of someone else's after the
+// run both stay after its undo, and the undo names each with why.
+TEST(BackupRun, UndoNamesEachNewFolderThatStays) {
+    const test::StateHome state;
+    TempFolder dir;
+    test::MakeFiles(dir, {{"s/a.jpg", "one"}, {"d/"}, {"b/"}});
+    RunOptions options = Options(dir, false);
+    options.newFolder = true;
+    options.newFolderName = "new";
+    ASSERT_TRUE(test::RunConfirmed(options).transfer.failures.empty());
+    test::MakeFiles(dir, {{"d/new/mine.txt", "x"}, {"b/new/mine.txt", "y"}});
+
+    const std::optional<std::string> newest = NewestUndoableJournal();
+    ASSERT_TRUE(newest.has_value());
+    UndoPlan plan = PlanUndo(*newest);
+    test::NoProgress progress;
+    const TransferReport undo = UndoBatch(plan, progress);
+    EXPECT_TRUE(undo.failures.empty());
+    const std::string told = DescribeUndo(undo, nullptr, &plan);
+    for (const char* folder : {"d/new", "b/new"}) {
+        EXPECT_NE(told.find(dir.At(folder) + " は残します"), std::string::npos) << told;
+    }
+    EXPECT_EQ(FolderTree(dir.Path()),
+              (std::vector<std::string>{"b/", "b/new/", "b/new/mine.txt=y", "d/", "d/new/",
+                                        "d/new/mine.txt=x", "s/", "s/a.jpg=one"}));
 }
 
 TEST(BackupRun, UnusableSecondDestinationsAreRefusedBeforeAnythingIsWritten) {

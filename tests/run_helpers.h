@@ -15,6 +15,7 @@
 #include "batch_run.h"
 #include "run_journal.h"
 #include "run_plan.h"
+#include "run_undo.h"
 #include "temp_folder.h"
 #include "undo_plan.h"
 
@@ -96,7 +97,7 @@ inline TransferReport UndoNewest() {
     UndoPlan plan = PlanUndo(newest.value_or(""));
     EXPECT_EQ(plan.refusal, "");
     NoProgress progress;
-    return UndoRun(plan, progress);
+    return UndoBatch(plan, progress);
 }
 
 }  // namespace tessaly::test

@@ -67,8 +67,7 @@ void PlanFolder(const Journal& journal, UndoPlan& plan, bool backup) {
         return;  // gone already
     }
     const auto keep = [&](const char* why) {
-        plan.keptFolder = folder;
-        plan.keptFolderReason = Translate("RunUndo", why);
+        plan.keptFolders.push_back({folder, Translate("RunUndo", why)});
     };
     if (const char* why = WhyNotMadeByRun(dir.Get(), st, known, made, journal.header.time)) {
         keep(why);

@@ -64,9 +64,6 @@ struct UndoPlan {
     std::string sourceFolder;
     std::string destFolder;
     std::string backupFolder;  // the second destination, or empty
-    // The subfolder the run made, when it stays, and why (in words for the user).
-    std::string keptFolder;
-    std::string keptFolderReason;
     // The folder that the step RemoveFolder removes, as the plan found it.
     FileIdentity folder;          // its device and inode
     FileIdentity backupFolderId;  // the same for the subfolder made in the second destination
@@ -75,8 +72,8 @@ struct UndoPlan {
     // replaced, then the subfolders.
     std::vector<UndoStep> steps;
     // With folders by date: the folders the run made that are removed after
-    // the steps, the deepest first (the new subfolder last), and those that
-    // stay.
+    // the steps, the deepest first (the new subfolder last). The folders the
+    // run made that stay, with or without folders by date, are in keptFolders.
     std::vector<FolderRemoval> folders;
     std::vector<KeptFolder> keptFolders;
     std::int32_t moveBacks = 0;

@@ -329,8 +329,7 @@ void Undo::RemoveFolder(std::int32_t k) {
 }
 
 void Undo::KeepFolder(std::int32_t k, const char* why) {
-    m_plan.keptFolder = StepAt(k).path;
-    m_plan.keptFolderReason = Translate("RunUndo", why);
+    m_plan.keptFolders.push_back({StepAt(k).path, Translate("RunUndo", why)});
     OutcomeOf(k) = Outcome::Skipped;
 }
 
