@@ -112,8 +112,8 @@ std::string Executor::GiveBack(std::int32_t step, const std::vector<std::string>
     }
     held.name.clear();
     const std::string now = PutUnderRealName(path, homes);
-    if (!homes.empty() && now == homes.front()) {
-        return {};
+    if (now == HomesOf(step).front()) {
+        return {};  // back where the journal knows it
     }
     if (now != path) {
         Rehomed(step, now);

@@ -120,7 +120,8 @@ protected:
     // The held file of a step that did not take its place gets a real name
     // again: a spare copy is removed, anything else takes the first free
     // name of homes or a recovery name beside the last. Returns the note a
-    // failure reason carries when the file is not under homes.front().
+    // failure reason carries when the file is not under the first of the
+    // step's own HomesOf, where the journal is told it now is (Rehomed).
     std::string GiveBack(std::int32_t step, const std::vector<std::string>& homes);
 
     [[nodiscard]] bool Cancelled() const {

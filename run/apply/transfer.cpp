@@ -378,8 +378,13 @@ void Run::PlaceHeld(std::int32_t i) {
         m_safeElsewhere[row] = false;  // the source itself is whole and must stay so
     }
     // Otherwise the held file is the only one with this content: it goes
-    // back under a real name.
-    reason += GiveBack(i, {SourceOf(i)});
+    // back under a real name. A moved file's own name is another entry's to
+    // take (which is why it was held), maybe at this very moment on another
+    // thread: it goes beside that name, not in its way.
+    const std::string source = SourceOf(i);
+    reason += GiveBack(
+        i, m_move ? std::vector<std::string>{RecoveryPath(source, 1), RecoveryPath(source, 2)}
+                  : std::vector<std::string>{source});
     Fail(i, std::move(reason));
 }
 
