@@ -93,6 +93,9 @@ public:
         SetLanes(LanesFor());
         if (Lanes() > 1) {
             m_sourceFolders = std::make_unique<OpenFolders>();
+            if (m_move) {
+                m_heldStat.resize(count);
+            }
         }
     }
 
@@ -212,6 +215,8 @@ private:
     // its file took its name.
     std::vector<std::optional<std::uint64_t>> m_pending;
     std::unique_ptr<OpenFolders> m_sourceFolders;  // see SourceAt
+    // Where requests are round trips: each moved file as it was held.
+    std::vector<struct stat> m_heldStat;
 };
 
 std::size_t Run::LanesFor() const {
@@ -252,6 +257,9 @@ void Run::HoldPhase() {
                 return error;
             }
             announce({false, FileIdentity::Of(st), FileIdentity::Of(st)});
+            if (!m_heldStat.empty()) {
+                m_heldStat[static_cast<std::size_t>(held[k])] = st;
+            }
             return RenameWithoutReplacing(source.dir, source.name, DirOf(held[k]), heldName);
         }
         struct stat source {};
@@ -353,8 +361,15 @@ void Run::PlaceHeld(std::int32_t i) {
     const std::string& heldName = m_held[row].name;
     const std::string destName = NameOf(i);
     // A rename keeps what identifies the file: its record can come first.
+    // A moved file was looked at as it was held; on a share that look is
+    // not made again.
     struct stat st {};
-    int error = fstatat(DirOf(i), heldName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+    int error = 0;
+    if (m_move && !m_heldStat.empty()) {
+        st = m_heldStat[row];
+    } else if (fstatat(DirOf(i), heldName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        error = errno;
+    }
     if (error == 0) {
         Announce(i, m_move, st);
         if (!m_move && MayReplace(i)) {
