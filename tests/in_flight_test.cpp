@@ -80,35 +80,9 @@ private:
         ASSERT_TRUE((share).Mount().Mounted()) << (share).Mount().problem;                \
     } while (false)
 
-// Asks to stop as the run starts the given step (from 1).
-class StopAt : public ProgressSink {
-public:
-    StopAt(std::int32_t position, std::atomic<bool>& cancel)
-        : m_position(position), m_cancel(cancel) {}
-    void SetRange(std::int32_t) override {}
-    void SetPosition(std::int32_t position) override {
-        if (position >= m_position) {
-            m_cancel = true;
-        }
-    }
-
-private:
-    std::int32_t m_position;
-    std::atomic<bool>& m_cancel;
-};
-
 // A renumbering in place from 2 by name, one digit more than needed.
 RunOptions Renumbering(const std::string& folder) {
-    RunOptions options;
-    options.sourceFolder = folder;
-    options.destFolder = folder;
-    options.pattern = "*";
-    options.prefix = "p";
-    options.digits = 3;
-    options.start = 2;
-    options.sortMode = SortMode::SortByName;
-    options.mode = RunMode::Move;
-    return options;
+    return test::Renumbering(folder, folder, true, 3);
 }
 
 // Files p001.jpg ... in the share's folder "chain", each holding its own name.
@@ -124,15 +98,6 @@ bool HoldsTemporaryNames(const std::vector<std::string>& tree) {
     return std::any_of(tree.begin(), tree.end(), [](const std::string& item) {
         return item.find(".tessaly-") != std::string::npos;
     });
-}
-
-TransferReport UndoNewest() {
-    const std::optional<std::string> journal = NewestUndoableJournal();
-    EXPECT_TRUE(journal.has_value());
-    UndoPlan plan = PlanUndo(journal.value_or(""));
-    EXPECT_EQ(plan.refusal, "");
-    test::NoProgress progress;
-    return UndoRun(plan, progress);
 }
 
 TEST(InFlight, OnlyWhereRequestsAreRoundTrips) {
@@ -199,8 +164,8 @@ TEST(InFlight, ChainsAndCyclesTakeTheirNamesInOrder) {
               (std::vector<std::string>{"1.jpg=two", "2.jpg=one", "3.jpg=four", "4.jpg=five",
                                         "5.jpg=three"}));
 
-    EXPECT_TRUE(UndoNewest().failures.empty());
-    EXPECT_TRUE(UndoNewest().failures.empty());
+    EXPECT_TRUE(test::UndoNewest().failures.empty());
+    EXPECT_TRUE(test::UndoNewest().failures.empty());
     std::vector<std::string> after = FolderTree(dir.At("backing"));
     std::erase_if(after, [](const std::string& item) { return item.starts_with("cycle"); });
     EXPECT_EQ(after, before);
@@ -223,7 +188,7 @@ TEST(InFlight, AStopLeavesEveryFileUnderARealName) {
             PrepareRun(catalog, Renumbering(dir.At("share/chain")), Purpose::Run);
         ASSERT_EQ(prepared.refusal, "");
         std::atomic<bool> cancel{false};
-        StopAt progress(stopAt, cancel);
+        test::StopAt progress(stopAt, cancel);
         const BatchReport report = RunBatch(catalog, prepared, progress, &cancel);
         EXPECT_TRUE(report.transfer.stopped);
         EXPECT_TRUE(report.transfer.failures.empty());
@@ -234,7 +199,7 @@ TEST(InFlight, AStopLeavesEveryFileUnderARealName) {
         EXPECT_FALSE(HoldsTemporaryNames(stopped)) << testing::PrintToString(stopped);
         EXPECT_EQ(stopped.size(), before.size());
 
-        const TransferReport undone = UndoNewest();
+        const TransferReport undone = test::UndoNewest();
         EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
         EXPECT_EQ(FolderTree(dir.At("backing")), before);
     }
@@ -267,7 +232,7 @@ TEST(InFlight, ARefusedRenameFailsOnlyItsFile) {
         EXPECT_FALSE(HoldsTemporaryNames(after)) << testing::PrintToString(after);
         EXPECT_EQ(after.size(), before.size());
 
-        const TransferReport undone = UndoNewest();
+        const TransferReport undone = test::UndoNewest();
         EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
         EXPECT_EQ(FolderTree(dir.At("backing")), before) << DescribeTransfer(report.transfer);
     }

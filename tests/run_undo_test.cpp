@@ -40,15 +40,6 @@ RunOptions Options(const TempFolder& dir, const char* source, const char* dest, 
     return options;
 }
 
-TransferReport UndoNewest() {
-    const std::optional<std::string> newest = NewestUndoableJournal();
-    EXPECT_TRUE(newest.has_value());
-    UndoPlan plan = PlanUndo(newest.value_or(""));
-    EXPECT_EQ(plan.refusal, "");
-    test::NoProgress progress;
-    return UndoRun(plan, progress);
-}
-
 struct Case {
     const char* name;
     std::vector<test::FileSpec> files;
@@ -212,7 +203,7 @@ TEST(UndoRun, UndoesWhatItHonestlyCan) {
         }
         // A new start of the program reads the journal from disk.
         EXPECT_EQ(NewestUndoableJournal(), test::NewestJournal());
-        const TransferReport report = UndoNewest();
+        const TransferReport report = test::UndoNewest();
         EXPECT_EQ(FolderTree(dir.Path()), c.tree);
         EXPECT_EQ(report.failures.size(), c.failures);
         // Only what failed is offered again.
@@ -257,7 +248,7 @@ TEST(UndoRun, OffersOnlyStepsThatActNow) {
             std::filesystem::remove(dir.At(path));
         }
         ASSERT_TRUE(test::RunConfirmed(Options(dir, "t", "e", false)).transfer.failures.empty());
-        EXPECT_TRUE(UndoNewest().failures.empty());
+        EXPECT_TRUE(test::UndoNewest().failures.empty());
 
         const std::optional<std::string> offered = NewestUndoableJournal();
         if (c.offeredSteps == 0) {
@@ -418,7 +409,7 @@ TEST(UndoRun, PathsAreBytesWhateverTheLocale) {
             std::filesystem::remove(dir.At(folder));
         }
         const test::CodePageGuard shiftJis(CodePage::ShiftJis);
-        EXPECT_TRUE(UndoNewest().failures.empty());
+        EXPECT_TRUE(test::UndoNewest().failures.empty());
         EXPECT_EQ(FolderTree(dir.Path()),
                   (std::vector<std::string>{"d/", "s/", folder + "/", folder + "/a.jpg=a"}));
     }
@@ -436,9 +427,9 @@ TEST(UndoRun, AskWhatWillHappenAndRetryWhatWasLeft) {
               dir.At("s") + " → " + dir.At("d") + "\n2個のファイルを元の場所に戻します");
 
     dir.MakeFile("s/a.jpg", "in the way");
-    EXPECT_EQ(UndoNewest().failures.size(), 1u);
+    EXPECT_EQ(test::UndoNewest().failures.size(), 1u);
     std::filesystem::remove(dir.At("s/a.jpg"));
-    EXPECT_TRUE(UndoNewest().failures.empty());
+    EXPECT_TRUE(test::UndoNewest().failures.empty());
     EXPECT_EQ(test::ReadFile(dir.At("s/a.jpg")), "a");
     EXPECT_FALSE(NewestUndoableJournal().has_value());
     EXPECT_EQ(PlanUndo(test::NewestJournal()).refusal, "元に戻せるものがありません");
@@ -463,7 +454,7 @@ TEST(UndoRun, AKilledRunLeavesAJournalThatUndoes) {
         const Journal journal = ReadJournal(test::NewestJournal());
         EXPECT_FALSE(journal.ended);
         EXPECT_EQ(journal.LeftToUndo(), 3);
-        EXPECT_TRUE(UndoNewest().failures.empty());
+        EXPECT_TRUE(test::UndoNewest().failures.empty());
         EXPECT_EQ(FolderTree(dir.Path()), before);
     }
 }
@@ -485,7 +476,7 @@ TEST(UndoRun, AReplacedFileAlreadyBackIsDone) {
     JournalWriter::Append(test::NewestJournal())->Undone(journal.done.at(0).number);
     std::filesystem::rename(replaced.kept, replaced.path);
 
-    EXPECT_TRUE(UndoNewest().failures.empty());
+    EXPECT_TRUE(test::UndoNewest().failures.empty());
     EXPECT_EQ(FolderTree(dir.Path()),
               (std::vector<std::string>{"d/", "d/IMG01.jpg=old", "s/", "s/a.jpg=a"}));
     EXPECT_FALSE(std::filesystem::exists(replaced.info));
@@ -504,7 +495,7 @@ TEST(UndoRun, AMoveAcrossFileSystemsGoesBack) {
     options.destFolder = across->Path();
     ASSERT_TRUE(test::RunConfirmed(options).transfer.failures.empty());
     EXPECT_FALSE(std::filesystem::exists(dir.At("s/a.jpg")));
-    EXPECT_TRUE(UndoNewest().failures.empty());
+    EXPECT_TRUE(test::UndoNewest().failures.empty());
     EXPECT_EQ(test::ReadFile(dir.At("s/a.jpg")), "across");
     EXPECT_TRUE(std::filesystem::is_empty(across->Path()));
 }
