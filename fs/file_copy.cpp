@@ -29,7 +29,8 @@ constexpr off_t kPartStep = 2 << 20;
 int CopyByReadWrite(int in, int out, off_t size, CopyProgress* progress, DigestWriter* digest) {
     off_t copied = 0;
     off_t reported = 0;
-    static const std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
+    // One buffer per thread: copies of a batch may run side by side.
+    thread_local const std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
     while (true) {
         const ssize_t got = read(in, buffer.get(), kCopyBufferSize);
         if (got == 0) {
@@ -202,7 +203,7 @@ bool LacksUnnamedFiles(int error) {
 }  // namespace
 
 std::string NewTemporaryName(const char* suffix) {
-    static std::uint64_t counter = 0;
+    static std::atomic<std::uint64_t> counter{0};
     return std::string(kTemporaryPrefix) + std::to_string(getpid()) + "-" +
            std::to_string(++counter) + suffix;
 }

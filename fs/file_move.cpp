@@ -138,22 +138,20 @@ int SyncFileSystem(int dir) {
     return syncfs(dir) == 0 ? 0 : errno;
 }
 
-MoveResult MoveFile(const std::string& source, int destDir, const std::string& destName,
-                    AcrossFileSystems across, CopyProgress* progress,
+namespace {
+
+// The move of MoveFile, the source reached as fromDir and fromName say.
+MoveResult MoveFrom(int fromDir, const char* fromName, const std::string& source, int destDir,
+                    const std::string& destName, AcrossFileSystems across, CopyProgress* progress,
                     const BeforeMoving& beforeMoving) {
-    // A source deeper than one path holds is moved from its own folder.
-    const PathAt from(source);
-    if (from.Error() != 0) {
-        return {from.Error()};
-    }
     if (beforeMoving) {
         struct stat st {};
-        if (fstatat(from.Dir(), from.Name(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (fstatat(fromDir, fromName, &st, AT_SYMLINK_NOFOLLOW) != 0) {
             return {errno};
         }
         beforeMoving(st, false);
     }
-    if (renameat2(from.Dir(), from.Name(), destDir, destName.c_str(), RENAME_NOREPLACE) == 0) {
+    if (renameat2(fromDir, fromName, destDir, destName.c_str(), RENAME_NOREPLACE) == 0) {
         return {};
     }
     switch (errno) {
@@ -168,6 +166,30 @@ MoveResult MoveFile(const std::string& source, int destDir, const std::string& d
             }
             return {errno};
     }
+}
+
+}  // namespace
+
+MoveResult MoveFile(const std::string& source, int destDir, const std::string& destName,
+                    AcrossFileSystems across, CopyProgress* progress,
+                    const BeforeMoving& beforeMoving) {
+    // A source deeper than one path holds is moved from its own folder.
+    const PathAt from(source);
+    if (from.Error() != 0) {
+        return {from.Error()};
+    }
+    return MoveFrom(from.Dir(), from.Name(), source, destDir, destName, across, progress,
+                    beforeMoving);
+}
+
+MoveResult MoveFile(const FileAt& from, const std::string& source, int destDir,
+                    const std::string& destName, AcrossFileSystems across, CopyProgress* progress,
+                    const BeforeMoving& beforeMoving) {
+    if (from.dir == AT_FDCWD) {
+        return MoveFile(source, destDir, destName, across, progress, beforeMoving);
+    }
+    return MoveFrom(from.dir, from.name.c_str(), source, destDir, destName, across, progress,
+                    beforeMoving);
 }
 
 }  // namespace tessaly

@@ -7,6 +7,7 @@
 
 #include "copy_progress.h"
 #include "digest_writer.h"
+#include "open_folders.h"
 
 namespace tessaly {
 
@@ -55,6 +56,12 @@ using BeforeMoving = std::function<void(const struct stat& file, bool copy)>;
                                          const std::string& destName) {
     return MoveFile(source, destDir, destName, AcrossFileSystems::RemoveSource);
 }
+// The same, with the source reached as `from` says (its folder open, see
+// OpenFolders); source is still its path, for the rarer ways that need it.
+[[nodiscard]] MoveResult MoveFile(const FileAt& from, const std::string& source, int destDir,
+                                  const std::string& destName, AcrossFileSystems across,
+                                  CopyProgress* progress = nullptr,
+                                  const BeforeMoving& beforeMoving = {});
 
 // Makes every copy written to the file system of dir durable; 0 or the errno.
 [[nodiscard]] int SyncFileSystem(int dir);

@@ -26,7 +26,8 @@ struct FreeBuffer {
 };
 
 char* AlignedBuffer() {
-    static const std::unique_ptr<char, FreeBuffer> buffer(
+    // One buffer per thread: copies of a batch may be read back side by side.
+    thread_local const std::unique_ptr<char, FreeBuffer> buffer(
         static_cast<char*>(std::aligned_alloc(kAlignment, kReadSize)));
     return buffer.get();
 }

@@ -21,24 +21,6 @@ namespace {
 using test::FolderTree;
 using test::TempFolder;
 
-// Asks to stop as the executor starts the given step (from 1); that step is
-// the last one it starts, unless a chain of held files must be finished.
-class StopAt : public ProgressSink {
-public:
-    StopAt(std::int32_t position, std::atomic<bool>& cancel)
-        : m_position(position), m_cancel(cancel) {}
-    void SetRange(std::int32_t) override {}
-    void SetPosition(std::int32_t position) override {
-        if (position == m_position) {
-            m_cancel = true;
-        }
-    }
-
-private:
-    std::int32_t m_position;
-    std::atomic<bool>& m_cancel;
-};
-
 // The contents of the files in a folder tree, in order, whatever their names.
 std::vector<std::string> Contents(const std::vector<std::string>& tree) {
     std::vector<std::string> contents;
@@ -96,7 +78,7 @@ TEST(Executor, ARunStoppedAtAnyStepHoldsNothingAndUndoes) {
             PreparedRun prepared = PrepareRun(catalog, Renumbering(dir, mode), Purpose::Run);
             ASSERT_EQ(prepared.refusal, "");
             std::atomic<bool> cancel{false};
-            StopAt progress(stopAt, cancel);
+            test::StopAt progress(stopAt, cancel);
             const BatchReport report = RunBatch(catalog, prepared, progress, &cancel);
             EXPECT_TRUE(report.transfer.stopped);
             EXPECT_GE(report.transfer.done, stopAt);
@@ -129,7 +111,7 @@ TEST(Executor, AnUndoStoppedAtAnyStepHoldsNothingAndFinishesLater) {
         std::optional<UndoPlan> plan = NewestUndo();
         ASSERT_TRUE(plan.has_value());
         std::atomic<bool> cancel{false};
-        StopAt progress(stopAt, cancel);
+        test::StopAt progress(stopAt, cancel);
         const TransferReport stopped = UndoRun(*plan, progress, &cancel);
         EXPECT_TRUE(stopped.stopped);
         EXPECT_TRUE(stopped.failures.empty());

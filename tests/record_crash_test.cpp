@@ -51,8 +51,10 @@ struct Case {
     SortMode sort;
     bool newFolder = false;  // into a new subfolder "new" of the destination
     bool listFile = false;
-    bool onShare = false;  // both folders on a share that makes up its inode numbers
-    bool verify = false;   // every copy read back from the disk
+    // Both folders on a share that makes up its inode numbers and answers
+    // each request after a round trip.
+    bool onShare = false;
+    bool verify = false;  // every copy read back from the disk
     // Each file into the folder this names for its date, or nullptr.
     const char* datePattern = nullptr;
     // The source folder is this folder below the destination, or nullptr.
@@ -402,7 +404,9 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
         shared.MakeFolder("share");
         share = std::make_unique<test::FuseMount>(
             TESSALY_SHARE_FS, shared.At("share"), shared.At("share.log"),
-            std::vector<std::string>{shared.At("backing"), shared.At("share"), "--made-up-inodes"});
+            // Each request a round trip, so that a run keeps several in flight.
+            std::vector<std::string>{shared.At("backing"), shared.At("share"), "--made-up-inodes",
+                                     "--delay-us", "500"});
         if (share->unavailable) {
             GTEST_SKIP() << "no FUSE mount on this machine: " << share->problem;
         }

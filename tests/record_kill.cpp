@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 
 #include "run_helpers.h"
@@ -91,12 +92,25 @@ TracedEnd Ended(pid_t child, int status) {
     return TracedEnd::Failed;
 }
 
+// Waits until the child killed is gone: its threads, traced too, report
+// their end first, and only then the child itself.
+void ReapKilled(pid_t child) {
+    int status = 0;
+    while (true) {
+        const pid_t ended = waitpid(-1, &status, __WALL);
+        if (ended < 0 && errno != EINTR) {
+            return;
+        }
+        if (ended == child && (WIFEXITED(status) || WIFSIGNALED(status))) {
+            return;
+        }
+    }
+}
+
 // Stops the traced child for good.
 TracedEnd Abandon(pid_t child) {
     kill(child, SIGKILL);
-    int status = 0;
-    while (waitpid(child, &status, 0) == child && !WIFEXITED(status) && !WIFSIGNALED(status)) {
-    }
+    ReapKilled(child);
     return TracedEnd::Failed;
 }
 
@@ -139,35 +153,59 @@ TracedEnd RunKilledAtRecord(const RunOptions& options, std::int32_t record, Kill
     if (!WIFSTOPPED(status)) {
         return Ended(child, status);
     }
-    // Stops at system calls are told from signals by their mark; the child
-    // dies with the test.
-    if (ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
+    // Stops at system calls are told from signals by their mark; the
+    // threads the run starts (steps carried out several at a time) are
+    // traced as well; the child dies with the test.
+    if (ptrace(PTRACE_SETOPTIONS, child, nullptr,
+               PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL | PTRACE_O_TRACECLONE) != 0) {
         ADD_FAILURE() << "ptrace(PTRACE_SETOPTIONS): " << std::strerror(errno);
         return Abandon(child);
     }
+    pid_t thread = child;  // the thread stopped now
     int signal = 0;
-    std::optional<std::string> journal;  // written by the call in progress
+    // The journal each thread writes by the call in progress.
+    std::map<pid_t, std::optional<std::string>> journals;
     while (true) {
-        if (ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0) {
+        // A thread that ended is not resumed; one killed meanwhile is gone.
+        if (thread > 0 && ptrace(PTRACE_SYSCALL, thread, nullptr, signal) != 0 && errno != ESRCH) {
             ADD_FAILURE() << "ptrace(PTRACE_SYSCALL): " << std::strerror(errno);
             return Abandon(child);
         }
         signal = 0;
-        if (!WaitFor(child, status)) {
+        thread = waitpid(-1, &status, __WALL);
+        if (thread < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ADD_FAILURE() << "waitpid: " << std::strerror(errno);
             return Abandon(child);
         }
         if (!WIFSTOPPED(status)) {
-            return Ended(child, status);
+            if (thread == child) {
+                return Ended(child, status);
+            }
+            journals.erase(thread);
+            thread = -1;
+            continue;
         }
-        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
-            signal = WSTOPSIG(status);  // the child's own: delivered as it was
+        const int stop = WSTOPSIG(status);
+        if (stop == SIGTRAP && (status >> 16) == PTRACE_EVENT_CLONE) {
+            continue;  // the new thread reports its own first stop
+        }
+        if (stop == SIGSTOP && !journals.contains(thread) && thread != child) {
+            journals[thread];  // a new thread's first stop: not a signal to pass on
+            continue;
+        }
+        if (stop != (SIGTRAP | 0x80)) {
+            signal = stop;  // the child's own: delivered as it was
             continue;
         }
         __ptrace_syscall_info info{};
-        if (ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0) {
+        if (ptrace(PTRACE_GET_SYSCALL_INFO, thread, sizeof info, &info) <= 0) {
             ADD_FAILURE() << "ptrace(PTRACE_GET_SYSCALL_INFO): " << std::strerror(errno);
             return Abandon(child);
         }
+        std::optional<std::string>& journal = journals[thread];
         bool killNow = false;
         if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
             journal =
@@ -182,8 +220,7 @@ TracedEnd RunKilledAtRecord(const RunOptions& options, std::int32_t record, Kill
         }
         if (killNow) {
             kill(child, SIGKILL);
-            while (WaitFor(child, status) && !WIFSIGNALED(status) && !WIFEXITED(status)) {
-            }
+            ReapKilled(child);
             return TracedEnd::Killed;
         }
     }

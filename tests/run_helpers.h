@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -87,6 +88,41 @@ inline BatchReport RunConfirmed(const RunOptions& options, RunPlan* plan = nullp
         *plan = prepared.plan;
     }
     return report;
+}
+
+// Asks to stop as the run reaches the given step (from 1); that step is the
+// last one it starts, unless a chain of held files must be finished (or,
+// on a share, steps handed out already are under way).
+class StopAt : public ProgressSink {
+public:
+    StopAt(std::int32_t position, std::atomic<bool>& cancel)
+        : m_position(position), m_cancel(cancel) {}
+    void SetRange(std::int32_t) override {}
+    void SetPosition(std::int32_t position) override {
+        if (position >= m_position) {
+            m_cancel = true;
+        }
+    }
+
+private:
+    std::int32_t m_position;
+    std::atomic<bool>& m_cancel;
+};
+
+// Numbers the files of source by name into dest from 2, with the prefix
+// "p" and that many digits.
+inline RunOptions Renumbering(const std::string& source, const std::string& dest, bool move,
+                              std::int32_t digits = 1) {
+    RunOptions options;
+    options.sourceFolder = source;
+    options.destFolder = dest;
+    options.pattern = "*";
+    options.prefix = "p";
+    options.digits = digits;
+    options.start = 2;
+    options.sortMode = SortMode::SortByName;
+    options.mode = move ? RunMode::Move : RunMode::Copy;
+    return options;
 }
 
 // Undoes the newest run that has something left to undo, as 元に戻す does

@@ -74,25 +74,7 @@ protected:
     }
 
     static RunOptions Options(const std::string& source, const std::string& dest, bool move) {
-        RunOptions options;
-        options.sourceFolder = source;
-        options.destFolder = dest;
-        options.pattern = "*";
-        options.prefix = "p";
-        options.digits = 1;
-        options.start = 2;
-        options.sortMode = SortMode::SortByName;
-        options.mode = move ? RunMode::Move : RunMode::Copy;
-        return options;
-    }
-
-    static TransferReport UndoNewest() {
-        const std::optional<std::string> journal = NewestUndoableJournal();
-        EXPECT_TRUE(journal.has_value());
-        UndoPlan plan = PlanUndo(journal.value_or(""));
-        EXPECT_EQ(plan.refusal, "");
-        test::NoProgress progress;
-        return UndoRun(plan, progress);
+        return test::Renumbering(source, dest, move);
     }
 
     const test::StateHome m_state;
@@ -188,7 +170,7 @@ TEST_F(MadeUpInodes, UndoRestoresTheStart) {
         }
         EXPECT_EQ(report.transfer.done, 3);
 
-        const TransferReport undone = UndoNewest();
+        const TransferReport undone = test::UndoNewest();
         EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
         EXPECT_EQ(tree(), before);
         EXPECT_FALSE(NewestUndoableJournal().has_value());
@@ -229,16 +211,8 @@ TEST(RefusingShare, OneRefusedRenameFailsOnlyItsFile) {
     }
     const std::vector<std::string> before = FolderTree(dir.At("backing"));
 
-    RunOptions options;
-    options.sourceFolder = dir.At("share");
-    options.destFolder = dir.At("share");
-    options.pattern = "*";
-    options.prefix = "p";
-    options.digits = 1;
-    options.start = 2;
-    options.sortMode = SortMode::SortByName;
-    options.mode = RunMode::Move;
-    const BatchReport report = test::RunConfirmed(options);
+    const BatchReport report =
+        test::RunConfirmed(test::Renumbering(dir.At("share"), dir.At("share"), true));
     EXPECT_EQ(report.transfer.failures.size(), 1U);
     for (const std::string& item : FolderTree(dir.At("backing"))) {
         EXPECT_EQ(item.find(".tessaly-"), std::string::npos) << item;

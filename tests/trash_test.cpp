@@ -42,13 +42,6 @@ RunOptions CopyInto(const TempFolder& dir, bool listFile) {
     return options;
 }
 
-TransferReport UndoNewest() {
-    UndoPlan plan = PlanUndo(NewestUndoableJournal().value_or(""));
-    EXPECT_EQ(plan.refusal, "");
-    test::NoProgress progress;
-    return UndoRun(plan, progress);
-}
-
 TEST(ReplacedFiles, GoToTheTrashAndComeBackWithUndo) {
     struct Case {
         const char* what;
@@ -104,7 +97,7 @@ TEST(ReplacedFiles, GoToTheTrashAndComeBackWithUndo) {
         const std::string question = UndoQuestion(PlanUndo(NewestUndoableJournal().value_or("")));
         EXPECT_EQ(question.substr(question.find('\n') + 1),
                   dir.At("s") + " → " + dir.At("d") + "\n" + c.question);
-        const TransferReport undone = UndoNewest();
+        const TransferReport undone = test::UndoNewest();
         EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
         EXPECT_EQ(DescribeUndo(undone), "元に戻しました");
         EXPECT_EQ(FolderTree(dir.Path()), before);

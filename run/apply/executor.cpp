@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "held_file.h"
+#include "in_flight.h"
 #include "long_path.h"
 #include "text_routines.h"
 #include "texts.h"
@@ -22,21 +25,46 @@ Executor::Executor(std::int32_t steps, std::int32_t progressSteps, ProgressSink&
 }
 
 TransferReport Executor::Execute() {
+    m_progress.fileParts = m_lanes <= 1;
     m_progress.SetRange(m_progressSteps);
     m_progress.SetPosition(0);
     HoldPhase();
-    for (std::int32_t k = 0; k < m_report.count; ++k) {
-        if (Cancelled()) {
-            Stop(k);
-            break;
-        }
-        if (k < m_progressSteps) {
-            m_progress.SetPosition(k + 1);
-        }
-        Act(k);
+    const auto count = static_cast<std::size_t>(m_report.count);
+    m_finished.assign(m_lanes > 1 ? count : 0, 0);
+    const std::size_t reached = ForEachInFlight(
+        count, m_lanes, [this](std::size_t k) { ActInTurn(static_cast<std::int32_t>(k)); },
+        [this] { return Cancelled(); });
+    if (reached < count) {
+        Stop(static_cast<std::int32_t>(reached));
     }
     Finish();
+    // Steps carried out side by side fail in any order; the report keeps theirs.
+    std::stable_sort(
+        m_report.failures.begin(), m_report.failures.end(),
+        [](const TransferFailure& a, const TransferFailure& b) { return a.row < b.row; });
     return std::move(m_report);
+}
+
+void Executor::ActInTurn(std::int32_t k) {
+    if (m_lanes > 1) {
+        if (const std::int32_t first = MustFollow(k); first > 0) {
+            std::unique_lock lock(m_turnLock);
+            m_turn.wait(lock, [&] { return m_finishedFirst >= first; });
+        }
+    }
+    if (k < m_progressSteps) {
+        m_progress.SetPosition(k + 1);
+    }
+    Act(k);
+    if (m_lanes > 1) {
+        const std::lock_guard lock(m_turnLock);
+        m_finished[static_cast<std::size_t>(k)] = 1;
+        while (m_finishedFirst < m_report.count &&
+               m_finished[static_cast<std::size_t>(m_finishedFirst)] != 0) {
+            ++m_finishedFirst;
+        }
+        m_turn.notify_all();
+    }
 }
 
 void Executor::Stop(std::int32_t from) {
@@ -65,7 +93,7 @@ void Executor::Stop(std::int32_t from) {
 std::vector<int> Executor::HoldFiles(
     const std::vector<std::int32_t>& steps, const std::vector<HoldRecord>& records,
     const std::function<int(std::size_t, const HeldAnnounce&)>& hold) {
-    std::vector<int> errors = HoldAll(m_journal, records, hold);
+    std::vector<int> errors = HoldAll(m_journal, records, hold, m_lanes);
     for (std::size_t n = 0; n < steps.size(); ++n) {
         if (errors[n] != 0) {
             m_held[static_cast<std::size_t>(steps[n])].name.clear();
@@ -84,13 +112,36 @@ std::string Executor::GiveBack(std::int32_t step, const std::vector<std::string>
     }
     held.name.clear();
     const std::string now = PutUnderRealName(path, homes);
-    if (!homes.empty() && now == homes.front()) {
-        return {};
+    if (now == HomesOf(step).front()) {
+        return {};  // back where the journal knows it
     }
     if (now != path) {
         Rehomed(step, now);
     }
     return FillText(Translate("Report", "（ファイルは次の名前で残っています: %1）"), {now});
+}
+
+void Executor::SerialProgress::SetRange(std::int32_t maximum) {
+    const std::lock_guard lock(m_lock);
+    m_position = 0;
+    m_sink.SetRange(maximum);
+}
+
+void Executor::SerialProgress::SetPosition(std::int32_t position) {
+    const std::lock_guard lock(m_lock);
+    if (position < m_position) {
+        return;  // a step handed out later got here first
+    }
+    m_position = position;
+    m_sink.SetPosition(position);
+}
+
+void Executor::SerialProgress::SetFilePart(std::int64_t done, std::int64_t total) {
+    if (!fileParts) {
+        return;
+    }
+    const std::lock_guard lock(m_lock);
+    m_sink.SetFilePart(done, total);
 }
 
 }  // namespace tessaly

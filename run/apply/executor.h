@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,15 @@ struct TransferReport {
 // What a step does is up to the kind of plan: the subclasses say how files
 // are held, how each step is carried out, and where a held file goes when
 // its step is not carried out.
+//
+// On a file system where every request is a round trip (a network share),
+// the holds, and the steps that do not wait for each other, are carried out
+// several at a time (see ForEachInFlight), handed out in order: a step that
+// must come after others says so (MustFollow), and the stop leaves no step
+// before the first one not reached undone. The journal and the progress are
+// then written from several threads, one call at a time; the failures are
+// reported in the order of their steps. On a local disk one step at a time
+// is fastest, and so it goes there.
 class Executor {
 public:
     virtual ~Executor() = default;
@@ -89,6 +100,15 @@ protected:
     [[nodiscard]] virtual std::string PathOf(std::int32_t step) const = 0;
     // After the last step, or after the stop.
     virtual void Finish() {}
+    // How many of the first steps must be done before the step begins, when
+    // steps are carried out several at a time: a step that needs what those
+    // did (a name they free) waits for them. Never more than the step itself.
+    [[nodiscard]] virtual std::int32_t MustFollow(std::int32_t /*step*/) const { return 0; }
+
+    // How many holds and steps are carried out at a time; the subclasses set
+    // it before Execute, 1 (the default) carries everything out in order.
+    void SetLanes(std::size_t lanes) { m_lanes = lanes; }
+    [[nodiscard]] std::size_t Lanes() const { return m_lanes; }
 
     // Puts the files of the given steps under the held names that m_held
     // names for them (see HoldAll; records[n] belongs to steps[n], and
@@ -100,31 +120,72 @@ protected:
     // The held file of a step that did not take its place gets a real name
     // again: a spare copy is removed, anything else takes the first free
     // name of homes or a recovery name beside the last. Returns the note a
-    // failure reason carries when the file is not under homes.front().
+    // failure reason carries when the file is not under the first of the
+    // step's own HomesOf, where the journal is told it now is (Rehomed).
     std::string GiveBack(std::int32_t step, const std::vector<std::string>& homes);
 
     [[nodiscard]] bool Cancelled() const {
         return m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed);
     }
+    // What the report counts, from any thread.
     void Done(std::int32_t step) {
         OutcomeOf(step) = Outcome::Done;
+        const std::lock_guard lock(m_reportLock);
         ++m_report.done;
     }
     void Fail(std::int32_t step, std::string reason) {
         OutcomeOf(step) = Outcome::Failed;
-        m_report.failures.push_back({PathOf(step), std::move(reason), step});
+        std::string path = PathOf(step);
+        const std::lock_guard lock(m_reportLock);
+        m_report.failures.push_back({std::move(path), std::move(reason), step});
     }
+    void Proven() {
+        const std::lock_guard lock(m_reportLock);
+        ++m_report.proven;
+    }
+    void KeptBeside(std::string path) {
+        const std::lock_guard lock(m_reportLock);
+        m_report.keptBeside.push_back(std::move(path));
+    }
+    [[nodiscard]] std::int32_t StepCount() const { return m_report.count; }
 
-    ProgressSink& m_progress;
+    // The progress of the run, one call at a time from whichever thread; the
+    // position only ever grows.
+    class SerialProgress : public ProgressSink {
+    public:
+        explicit SerialProgress(ProgressSink& sink) : m_sink(sink) {}
+        void SetRange(std::int32_t maximum) override;
+        void SetPosition(std::int32_t position) override;
+        void SetFilePart(std::int64_t done, std::int64_t total) override;
+        // Whether the parts of one file's copy are passed on: not while
+        // several files are copied at once.
+        bool fileParts = true;
+
+    private:
+        ProgressSink& m_sink;
+        std::mutex m_lock;
+        std::int32_t m_position = 0;
+    };
+
+    SerialProgress m_progress;
     JournalWriter* m_journal;
     std::vector<HeldFile> m_held;  // per step
-    TransferReport m_report;
 
 private:
     void Stop(std::int32_t from);
+    // Carries out step k when its turn comes, and marks it finished.
+    void ActInTurn(std::int32_t k);
 
+    TransferReport m_report;
+    std::mutex m_reportLock;
     std::int32_t m_progressSteps;
     const std::atomic<bool>* m_cancel;
+    std::size_t m_lanes = 1;
+    // Which steps are finished, and how many of the first ones all are.
+    std::mutex m_turnLock;
+    std::condition_variable m_turn;
+    std::vector<unsigned char> m_finished;
+    std::int32_t m_finishedFirst = 0;
 };
 
 }  // namespace tessaly

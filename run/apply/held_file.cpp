@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "file_copy.h"
+#include "in_flight.h"
 #include "no_replace_rename.h"
 #include "text_routines.h"
 
@@ -52,7 +53,8 @@ std::string PutUnderRealName(const std::string& from, const std::vector<std::str
 }
 
 std::vector<int> HoldAll(JournalWriter* journal, const std::vector<HoldRecord>& holds,
-                         const std::function<int(std::size_t, const HeldAnnounce&)>& hold) {
+                         const std::function<int(std::size_t, const HeldAnnounce&)>& hold,
+                         std::size_t lanes) {
     std::vector<int> errors(holds.size(), 0);
     if (holds.empty()) {
         return errors;
@@ -63,7 +65,7 @@ std::vector<int> HoldAll(JournalWriter* journal, const std::vector<HoldRecord>& 
         }
         static_cast<void>(journal->Sync());
     }
-    for (std::size_t k = 0; k < holds.size(); ++k) {
+    static_cast<void>(ForEachInFlight(holds.size(), lanes, [&](std::size_t k) {
         // Recorded before the file is held: a held file is never without
         // its record. A record whose file never came is harmless, since the
         // recovery finds nothing under its held name.
@@ -72,7 +74,7 @@ std::vector<int> HoldAll(JournalWriter* journal, const std::vector<HoldRecord>& 
                 journal->Held(holds[k].temporary, state);
             }
         });
-    }
+    }));
     return errors;
 }
 

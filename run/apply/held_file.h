@@ -53,10 +53,12 @@ using HeldAnnounce = std::function<void(const HeldState&)>;
 // name without a record; then each file is held by hold(k, announce), which
 // returns 0 or the errno, and calls announce with what it holds just before
 // the file takes its held name, for the journal to record (the recovery at a
-// later start checks a held file against it). Returns the errno of each
-// hold, in the order of holds. journal may be null.
+// later start checks a held file against it). Up to `lanes` holds are under
+// way at once (see ForEachInFlight): each is recorded before its own file is
+// held. Returns the errno of each hold, in the order of holds. journal may
+// be null.
 [[nodiscard]] std::vector<int> HoldAll(
     JournalWriter* journal, const std::vector<HoldRecord>& holds,
-    const std::function<int(std::size_t, const HeldAnnounce&)>& hold);
+    const std::function<int(std::size_t, const HeldAnnounce&)>& hold, std::size_t lanes = 1);
 
 }  // namespace tessaly

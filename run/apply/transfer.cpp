@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -14,9 +16,11 @@
 #include "file_copy.h"
 #include "file_move.h"
 #include "held_file.h"
+#include "in_flight.h"
 #include "inode_numbers.h"
 #include "long_path.h"
 #include "no_replace_rename.h"
+#include "open_folders.h"
 #include "read_back.h"
 #include "run_journal.h"
 #include "run_plan.h"
@@ -87,9 +91,18 @@ public:
                 m_dateFolders.push_back(JoinPath(m_destFolder, folder));
             }
         }
-        m_nameTaken.assign(static_cast<std::size_t>(m_report.count), false);
-        m_holdFailed.assign(static_cast<std::size_t>(m_report.count), false);
-        m_safeElsewhere.assign(static_cast<std::size_t>(m_report.count), false);
+        const auto count = static_cast<std::size_t>(StepCount());
+        m_nameTaken.assign(count, 0);
+        m_holdFailed.assign(count, 0);
+        m_safeElsewhere.assign(count, 0);
+        m_pending.resize(count);
+        SetLanes(LanesFor());
+        if (Lanes() > 1) {
+            m_sourceFolders = std::make_unique<OpenFolders>();
+            if (m_move) {
+                m_heldStat.resize(count);
+            }
+        }
     }
 
 private:
@@ -99,6 +112,11 @@ private:
     [[nodiscard]] std::string SourceOf(std::int32_t i) const {
         const FileEntry& entry = m_catalog.At(i);
         return JoinPath(entry.folder, entry.name);
+    }
+    // The source of entry i as its folder reaches it, where requests are
+    // round trips; else as its path.
+    [[nodiscard]] FileAt SourceAt(std::int32_t i) const {
+        return FileIn(m_sourceFolders.get(), SourceOf(i));
     }
     // The folder entry i goes into, as opened and as a path, and its name there.
     [[nodiscard]] int DirOf(std::int32_t i) const {
@@ -121,11 +139,16 @@ private:
         return JoinPath(FolderOf(i), NameOf(i));
     }
     [[nodiscard]] RunRow& Row(std::int32_t i) { return m_plan.Row(i); }
+    // How many steps go at a time: several where the destination or the
+    // source is a share, unless a copy's steps wait for each other (a copy
+    // that takes a held source's name, or the place of a file the trash
+    // takes first).
+    [[nodiscard]] std::size_t LanesFor() const;
 
     void HoldPhase() override;
     void Act(std::int32_t i) override {
         CarryOut(i);
-        Withdraw();
+        Withdraw(i);
     }
     [[nodiscard]] std::vector<std::string> HomesOf(std::int32_t i) const override {
         return {SourceOf(i), DestOf(i)};
@@ -155,10 +178,14 @@ private:
     void MarkDone(std::int32_t i);
     // Records that the file st describes is about to take entry i's planned
     // name (moved, or a copy); the record stands pending until the step is
-    // done. A record pending from before is withdrawn first.
+    // done. A record of entry i pending from before is withdrawn first.
     void Announce(std::int32_t i, bool move, const struct stat& st);
-    // Marks the pending record undone: its file did not take the name.
-    void Withdraw();
+    // Marks entry i's pending record undone: its file did not take the name.
+    void Withdraw(std::int32_t i);
+    // Adds a named copy to those waiting for their proof, and proves the
+    // batch once it is full.
+    void AwaitProof(std::int32_t i, const ContentDigest& digest, const struct stat& copy,
+                    bool move);
     // Writes the done record of entry i; its number, when it was written.
     std::optional<std::uint64_t> RecordDone(std::int32_t i, bool move);
     // Syncs the destination, reads back every copy waiting for its proof,
@@ -187,9 +214,13 @@ private:
     int m_destError = 0;
     std::vector<int> m_dateDirs;             // the folders by date, as the caller opened them
     std::vector<std::string> m_dateFolders;  // ... and their paths
-    std::vector<bool> m_nameTaken;           // a held source's own name was taken by another entry
-    std::vector<bool> m_holdFailed;          // a source that could not be put aside
-    std::vector<bool> m_safeElsewhere;       // a source's content also exists under another name
+    // Per entry, one byte each, so that steps on several threads never
+    // share one: a held source's own name was taken by another entry; a
+    // source that could not be put aside; a source's content also exists
+    // under another name.
+    std::vector<unsigned char> m_nameTaken;
+    std::vector<unsigned char> m_holdFailed;
+    std::vector<unsigned char> m_safeElsewhere;
     // A copy named before its proof: a move's across file systems (its
     // source still there), or a verified plain copy.
     struct Unproven {
@@ -200,10 +231,28 @@ private:
         bool move;
     };
     std::vector<Unproven> m_unproven;
-    // The done record written for the step in progress, before its file
-    // took its name.
-    std::optional<std::uint64_t> m_pending;
+    std::mutex m_unprovenLock;
+    // Per entry: the done record written for its step in progress, before
+    // its file took its name.
+    std::vector<std::optional<std::uint64_t>> m_pending;
+    std::unique_ptr<OpenFolders> m_sourceFolders;  // see SourceAt
+    // Where requests are round trips: each moved file as it was held.
+    std::vector<struct stat> m_heldStat;
 };
+
+std::size_t Run::LanesFor() const {
+    if (!m_dest.Valid() || StepCount() == 0) {
+        return 1;
+    }
+    if (!m_move &&
+        (m_plan.replaces > 0 || std::any_of(m_plan.rows.begin(), m_plan.rows.end(),
+                                            [](const RunRow& row) { return row.holder >= 0; }))) {
+        return 1;
+    }
+    const UniqueFd source(OpenFolderPath(m_catalog.At(0).folder, O_PATH));
+    return std::max(RequestsInFlight(m_dest.Get()),
+                    source.Valid() ? RequestsInFlight(source.Get()) : 1);
+}
 
 void Run::HoldPhase() {
     if (m_destError != 0) {
@@ -211,7 +260,7 @@ void Run::HoldPhase() {
     }
     std::vector<std::int32_t> held;
     std::vector<HoldRecord> records;
-    for (std::int32_t i = 0; i < m_report.count; ++i) {
+    for (std::int32_t i = 0; i < StepCount(); ++i) {
         if (Row(i).step == Step::Held) {
             HeldFile& file = m_held[static_cast<std::size_t>(i)];
             file = {DirOf(i), FolderOf(i), NewHeldName()};
@@ -223,12 +272,16 @@ void Run::HoldPhase() {
         const std::string& heldName = m_held[static_cast<std::size_t>(held[k])].name;
         if (m_move) {
             // A rename keeps what identifies the file.
+            const FileAt source = SourceAt(held[k]);
             struct stat st {};
-            if (const int error = StatPath(records[k].source, st); error != 0) {
+            if (const int error = StatFile(source, st); error != 0) {
                 return error;
             }
             announce({false, FileIdentity::Of(st), FileIdentity::Of(st)});
-            return RenameWithoutReplacing(AT_FDCWD, records[k].source, DirOf(held[k]), heldName);
+            if (!m_heldStat.empty()) {
+                m_heldStat[static_cast<std::size_t>(held[k])] = st;
+            }
+            return RenameWithoutReplacing(source.dir, source.name, DirOf(held[k]), heldName);
         }
         struct stat source {};
         CopyCheck check;
@@ -295,8 +348,7 @@ void Run::CarryOut(std::int32_t i) {
         if (clash != Clash::None) {
             Fail(i, ClashReason(clash));
         } else {
-            Row(i).outcome = Outcome::Done;  // already at its planned name
-            ++m_report.done;
+            Done(i);  // already at its planned name
         }
         return;
     }
@@ -330,8 +382,15 @@ void Run::PlaceHeld(std::int32_t i) {
     const std::string& heldName = m_held[row].name;
     const std::string destName = NameOf(i);
     // A rename keeps what identifies the file: its record can come first.
+    // A moved file was looked at as it was held; on a share that look is
+    // not made again.
     struct stat st {};
-    int error = fstatat(DirOf(i), heldName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+    int error = 0;
+    if (m_move && !m_heldStat.empty()) {
+        st = m_heldStat[row];
+    } else if (fstatat(DirOf(i), heldName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        error = errno;
+    }
     if (error == 0) {
         Announce(i, m_move, st);
         if (!m_move && MayReplace(i)) {
@@ -344,19 +403,24 @@ void Run::PlaceHeld(std::int32_t i) {
     if (error == 0) {
         m_held[row].name.clear();
         if (!m_move && m_verify) {
-            ++m_report.proven;  // read back before it took its held name
+            Proven();  // read back before it took its held name
         }
         Succeeded(i);
         return;
     }
-    Withdraw();
+    Withdraw(i);
     std::string reason = error == EEXIST ? Reason(kAppearedSince) : ErrorText(error);
     if (HeldIsSpare(i)) {
         m_safeElsewhere[row] = false;  // the source itself is whole and must stay so
     }
     // Otherwise the held file is the only one with this content: it goes
-    // back under a real name.
-    reason += GiveBack(i, {SourceOf(i)});
+    // back under a real name. A moved file's own name is another entry's to
+    // take (which is why it was held), maybe at this very moment on another
+    // thread: it goes beside that name, not in its way.
+    const std::string source = SourceOf(i);
+    reason += GiveBack(
+        i, m_move ? std::vector<std::string>{RecoveryPath(source, 1), RecoveryPath(source, 2)}
+                  : std::vector<std::string>{source});
     Fail(i, std::move(reason));
 }
 
@@ -376,7 +440,7 @@ void Run::ReplaceKeeping(std::int32_t i) {
     }
     if (Row(i).outcome == Outcome::Done) {
         if (kept.info.empty()) {
-            m_report.keptBeside.push_back(kept.path);
+            KeptBeside(kept.path);
         }
         return;
     }
@@ -386,7 +450,7 @@ void Run::ReplaceKeeping(std::int32_t i) {
             m_journal->ReplacedUndone(kept.path);
         }
     } else if (kept.info.empty()) {
-        m_report.keptBeside.push_back(kept.path);
+        KeptBeside(kept.path);
     }
 }
 
@@ -411,21 +475,20 @@ void Run::CopyDirect(std::int32_t i) {
     } else if (error != 0) {
         FailCopy(i, error);
     } else if (m_verify && !replaces) {
-        m_unproven.push_back({i, m_pending, check.digest, named, false});
-        m_pending.reset();
-        if (m_unproven.size() >= kProofBatch) {
-            ProveBatch();
-        }
+        AwaitProof(i, check.digest, named, false);
     } else {
-        m_report.proven += m_verify ? 1 : 0;
+        if (m_verify) {
+            Proven();
+        }
         Succeeded(i);
     }
 }
 
 void Run::MoveDirect(std::int32_t i) {
     const std::string source = SourceOf(i);
+    const FileAt sourceAt = SourceAt(i);
     struct stat st {};
-    if (const int error = StatPath(source, st, true); error != 0) {
+    if (const int error = StatFile(sourceAt, st, true); error != 0) {
         Fail(i, ErrorText(error));
         return;
     }
@@ -434,17 +497,13 @@ void Run::MoveDirect(std::int32_t i) {
         return;
     }
     const MoveResult result = MoveFile(
-        source, DirOf(i), NameOf(i), AcrossFileSystems::LeaveSource, &m_progress,
+        sourceAt, source, DirOf(i), NameOf(i), AcrossFileSystems::LeaveSource, &m_progress,
         m_journal != nullptr
             ? BeforeMoving([&](const struct stat& file, bool copy) { Announce(i, !copy, file); })
             : BeforeMoving());
     if (result.copiedAcross) {
         // Until its source is gone, the file is a copy, recorded so.
-        m_unproven.push_back({i, m_pending, result.digest, result.copy, true});
-        m_pending.reset();
-        if (m_unproven.size() >= kProofBatch) {
-            ProveBatch();
-        }
+        AwaitProof(i, result.digest, result.copy, true);
     } else if (result.sourceLeft) {
         Fail(i, SourceLeft(result.error));
     } else if (result.error == EEXIST) {
@@ -456,8 +515,29 @@ void Run::MoveDirect(std::int32_t i) {
     }
 }
 
+void Run::AwaitProof(std::int32_t i, const ContentDigest& digest, const struct stat& copy,
+                     bool move) {
+    const auto row = static_cast<std::size_t>(i);
+    bool full = false;
+    {
+        const std::lock_guard lock(m_unprovenLock);
+        m_unproven.push_back({i, m_pending[row], digest, copy, move});
+        full = m_unproven.size() >= kProofBatch;
+    }
+    m_pending[row].reset();
+    if (full) {
+        ProveBatch();
+    }
+}
+
 void Run::ProveBatch() {
-    if (m_unproven.empty()) {
+    // Steps on other threads go on adding to the next batch meanwhile.
+    std::vector<Unproven> batch;
+    {
+        const std::lock_guard lock(m_unprovenLock);
+        batch.swap(m_unproven);
+    }
+    if (batch.empty()) {
         return;
     }
     // The copies reach the disk before any is read back and any of their
@@ -466,7 +546,7 @@ void Run::ProveBatch() {
     // that undo removes, never a source removed under a record that says
     // "copied".
     const int syncError = SyncFileSystem(m_dest.Get());
-    for (const Unproven& copy : m_unproven) {
+    for (const Unproven& copy : batch) {
         const std::int32_t i = copy.row;
         if (syncError != 0 && copy.move) {
             Fail(i, SourceLeft(syncError));
@@ -478,7 +558,7 @@ void Run::ProveBatch() {
             DropCopy(i, copy.copy, copy.record, error, copy.move);
             continue;
         }
-        ++m_report.proven;
+        Proven();
         if (!copy.move) {
             MarkDone(i);
             continue;
@@ -495,7 +575,6 @@ void Run::ProveBatch() {
             MarkDone(i);
         }
     }
-    m_unproven.clear();
 }
 
 void Run::DropCopy(std::int32_t i, const struct stat& copy, std::optional<std::uint64_t> record,
@@ -517,27 +596,29 @@ void Run::DropCopy(std::int32_t i, const struct stat& copy, std::optional<std::u
 
 void Run::Succeeded(std::int32_t i) {
     MarkDone(i);
-    m_pending.reset();  // its record was written before the file took its name
+    // Its record was written before the file took its name.
+    m_pending[static_cast<std::size_t>(i)].reset();
 }
 
 void Run::Announce(std::int32_t i, bool move, const struct stat& st) {
     if (m_journal == nullptr) {
         return;
     }
-    Withdraw();
-    m_pending = m_journal->Done({0, move, SourceOf(i), DestOf(i), FileIdentity::Of(st)});
+    Withdraw(i);
+    m_pending[static_cast<std::size_t>(i)] =
+        m_journal->Done({0, move, SourceOf(i), DestOf(i), FileIdentity::Of(st)});
 }
 
-void Run::Withdraw() {
-    if (m_pending) {
-        m_journal->Undone(*m_pending);
-        m_pending.reset();
+void Run::Withdraw(std::int32_t i) {
+    std::optional<std::uint64_t>& pending = m_pending[static_cast<std::size_t>(i)];
+    if (pending) {
+        m_journal->Undone(*pending);
+        pending.reset();
     }
 }
 
 void Run::MarkDone(std::int32_t i) {
-    Row(i).outcome = Outcome::Done;
-    ++m_report.done;
+    Done(i);
     if (const std::int32_t holder = Row(i).holder; holder >= 0) {
         m_nameTaken[static_cast<std::size_t>(holder)] = true;
     }

@@ -276,6 +276,7 @@ JournalWriter::~JournalWriter() {
 }
 
 void JournalWriter::Record(RecordKind kind, const RecordValues& values) {
+    const std::lock_guard lock(m_lock);
     WriteLine(EncodeRecord(kind, values));
 }
 
@@ -292,8 +293,8 @@ void JournalWriter::WriteLine(std::string line) {
 }
 
 int JournalWriter::Sync() {
-    if (m_error != 0) {
-        return m_error;
+    if (const int error = Error(); error != 0) {
+        return error;
     }
     return fdatasync(m_fd) == 0 ? 0 : errno;
 }
@@ -308,10 +309,12 @@ void JournalWriter::Held(const std::string& temporary, const HeldState& state) {
 }
 
 std::uint64_t JournalWriter::Done(const DoneRecord& record) {
+    const std::lock_guard lock(m_lock);
     const std::uint64_t number = m_doneCount++;
-    Record(RecordKind::Done, {.texts = {ModeText(record.move), record.source, record.dest},
-                              .numbers = {number},
-                              .identities = {record.identity}});
+    WriteLine(EncodeRecord(RecordKind::Done,
+                           {.texts = {ModeText(record.move), record.source, record.dest},
+                            .numbers = {number},
+                            .identities = {record.identity}}));
     return number;
 }
 

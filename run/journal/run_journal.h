@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -148,7 +149,9 @@ struct RecordValues;
 // before the change it describes takes effect (and mark it undone when the
 // change then fails), so that a process killed at any point leaves a journal
 // of every change it made, and at most a last few records of changes that
-// never happened, which the recovery settles against the disk.
+// never happened, which the recovery settles against the disk. Steps
+// carried out on several threads may write at once: each record is one
+// whole line, and done records are numbered in the order they are written.
 class JournalWriter {
 public:
     static constexpr int kKeptJournals = 20;
@@ -208,14 +211,18 @@ public:
     // depends on them after a power cut (a file put under a held name).
     int Sync();
     // The first error of a write of a record, or 0.
-    [[nodiscard]] int Error() const { return m_error; }
+    [[nodiscard]] int Error() const {
+        const std::lock_guard lock(m_lock);
+        return m_error;
+    }
 
 private:
     JournalWriter(int fd, std::string path);
     void Record(RecordKind kind, const RecordValues& values);
-    // Writes one line and its check.
+    // Writes one line and its check; m_lock is held.
     void WriteLine(std::string line);
 
+    mutable std::mutex m_lock;  // over the writes, m_error and m_doneCount
     int m_fd;
     std::string m_path;
     int m_error = 0;

@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_set>
 
@@ -12,9 +14,11 @@
 #include "file_move.h"
 #include "fs_services.h"
 #include "held_file.h"
+#include "in_flight.h"
 #include "inode_numbers.h"
 #include "long_path.h"
 #include "no_replace_rename.h"
+#include "open_folders.h"
 #include "text_routines.h"
 #include "texts.h"
 #include "trash.h"
@@ -37,7 +41,23 @@ public:
         : Executor(static_cast<std::int32_t>(plan.steps.size()), plan.FileSteps(), progress, cancel,
                    writer),
           m_plan(plan),
-          m_journalRead(std::move(journal)) {}
+          m_journalRead(std::move(journal)) {
+        // Each step of a run of removals, or of moves back, begins once the
+        // steps before that run are done: the removals free names that
+        // files going back take. The list file, the files the run replaced
+        // and the folder go one at a time, after everything before them.
+        m_groupStart.resize(plan.steps.size());
+        for (std::size_t k = 0; k < plan.steps.size(); ++k) {
+            const UndoAction action = plan.steps[k].action;
+            const bool joins = k > 0 && action == plan.steps[k - 1].action &&
+                               (action == UndoAction::MoveBack || action == UndoAction::RemoveCopy);
+            m_groupStart[k] = joins ? m_groupStart[k - 1] : static_cast<std::int32_t>(k);
+        }
+        SetLanes(std::max(LanesAt(plan.sourceFolder), LanesAt(plan.destFolder)));
+        if (Lanes() > 1) {
+            m_folders = std::make_unique<OpenFolders>();
+        }
+    }
 
 private:
     [[nodiscard]] const UndoStep& StepAt(std::int32_t k) const {
@@ -61,6 +81,13 @@ private:
             m_journal->UndoEnd();
         }
     }
+    [[nodiscard]] std::int32_t MustFollow(std::int32_t k) const override {
+        return m_groupStart[static_cast<std::size_t>(k)];
+    }
+    static std::size_t LanesAt(const std::string& folder) {
+        const UniqueFd fd(OpenFolderPath(folder, O_PATH));
+        return fd.Valid() ? RequestsInFlight(fd.Get()) : 1;
+    }
 
     // A step found done already, by an undo before that was cut off
     // between the step and its record: recorded now.
@@ -78,13 +105,19 @@ private:
     // The folder of step k stays, for the reason why.
     void KeepFolder(std::int32_t k, const char* why);
     // Opens the folder a file goes back to, made again when it was removed
-    // since; one descriptor serves the files of one folder, one after another.
-    [[nodiscard]] int FolderOf(const std::string& path);
+    // since; one descriptor serves the files of one folder, one after
+    // another, and stays open while a step uses it.
+    [[nodiscard]] std::shared_ptr<const UniqueFd> FolderOf(const std::string& path);
 
     UndoPlan& m_plan;
     Journal m_journalRead;
+    std::vector<std::int32_t> m_groupStart;  // per step: see MustFollow
+    // Where requests are round trips, the files are reached relative to
+    // their folders, opened once; else by their paths (null).
+    std::unique_ptr<OpenFolders> m_folders;
+    std::mutex m_folderLock;
     std::string m_folderPath;  // the folder m_folder is open on
-    UniqueFd m_folder;
+    std::shared_ptr<const UniqueFd> m_folder;
 };
 
 void Undo::HoldPhase() {
@@ -95,15 +128,20 @@ void Undo::HoldPhase() {
             targets.insert(step.back);
         }
     }
+    // Each is looked at first; on a share several looks at a time.
+    std::vector<unsigned char> holds(static_cast<std::size_t>(StepCount()), 0);
+    static_cast<void>(ForEachInFlight(holds.size(), Lanes(), [&](std::size_t k) {
+        const UndoStep& step = m_plan.steps[k];
+        struct stat st {};
+        holds[k] = step.action == UndoAction::MoveBack && targets.contains(step.path) &&
+                   StatFile(FileIn(m_folders.get(), step.path), st) == 0 &&
+                   IsSameFile(st, Record(step).identity);
+    }));
     std::vector<std::int32_t> held;
     std::vector<HoldRecord> records;
-    for (std::int32_t k = 0; k < m_report.count; ++k) {
+    for (std::int32_t k = 0; k < StepCount(); ++k) {
         const UndoStep& step = StepAt(k);
-        if (step.action != UndoAction::MoveBack || !targets.contains(step.path)) {
-            continue;
-        }
-        struct stat st {};
-        if (StatPath(step.path, st) != 0 || !IsSameFile(st, Record(step).identity)) {
+        if (holds[static_cast<std::size_t>(k)] == 0) {
             continue;  // reported when its turn comes
         }
         HeldFile& file = m_held[static_cast<std::size_t>(k)];
@@ -113,12 +151,14 @@ void Undo::HoldPhase() {
     }
     static_cast<void>(HoldFiles(held, records, [&](std::size_t n, const HeldAnnounce& announce) {
         // A rename keeps what identifies the file.
+        const FileAt source = FileIn(m_folders.get(), records[n].source);
+        const FileAt temporary = FileIn(m_folders.get(), records[n].temporary);
         struct stat st {};
-        if (const int error = StatPath(records[n].source, st); error != 0) {
+        if (const int error = StatFile(source, st); error != 0) {
             return error;
         }
         announce({false, FileIdentity::Of(st), FileIdentity::Of(st)});
-        return RenameWithoutReplacing(AT_FDCWD, records[n].source, AT_FDCWD, records[n].temporary);
+        return RenameWithoutReplacing(source.dir, source.name, temporary.dir, temporary.name);
     }));
 }
 
@@ -185,16 +225,20 @@ void Undo::RemoveCopy(std::int32_t k) {
     Done(k);
 }
 
-int Undo::FolderOf(const std::string& path) {
+std::shared_ptr<const UniqueFd> Undo::FolderOf(const std::string& path) {
     const std::string folder = ParentFolder(path).value_or("/");
-    if (!m_folder.Valid() || folder != m_folderPath) {
+    const std::lock_guard lock(m_folderLock);
+    if (m_folder == nullptr || !m_folder->Valid() || folder != m_folderPath) {
         m_folderPath = folder;
-        m_folder.Reset(OpenFolderPath(folder, O_RDONLY));
-        if (!m_folder.Valid() && errno == ENOENT && CreateFolders(folder) == 0) {
-            m_folder.Reset(OpenFolderPath(folder, O_RDONLY));
+        UniqueFd opened(OpenFolderPath(folder, O_RDONLY));
+        if (!opened.Valid() && errno == ENOENT && CreateFolders(folder) == 0) {
+            opened.Reset(OpenFolderPath(folder, O_RDONLY));
         }
+        const int error = errno;
+        m_folder = std::make_shared<const UniqueFd>(std::move(opened));
+        errno = error;
     }
-    return m_folder.Get();
+    return m_folder;
 }
 
 void Undo::MoveBack(std::int32_t k) {
@@ -203,9 +247,10 @@ void Undo::MoveBack(std::int32_t k) {
     HeldFile& held = m_held[static_cast<std::size_t>(k)];
     const bool wasHeld = !held.name.empty();
     const std::string from = wasHeld ? held.Path() : step.path;
+    const FileAt fromAt = FileIn(m_folders.get(), from);
     if (!wasHeld) {
         struct stat st {};
-        const bool there = StatPath(from, st) == 0;
+        const bool there = StatFile(fromAt, st) == 0;
         if (!there && errno == ENOENT && HoldsFile(step.back, record.identity)) {
             UndoneAlready(k, record.number);
             return;
@@ -216,10 +261,11 @@ void Undo::MoveBack(std::int32_t k) {
         }
     }
     MoveResult result;
-    if (const int folder = FolderOf(step.back); folder < 0) {
+    if (const std::shared_ptr<const UniqueFd> folder = FolderOf(step.back); !folder->Valid()) {
         result.error = errno;
     } else {
-        result = MoveFile(from, folder, std::string(LastPathPart(step.back)));
+        result = MoveFile(fromAt, from, folder->Get(), std::string(LastPathPart(step.back)),
+                          AcrossFileSystems::RemoveSource);
     }
     if (result.error == 0) {
         held.name.clear();

@@ -7,6 +7,12 @@
 //   tessaly_share_fs BACKING MOUNT_POINT [--delay-us N] [--made-up-inodes]
 //                    [--refuse-rename N] [--log-reads] [fuse options, e.g. -o fsname=NAME]
 //
+// When it is unmounted it writes "in flight at most N" to its standard
+// error: the most requests it was answering at one time, which tells a test
+// whether a client kept several requests in flight. A look at the name
+// ".count-in-flight-from-here" in any folder (never there) starts that
+// count again.
+//
 // --log-reads writes "read PATH" to its standard error each time a file is
 // opened for reading, PATH relative to the backing folder: what a test
 // counts to see that a file was read once, or not again.
@@ -45,6 +51,9 @@ long g_refuseRename = 0;  // the rename to refuse, or 0
 bool g_logReads = false;
 std::mutex g_logLock;
 std::atomic<long> g_renames{0};
+constexpr const char* kCountFromHere = ".count-in-flight-from-here";
+std::atomic<int> g_inFlight{0};      // requests being answered now
+std::atomic<int> g_mostInFlight{0};  // the most there ever were
 
 // What the kernel knows a node by: a path below the backing folder ("." for
 // the root) and how many look-ups it has not yet forgotten.
@@ -61,9 +70,14 @@ fuse_ino_t g_next = FUSE_ROOT_ID + 1;
 
 // The round trip every answer waits for.
 void RoundTrip() {
+    const int now = ++g_inFlight;
+    int most = g_mostInFlight.load();
+    while (now > most && !g_mostInFlight.compare_exchange_weak(most, now)) {
+    }
     if (g_delay.count() > 0) {
         std::this_thread::sleep_for(g_delay);
     }
+    --g_inFlight;
 }
 
 std::string PathOf(fuse_ino_t ino) {
@@ -162,6 +176,11 @@ void ReplyEntry(fuse_req_t req, const std::string& path) {
 
 void Lookup(fuse_req_t req, fuse_ino_t parent, const char* name) {
     RoundTrip();
+    if (std::strcmp(name, kCountFromHere) == 0) {
+        g_mostInFlight = 0;
+        fuse_reply_err(req, ENOENT);
+        return;
+    }
     const std::string path = Child(parent, name);
     struct stat st {};
     if (path.empty() || fstatat(g_backing, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -571,5 +590,6 @@ int main(int argc, char** argv) {
     }
     fuse_session_destroy(session);
     fuse_opt_free_args(&fuseArgs);
+    std::fprintf(stderr, "in flight at most %d\n", g_mostInFlight.load());
     return status;
 }

@@ -1,0 +1,242 @@
+// Runs on a share that answers each request after a round trip keep several
+// requests in flight: the share tells, once unmounted, the most it answered
+// at one time. Whatever goes side by side, the names of a chain or a cycle
+// are taken in order, a stop leaves every file under a real name, a refused
+// request fails only its own file, and undo restores the start.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "batch_run.h"
+#include "fuse_mount.h"
+#include "in_flight.h"
+#include "run_helpers.h"
+#include "run_undo.h"
+#include "state_home.h"
+#include "temp_folder.h"
+#include "unique_fd.h"
+
+namespace tessaly {
+namespace {
+
+using test::FolderTree;
+using test::TempFolder;
+
+// The share "share" over "backing", each request answered after 1 ms, with
+// made-up inode numbers; more arguments (a refused rename) may follow.
+class DelayedShare {
+public:
+    DelayedShare(const TempFolder& dir, std::vector<std::string> more = {}) : m_dir(dir) {
+        dir.MakeFolder("backing");
+        dir.MakeFolder("share");
+        std::vector<std::string> arguments = {dir.At("backing"), dir.At("share"), "--delay-us",
+                                              "1000", "--made-up-inodes"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        m_mount = std::make_unique<test::FuseMount>(TESSALY_SHARE_FS, dir.At("share"),
+                                                    dir.At("share.log"), arguments);
+    }
+
+    [[nodiscard]] const test::FuseMount& Mount() const { return *m_mount; }
+
+    // The most requests in flight are counted from now on.
+    void CountFromHere() const {
+        struct stat st {};
+        static_cast<void>(lstat(m_dir.At("share/.count-in-flight-from-here").c_str(), &st));
+    }
+
+    // Unmounts it and returns the most requests it answered at one time
+    // since it was mounted, or since CountFromHere.
+    int Unmount() {
+        m_mount.reset();
+        std::ifstream log(m_dir.At("share.log"));
+        int most = -1;
+        for (std::string line; std::getline(log, line);) {
+            if (line.starts_with("in flight at most ")) {
+                most = std::stoi(line.substr(18));
+            }
+        }
+        return most;
+    }
+
+private:
+    const TempFolder& m_dir;
+    std::unique_ptr<test::FuseMount> m_mount;
+};
+
+#define MOUNT_OR_SKIP(share)                                                              \
+    do {                                                                                  \
+        if ((share).Mount().unavailable) {                                                \
+            GTEST_SKIP() << "no FUSE mount on this machine: " << (share).Mount().problem; \
+        }                                                                                 \
+        ASSERT_TRUE((share).Mount().Mounted()) << (share).Mount().problem;                \
+    } while (false)
+
+// A renumbering in place from 2 by name, one digit more than needed.
+RunOptions Renumbering(const std::string& folder) {
+    return test::Renumbering(folder, folder, true, 3);
+}
+
+// Files p001.jpg ... in the share's folder "chain", each holding its own name.
+void MakeChain(const TempFolder& dir, int count) {
+    for (int i = 1; i <= count; ++i) {
+        const std::string name =
+            "p" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + ".jpg";
+        dir.MakeFile("share/chain/" + name, name);
+    }
+}
+
+bool HoldsTemporaryNames(const std::vector<std::string>& tree) {
+    return std::any_of(tree.begin(), tree.end(), [](const std::string& item) {
+        return item.find(".tessaly-") != std::string::npos;
+    });
+}
+
+TEST(InFlight, OnlyWhereRequestsAreRoundTrips) {
+    TempFolder dir;
+    DelayedShare share(dir);
+    MOUNT_OR_SKIP(share);
+    const UniqueFd local(open(dir.Path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const UniqueFd remote(open(dir.At("share").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    EXPECT_EQ(RequestsInFlight(local.Get()), 1U);
+    EXPECT_GT(RequestsInFlight(remote.Get()), 1U);
+}
+
+// A renumbering in place (every name taken by the file before it), a swap
+// and a cycle: every file under its planned name, with several requests in
+// flight; undo puts every file back.
+TEST(InFlight, ChainsAndCyclesTakeTheirNamesInOrder) {
+    const test::StateHome state;
+    TempFolder dir;
+    DelayedShare share(dir);
+    MOUNT_OR_SKIP(share);
+    constexpr int kFiles = 40;
+    MakeChain(dir, kFiles);
+    const std::vector<std::string> before = FolderTree(dir.At("backing"));
+
+    // Only the run's own requests are counted, not those of its scan.
+    FileCatalog catalog;
+    PreparedRun prepared = PrepareRun(catalog, Renumbering(dir.At("share/chain")), Purpose::Run);
+    ASSERT_EQ(prepared.refusal, "");
+    share.CountFromHere();
+    test::NoProgress progress;
+    const BatchReport report = RunBatch(catalog, prepared, progress);
+    const int mostInFlight = share.Unmount();
+    EXPECT_GT(mostInFlight, 1) << "the run kept one request in flight at a time";
+    for (const TransferFailure& failure : report.transfer.failures) {
+        ADD_FAILURE() << failure.source << ": " << failure.reason;
+    }
+    EXPECT_EQ(report.transfer.done, kFiles);
+    for (int i = 1; i <= kFiles; ++i) {
+        const auto name = [](int n) {
+            return "p" + std::string(n < 10 ? "00" : "0") + std::to_string(n) + ".jpg";
+        };
+        EXPECT_EQ(test::ReadFile(dir.At("backing/chain/" + name(i + 1))), name(i));
+    }
+    EXPECT_FALSE(HoldsTemporaryNames(FolderTree(dir.At("backing"))));
+
+    // Sorted by date, 2 and 1 swap their names and 4 -> 3 -> 5 -> 4 go round.
+    DelayedShare again(dir);
+    MOUNT_OR_SKIP(again);
+    dir.MakeFolder("share/cycle");
+    const std::vector<test::FileSpec> cycle = {{"share/cycle/2.jpg", "two", test::kOlder},
+                                               {"share/cycle/1.jpg", "one", test::kOlder + 1},
+                                               {"share/cycle/4.jpg", "four", test::kOlder + 2},
+                                               {"share/cycle/5.jpg", "five", test::kOlder + 3},
+                                               {"share/cycle/3.jpg", "three", test::kOlder + 4}};
+    test::MakeFiles(dir, cycle);
+    RunOptions options = Renumbering(dir.At("share/cycle"));
+    options.prefix = "";
+    options.digits = 1;
+    options.start = 1;
+    options.sortMode = SortMode::SortByDate;
+    const BatchReport cycled = test::RunConfirmed(options);
+    EXPECT_TRUE(cycled.transfer.failures.empty());
+    EXPECT_EQ(FolderTree(dir.At("backing/cycle")),
+              (std::vector<std::string>{"1.jpg=two", "2.jpg=one", "3.jpg=four", "4.jpg=five",
+                                        "5.jpg=three"}));
+
+    EXPECT_TRUE(test::UndoNewest().failures.empty());
+    EXPECT_TRUE(test::UndoNewest().failures.empty());
+    std::vector<std::string> after = FolderTree(dir.At("backing"));
+    std::erase_if(after, [](const std::string& item) { return item.starts_with("cycle"); });
+    EXPECT_EQ(after, before);
+}
+
+// 中止 on the share, at several points: the run stops, no file is left
+// under a held name, every content is there once, and undo restores the start.
+TEST(InFlight, AStopLeavesEveryFileUnderARealName) {
+    for (const std::int32_t stopAt : {1, 7, 19}) {
+        SCOPED_TRACE("stopped at " + std::to_string(stopAt));
+        const test::StateHome state;
+        TempFolder dir;
+        DelayedShare share(dir);
+        MOUNT_OR_SKIP(share);
+        MakeChain(dir, 24);
+        const std::vector<std::string> before = FolderTree(dir.At("backing"));
+
+        FileCatalog catalog;
+        PreparedRun prepared =
+            PrepareRun(catalog, Renumbering(dir.At("share/chain")), Purpose::Run);
+        ASSERT_EQ(prepared.refusal, "");
+        std::atomic<bool> cancel{false};
+        test::StopAt progress(stopAt, cancel);
+        const BatchReport report = RunBatch(catalog, prepared, progress, &cancel);
+        EXPECT_TRUE(report.transfer.stopped);
+        EXPECT_TRUE(report.transfer.failures.empty());
+        EXPECT_GE(report.transfer.done, stopAt);
+        EXPECT_EQ(report.transfer.done + report.transfer.notReached, report.transfer.count);
+
+        const std::vector<std::string> stopped = FolderTree(dir.At("backing"));
+        EXPECT_FALSE(HoldsTemporaryNames(stopped)) << testing::PrintToString(stopped);
+        EXPECT_EQ(stopped.size(), before.size());
+
+        const TransferReport undone = test::UndoNewest();
+        EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
+        EXPECT_EQ(FolderTree(dir.At("backing")), before);
+    }
+}
+
+// The share refuses one rename, while holding a file or while a held file
+// takes its name: that file's row fails with the reason, every other file
+// takes its name, nothing stays under a held name, and undo restores the start.
+TEST(InFlight, ARefusedRenameFailsOnlyItsFile) {
+    constexpr int kFiles = 20;
+    // The first 19 renames hold files; the rest give them their names.
+    for (const int refused : {3, 25}) {
+        SCOPED_TRACE("rename " + std::to_string(refused) + " refused");
+        const test::StateHome state;
+        TempFolder dir;
+        DelayedShare share(dir, {"--refuse-rename", std::to_string(refused)});
+        MOUNT_OR_SKIP(share);
+        MakeChain(dir, kFiles);
+        const std::vector<std::string> before = FolderTree(dir.At("backing"));
+
+        const BatchReport report = test::RunConfirmed(Renumbering(dir.At("share/chain")));
+        ASSERT_EQ(report.transfer.failures.size(), refused <= kFiles - 1 ? 2U : 1U)
+            << DescribeTransfer(report.transfer);
+        for (const TransferFailure& failure : report.transfer.failures) {
+            EXPECT_NE(failure.reason, "") << failure.source;
+        }
+        EXPECT_EQ(report.transfer.done + static_cast<std::int32_t>(report.transfer.failures.size()),
+                  kFiles);
+        const std::vector<std::string> after = FolderTree(dir.At("backing"));
+        EXPECT_FALSE(HoldsTemporaryNames(after)) << testing::PrintToString(after);
+        EXPECT_EQ(after.size(), before.size());
+
+        const TransferReport undone = test::UndoNewest();
+        EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
+        EXPECT_EQ(FolderTree(dir.At("backing")), before) << DescribeTransfer(report.transfer);
+    }
+}
+
+}  // namespace
+}  // namespace tessaly
