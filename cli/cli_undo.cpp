@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli_commands.h"
@@ -177,15 +178,16 @@ void WriteUndo(const UndoPlan& plan, const TransferReport* report, bool json) {
 ExitStatus UndoCommand(const UndoRequest& request) {
     TerminalMessages messages;
     std::string path = request.journal;
+    std::optional<UndoPlan> newest;
     if (path.empty()) {
         // A folder of journals that cannot be trusted is named, not passed over.
         if (std::string problem; ListJournals(&problem).empty() && !problem.empty()) {
             messages.Show(MessageIcon::Error, problem);
             return ExitStatus::CouldNotStart;
         }
-        const std::optional<std::string> newest = NewestUndoableJournal();
+        newest = NewestUndoablePlan();
         if (newest) {
-            path = *newest;
+            path = newest->journal;
         } else if (const std::vector<std::string> journals = ListJournals();
                    journals.empty() || ReadJournal(journals.back()).problem.empty()) {
             messages.Show(MessageIcon::Error,
@@ -197,7 +199,7 @@ ExitStatus UndoCommand(const UndoRequest& request) {
             path = journals.back();
         }
     }
-    UndoPlan plan = PlanUndo(path);
+    UndoPlan plan = newest ? std::move(*newest) : PlanUndo(path);
     if (!plan.unreadable) {
         WriteErr(FillText(Translate("CommandLine", "記録: %1"), {TerminalText(path)}) + "\n");
     }

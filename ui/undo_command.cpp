@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "main_dlg.h"
 #include "resource_ids.h"
@@ -18,13 +19,13 @@ void CMainDlg::UpdateUndoButton() {
 }
 
 void CMainDlg::OnUndo() {
-    const std::optional<std::string> newest = NewestUndoableJournal();
+    std::optional<UndoPlan> newest = NewestUndoablePlan();
     if (!newest) {
         UpdateUndoButton();
         return;
     }
     // The question counts exactly the steps that the undo then takes.
-    UndoPlan plan = PlanUndo(*newest);
+    UndoPlan plan = std::move(*newest);
     if (!plan.refusal.empty()) {
         Messages().Show(MessageIcon::Error, plan.refusal);
         UpdateUndoButton();

@@ -7,9 +7,11 @@
 #include <iterator>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 
 #include "folder_names.h"
 #include "fs_services.h"
+#include "in_flight.h"
 #include "inode_numbers.h"
 #include "long_path.h"
 #include "made_folders.h"
@@ -29,16 +31,21 @@ bool IsKeptPlace(const Journal& journal, const std::string& kept) {
 
 }  // namespace
 
-std::optional<std::string> NewestUndoableJournal() {
+std::optional<UndoPlan> NewestUndoablePlan() {
     const std::vector<std::string> journals = ListJournals();
     for (auto it = journals.rbegin(); it != journals.rend(); ++it) {
         // Offered only when its undo would act now, or to say why it cannot yet.
-        const UndoPlan plan = PlanUndo(*it);
+        UndoPlan plan = PlanUndo(*it);
         if (!plan.unreadable && (plan.refusal.empty() || plan.running)) {
-            return *it;
+            return plan;
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> NewestUndoableJournal() {
+    std::optional<UndoPlan> plan = NewestUndoablePlan();
+    return plan ? std::optional<std::string>(std::move(plan->journal)) : std::nullopt;
 }
 
 namespace {
@@ -48,6 +55,22 @@ namespace {
 bool IsThere(const std::string& path, const FileIdentity& identity) {
     struct stat st {};
     return StatPath(path, st) == 0 && IsSameFile(st, identity);
+}
+
+// Which done records' files are still where the run put them (see IsThere),
+// one flag per record; records undone or pointing outside the run's folders
+// are not looked at. Where each look is a round trip, several go at once.
+std::vector<unsigned char> StillThere(const Journal& journal) {
+    const std::vector<DoneRecord>& done = journal.done;
+    std::vector<unsigned char> there(done.size(), 0);
+    const UniqueFd dest(
+        open(journal.header.destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ForEachInFlight(
+        done.size(), dest.Valid() ? RequestsInFlight(dest.Get()) : 1, [&](std::size_t k) {
+            there[k] = !journal.undone[k] && journal.Inside(done[k].source) &&
+                       journal.Inside(done[k].dest) && IsThere(done[k].dest, done[k].identity);
+        });
+    return there;
 }
 
 // The subfolder the run made, when the undo removes it: only the very folder
@@ -124,6 +147,7 @@ UndoPlan PlanUndo(const std::string& path) {
             destinations.insert(done[k].dest);
         }
     }
+    const std::vector<unsigned char> there = StillThere(journal);
     std::vector<UndoStep> moves;
     for (std::size_t k = 0; k < done.size(); ++k) {
         if (journal.undone[k]) {
@@ -135,7 +159,7 @@ UndoPlan PlanUndo(const std::string& path) {
             ++plan.damaged;
             continue;
         }
-        if (!IsThere(done[k].dest, done[k].identity)) {
+        if (there[k] == 0) {
             // Removed or renamed since, or already back: nothing to act on.
             continue;
         }

@@ -92,8 +92,11 @@ inline constexpr const char* kFolderOther =
 inline constexpr const char* kFolderUnknown =
     TESSALY_TEXT("RunUndo", "記録にも先フォルダにも作成したフォルダを確かめる情報がないため");
 
-// The newest journal whose undo would act now (or whose run is still going,
-// to say so), or none.
+// The plan of the newest journal whose undo would act now (or whose run is
+// still going, to say so), or none: planned once, it need not be planned
+// again (on a share each of its looks is a round trip).
+[[nodiscard]] std::optional<UndoPlan> NewestUndoablePlan();
+// The path of that journal, or none.
 [[nodiscard]] std::optional<std::string> NewestUndoableJournal();
 
 // Plans the undo of what the journal at path records and has not been
