@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "sentences.h"
 #include "text_routines.h"
 #include "texts.h"
 
@@ -29,31 +30,21 @@ std::string BackupReason(const std::string& reason) {
 }
 
 std::string BackupClashText(const RunPlan& backup) {
-    const std::pair<std::int32_t, const char*> sentences[] = {
-        {backup.replaces,
-         TESSALY_TEXT("BackupCopies", "2つ目の保存先にある%1個のファイルが置き換えられます。")},
-        {backup.duplicates + backup.numberTaken,
-         TESSALY_TEXT("BackupCopies",
-                      "%1個のファイルは2つ目の保存先で新ファイル名が重なるため処理されません。")},
-        {backup.tooLong,
-         TESSALY_TEXT(
-             "BackupCopies",
-             "%1個のファイルは2つ目の保存先では新ファイル名が長すぎるため処理されません。")},
-        {backup.notAFile,
-         TESSALY_TEXT(
-             "BackupCopies",
-             "%1個のファイルは2つ目の保存先に同名のフォルダなどがあるため処理されません。")},
-    };
-    std::string text;
-    for (const auto& [count, sentence] : sentences) {
-        if (count > 0) {
-            const std::string one =
-                FillText(Translate("BackupCopies", sentence), {std::to_string(count)});
-            // Japanese writes sentences without a space between.
-            text = text.empty() ? one : FillText(Translate("BatchRun", "%1%2"), {text, one});
-        }
-    }
-    return text;
+    return CountedSentences(
+        "BackupCopies",
+        {{backup.replaces,
+          TESSALY_TEXT("BackupCopies", "2つ目の保存先にある%1個のファイルが置き換えられます。")},
+         {backup.duplicates + backup.numberTaken,
+          TESSALY_TEXT("BackupCopies",
+                       "%1個のファイルは2つ目の保存先で新ファイル名が重なるため処理されません。")},
+         {backup.tooLong,
+          TESSALY_TEXT(
+              "BackupCopies",
+              "%1個のファイルは2つ目の保存先では新ファイル名が長すぎるため処理されません。")},
+         {backup.notAFile,
+          TESSALY_TEXT(
+              "BackupCopies",
+              "%1個のファイルは2つ目の保存先に同名のフォルダなどがあるため処理されません。")}});
 }
 
 RunPlan BackupStepsOf(const RunPlan& backup, const RunPlan& main) {

@@ -25,6 +25,7 @@
 #include "next_number.h"
 #include "run_journal.h"
 #include "scan_report.h"
+#include "sentences.h"
 #include "text_routines.h"
 #include "texts.h"
 #include "trash.h"
@@ -33,37 +34,26 @@
 namespace tessaly {
 namespace {
 
-// Two sentences in a row: Japanese writes them without a space between.
-std::string Sentences(const std::string& first, const std::string& second) {
-    return first.empty() ? second : FillText(Translate("BatchRun", "%1%2"), {first, second});
-}
-
 // The clash question: what will happen to the clashing files, then the question.
 std::string ClashQuestion(const RunPlan& plan, const RunPlan& backup) {
-    const std::pair<std::int32_t, const char*> sentences[] = {
-        {plan.replaces,
-         TESSALY_TEXT("BatchRun", "先フォルダにある%1個のファイルが置き換えられます。")},
-        {plan.nameTaken,
-         TESSALY_TEXT("BatchRun",
-                      "%1個のファイルは移動先に同名のファイルがあるため移動されません。")},
-        {plan.duplicates,
-         TESSALY_TEXT("BatchRun", "%1個のファイルは新ファイル名が重複するため処理されません。")},
-        {plan.tooLong,
-         TESSALY_TEXT("BatchRun", "%1個のファイルは新ファイル名が長すぎるため処理されません。")},
-        {plan.numberTaken,
-         TESSALY_TEXT("BatchRun",
-                      "%1個のファイルは先フォルダに同じ番号のファイルがあるため処理されません。")},
-        {plan.notAFile,
-         TESSALY_TEXT("BatchRun",
-                      "%1個のファイルは先フォルダに同名のフォルダなどがあるため処理されません。")},
-    };
-    std::string text;
-    for (const auto& [count, sentence] : sentences) {
-        if (count > 0) {
-            text =
-                Sentences(text, FillText(Translate("BatchRun", sentence), {std::to_string(count)}));
-        }
-    }
+    const std::string text = CountedSentences(
+        "BatchRun",
+        {{plan.replaces,
+          TESSALY_TEXT("BatchRun", "先フォルダにある%1個のファイルが置き換えられます。")},
+         {plan.nameTaken,
+          TESSALY_TEXT("BatchRun",
+                       "%1個のファイルは移動先に同名のファイルがあるため移動されません。")},
+         {plan.duplicates,
+          TESSALY_TEXT("BatchRun", "%1個のファイルは新ファイル名が重複するため処理されません。")},
+         {plan.tooLong,
+          TESSALY_TEXT("BatchRun", "%1個のファイルは新ファイル名が長すぎるため処理されません。")},
+         {plan.numberTaken,
+          TESSALY_TEXT("BatchRun",
+                       "%1個のファイルは先フォルダに同じ番号のファイルがあるため処理されません。")},
+         {plan.notAFile,
+          TESSALY_TEXT(
+              "BatchRun",
+              "%1個のファイルは先フォルダに同名のフォルダなどがあるため処理されません。")}});
     return Sentences(Sentences(text, BackupClashText(backup)),
                      Translate("BatchRun", "実行しますか？"));
 }
