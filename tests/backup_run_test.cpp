@@ -293,19 +293,6 @@ TEST(BackupRun, TheProgressCountsBothPlaces) {
 // every source stays, and the second copies made so far are recorded, so
 // that undo takes them away.
 TEST(BackupRun, AStopDuringTheSecondCopiesLeavesEverySource) {
-    class StopAt : public ProgressSink {
-    public:
-        explicit StopAt(CancelFlag& cancel) : m_cancel(cancel) {}
-        void SetRange(std::int32_t) override {}
-        void SetPosition(std::int32_t position) override {
-            if (position == 2) {
-                m_cancel = true;  // the file in progress is finished
-            }
-        }
-
-    private:
-        CancelFlag& m_cancel;
-    };
     const test::StateHome state;
     TempFolder dir;
     test::MakeFiles(dir,
@@ -313,7 +300,7 @@ TEST(BackupRun, AStopDuringTheSecondCopiesLeavesEverySource) {
     FileCatalog catalog;
     PreparedRun prepared = PrepareRun(catalog, Options(dir, true), Purpose::Run);
     CancelFlag cancel{false};
-    StopAt progress(cancel);
+    test::StopAt progress(2, cancel);  // the file in progress is finished
     const BatchReport report = RunBatch(catalog, prepared, progress, &cancel);
     EXPECT_TRUE(report.transfer.stopped);
     EXPECT_TRUE(report.transfer.failures.empty());
