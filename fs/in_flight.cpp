@@ -6,12 +6,19 @@
 #include <thread>
 #include <vector>
 
+#include "long_path.h"
 #include "round_trips.h"
+#include "unique_fd.h"
 
 namespace tessaly {
 
 std::size_t RequestsInFlight(int fd) {
     return RequestsAreRoundTrips(fd) ? kRequestsInFlight : 1;
+}
+
+std::size_t RequestsInFlightAt(const std::string& folder) {
+    const UniqueFd fd(OpenFolderPath(folder, O_PATH));
+    return fd.Valid() ? RequestsInFlight(fd.Get()) : 1;
 }
 
 std::size_t ForEachInFlight(std::size_t count, std::size_t lanes,

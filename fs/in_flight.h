@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 namespace tessaly {
 
@@ -11,6 +12,8 @@ namespace tessaly {
 // one; one on a local disk, where the kernel answers at once and more
 // threads only add their own cost.
 [[nodiscard]] std::size_t RequestsInFlight(int fd);
+// The same for the folder at path; one when it cannot be opened.
+[[nodiscard]] std::size_t RequestsInFlightAt(const std::string& folder);
 
 // The most a batch keeps in flight on a file system of round trips.
 inline constexpr std::size_t kRequestsInFlight = 16;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <unordered_set>
@@ -63,13 +64,13 @@ bool IsThere(const std::string& path, const FileIdentity& identity) {
 std::vector<unsigned char> StillThere(const Journal& journal) {
     const std::vector<DoneRecord>& done = journal.done;
     std::vector<unsigned char> there(done.size(), 0);
-    const UniqueFd dest(
-        open(journal.header.destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    ForEachInFlight(
-        done.size(), dest.Valid() ? RequestsInFlight(dest.Get()) : 1, [&](std::size_t k) {
-            there[k] = !journal.undone[k] && journal.Inside(done[k].source) &&
-                       journal.Inside(done[k].dest) && IsThere(done[k].dest, done[k].identity);
-        });
+    // The files are in the destination, and the second copies in the second one.
+    const std::size_t lanes = std::max(RequestsInFlightAt(journal.header.destFolder),
+                                       RequestsInFlightAt(journal.header.backupFolder));
+    ForEachInFlight(done.size(), lanes, [&](std::size_t k) {
+        there[k] = !journal.undone[k] && journal.Inside(done[k].source) &&
+                   journal.Inside(done[k].dest) && IsThere(done[k].dest, done[k].identity);
+    });
     return there;
 }
 

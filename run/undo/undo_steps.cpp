@@ -53,7 +53,8 @@ public:
                                (action == UndoAction::MoveBack || action == UndoAction::RemoveCopy);
             m_groupStart[k] = joins ? m_groupStart[k - 1] : static_cast<std::int32_t>(k);
         }
-        SetLanes(std::max(LanesAt(plan.sourceFolder), LanesAt(plan.destFolder)));
+        SetLanes(
+            std::max(RequestsInFlightAt(plan.sourceFolder), RequestsInFlightAt(plan.destFolder)));
         if (Lanes() > 1) {
             m_folders = std::make_unique<OpenFolders>();
         }
@@ -83,10 +84,6 @@ private:
     }
     [[nodiscard]] std::int32_t MustFollow(std::int32_t k) const override {
         return m_groupStart[static_cast<std::size_t>(k)];
-    }
-    static std::size_t LanesAt(const std::string& folder) {
-        const UniqueFd fd(OpenFolderPath(folder, O_PATH));
-        return fd.Valid() ? RequestsInFlight(fd.Get()) : 1;
     }
 
     // A step found done already, by an undo before that was cut off
