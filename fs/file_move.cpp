@@ -143,8 +143,10 @@ namespace {
 // The move of MoveFile, the source reached as fromDir and fromName say.
 MoveResult MoveFrom(int fromDir, const char* fromName, const std::string& source, int destDir,
                     const std::string& destName, AcrossFileSystems across, CopyProgress* progress,
-                    const BeforeMoving& beforeMoving) {
-    if (beforeMoving) {
+                    const BeforeMoving& beforeMoving, const struct stat* looked) {
+    if (beforeMoving && looked != nullptr) {
+        beforeMoving(*looked, false);
+    } else if (beforeMoving) {
         struct stat st {};
         if (fstatat(fromDir, fromName, &st, AT_SYMLINK_NOFOLLOW) != 0) {
             return {errno};
@@ -173,23 +175,24 @@ MoveResult MoveFrom(int fromDir, const char* fromName, const std::string& source
 MoveResult MoveFile(const std::string& source, int destDir, const std::string& destName,
                     AcrossFileSystems across, CopyProgress* progress,
                     const BeforeMoving& beforeMoving) {
-    // A source deeper than one path holds is moved from its own folder.
-    const PathAt from(source);
-    if (from.Error() != 0) {
-        return {from.Error()};
-    }
-    return MoveFrom(from.Dir(), from.Name(), source, destDir, destName, across, progress,
+    return MoveFile(FileAt{AT_FDCWD, source}, source, destDir, destName, across, progress,
                     beforeMoving);
 }
 
 MoveResult MoveFile(const FileAt& from, const std::string& source, int destDir,
                     const std::string& destName, AcrossFileSystems across, CopyProgress* progress,
-                    const BeforeMoving& beforeMoving) {
+                    const BeforeMoving& beforeMoving, const struct stat* looked) {
     if (from.dir == AT_FDCWD) {
-        return MoveFile(source, destDir, destName, across, progress, beforeMoving);
+        // A source deeper than one path holds is moved from its own folder.
+        const PathAt path(source);
+        if (path.Error() != 0) {
+            return {path.Error()};
+        }
+        return MoveFrom(path.Dir(), path.Name(), source, destDir, destName, across, progress,
+                        beforeMoving, looked);
     }
     return MoveFrom(from.dir, from.name.c_str(), source, destDir, destName, across, progress,
-                    beforeMoving);
+                    beforeMoving, looked);
 }
 
 }  // namespace tessaly

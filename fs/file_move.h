@@ -58,10 +58,13 @@ using BeforeMoving = std::function<void(const struct stat& file, bool copy)>;
 }
 // The same, with the source reached as `from` says (its folder open, see
 // OpenFolders); source is still its path, for the rarer ways that need it.
+// `looked`, when given, is the source's lstat taken just before: beforeMoving
+// is told it instead of a look of its own (on a share, a round trip saved).
 [[nodiscard]] MoveResult MoveFile(const FileAt& from, const std::string& source, int destDir,
                                   const std::string& destName, AcrossFileSystems across,
                                   CopyProgress* progress = nullptr,
-                                  const BeforeMoving& beforeMoving = {});
+                                  const BeforeMoving& beforeMoving = {},
+                                  const struct stat* looked = nullptr);
 
 // Makes every copy written to the file system of dir durable; 0 or the errno.
 [[nodiscard]] int SyncFileSystem(int dir);

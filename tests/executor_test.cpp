@@ -127,10 +127,11 @@ TEST(Executor, AnUndoStoppedAtAnyStepHoldsNothingAndFinishesLater) {
     }
 }
 
-// A file made at the last planned name after the question: the held file
-// that was to take it cannot go back to its own name either (the file before
-// it took that), so it stays beside it, and the journal says where.
-TEST(Executor, AHeldFileLeftBesideItsNameIsRecordedAndUndone) {
+// A file made at the last planned name after the question: the chain's
+// first rename finds it there and stays, and so does every file whose name
+// the one before it was to free. Nothing is moved, nothing is held, and each
+// file says why.
+TEST(Executor, AFileMadeAtTheFreeEndKeepsTheChainWhereItIs) {
     const test::StateHome state;
     TempFolder dir;
     test::MakeFiles(dir, {{"x/IMG01.jpg", "1"}, {"x/IMG02.jpg", "2"}, {"x/IMG03.jpg", "3"}});
@@ -138,22 +139,16 @@ TEST(Executor, AHeldFileLeftBesideItsNameIsRecordedAndUndone) {
     PreparedRun prepared = PrepareRun(catalog, Renumbering(dir, RunMode::Move), Purpose::Run);
     ASSERT_EQ(prepared.refusal, "");
     dir.MakeFile("x/IMG04.jpg", "made meanwhile");
+    const std::vector<std::string> before = FolderTree(dir.Path());
     test::NoProgress progress;
     const BatchReport report = RunBatch(catalog, prepared, progress);
-    ASSERT_EQ(report.transfer.failures.size(), 1u);
-    EXPECT_NE(report.transfer.failures[0].reason.find("IMG03.recovered-1.jpg"), std::string::npos)
-        << report.transfer.failures[0].reason;
-    EXPECT_EQ(
-        FolderTree(dir.Path()),
-        (std::vector<std::string>{"x/", "x/IMG02.jpg=1", "x/IMG03.jpg=2",
-                                  "x/IMG03.recovered-1.jpg=3", "x/IMG04.jpg=made meanwhile"}));
-
-    std::optional<UndoPlan> plan = NewestUndo();
-    ASSERT_TRUE(plan.has_value());
-    EXPECT_TRUE(UndoRun(*plan, progress).failures.empty());
-    EXPECT_EQ(FolderTree(dir.Path()),
-              (std::vector<std::string>{"x/", "x/IMG01.jpg=1", "x/IMG02.jpg=2", "x/IMG03.jpg=3",
-                                        "x/IMG04.jpg=made meanwhile"}));
+    const std::vector<TransferFailure>& failures = report.transfer.failures;
+    ASSERT_EQ(failures.size(), 3u) << DescribeTransfer(report.transfer);
+    EXPECT_EQ(failures[0].reason, failures[1].reason);
+    EXPECT_NE(failures[2].reason, failures[1].reason);
+    EXPECT_TRUE(failures[2].source.ends_with("IMG03.jpg")) << failures[2].source;
+    EXPECT_EQ(FolderTree(dir.Path()), before);
+    EXPECT_FALSE(NewestUndo().has_value());
 }
 
 }  // namespace

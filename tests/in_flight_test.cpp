@@ -205,13 +205,14 @@ TEST(InFlight, AStopLeavesEveryFileUnderARealName) {
     }
 }
 
-// The share refuses one rename, while holding a file or while a held file
-// takes its name: that file's row fails with the reason, every other file
-// takes its name, nothing stays under a held name, and undo restores the start.
-TEST(InFlight, ARefusedRenameFailsOnlyItsFile) {
+// The share refuses one rename of a chain (each file takes the name of the
+// one after it, the last one's first): that file fails with the share's
+// reason, and so does every file whose name it was to free, which stays
+// under its own name; every other file takes its name, nothing is left under
+// a held name, and undo restores the start.
+TEST(InFlight, ARefusedRenameFailsItsFileAndTheChainBehindIt) {
     constexpr int kFiles = 20;
-    // The first 19 renames hold files; the rest give them their names.
-    for (const int refused : {3, 25}) {
+    for (const int refused : {1, 6, kFiles}) {
         SCOPED_TRACE("rename " + std::to_string(refused) + " refused");
         const test::StateHome state;
         TempFolder dir;
@@ -221,21 +222,66 @@ TEST(InFlight, ARefusedRenameFailsOnlyItsFile) {
         const std::vector<std::string> before = FolderTree(dir.At("backing"));
 
         const BatchReport report = test::RunConfirmed(Renumbering(dir.At("share/chain")));
-        ASSERT_EQ(report.transfer.failures.size(), refused <= kFiles - 1 ? 2U : 1U)
+        // p020 goes first, so the refused rename is that of file kFiles + 1 - refused.
+        const int failed = kFiles + 1 - refused;
+        ASSERT_EQ(report.transfer.failures.size(), static_cast<std::size_t>(failed))
             << DescribeTransfer(report.transfer);
-        for (const TransferFailure& failure : report.transfer.failures) {
-            EXPECT_NE(failure.reason, "") << failure.source;
+        const TransferFailure& refusedFile = report.transfer.failures.back();
+        EXPECT_TRUE(refusedFile.source.ends_with("/p" + std::string(failed < 10 ? "00" : "0") +
+                                                 std::to_string(failed) + ".jpg"))
+            << refusedFile.source;
+        EXPECT_NE(refusedFile.reason, "");
+        // The files behind it say why they stayed: the file at their name did.
+        const std::vector<TransferFailure>& failures = report.transfer.failures;
+        for (std::size_t n = 0; n + 1 < failures.size(); ++n) {
+            EXPECT_EQ(failures[n].reason, failures.front().reason) << failures[n].source;
+            EXPECT_NE(failures[n].reason, refusedFile.reason) << failures[n].source;
         }
-        EXPECT_EQ(report.transfer.done + static_cast<std::int32_t>(report.transfer.failures.size()),
-                  kFiles);
+        EXPECT_EQ(report.transfer.done, kFiles - failed);
         const std::vector<std::string> after = FolderTree(dir.At("backing"));
         EXPECT_FALSE(HoldsTemporaryNames(after)) << testing::PrintToString(after);
         EXPECT_EQ(after.size(), before.size());
 
-        const TransferReport undone = test::UndoNewest();
-        EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
+        if (report.transfer.done > 0) {
+            const TransferReport undone = test::UndoNewest();
+            EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
+        } else {
+            EXPECT_FALSE(NewestUndoableJournal().has_value());
+        }
         EXPECT_EQ(FolderTree(dir.At("backing")), before) << DescribeTransfer(report.transfer);
     }
+}
+
+// A swap: both files are held first (renames 1 and 2), then each takes the
+// other's name. The share refuses the first of those: that file cannot go
+// back to its own name either (the other file takes it), so it waits beside
+// it under a recovery name, which the journal learns; undo puts both back.
+TEST(InFlight, AHeldFileThatCannotTakeItsNameWaitsBesideItsOwn) {
+    const test::StateHome state;
+    TempFolder dir;
+    DelayedShare share(dir, {"--refuse-rename", "3"});
+    MOUNT_OR_SKIP(share);
+    dir.MakeFolder("share/swap");
+    test::MakeFiles(dir, {{"share/swap/2.jpg", "two", test::kOlder},
+                          {"share/swap/1.jpg", "one", test::kOlder + 1}});
+    const std::vector<std::string> before = FolderTree(dir.At("backing"));
+    RunOptions options = Renumbering(dir.At("share/swap"));
+    options.prefix = "";
+    options.digits = 1;
+    options.start = 1;
+    options.sortMode = SortMode::SortByDate;
+
+    const BatchReport report = test::RunConfirmed(options);
+    ASSERT_EQ(report.transfer.failures.size(), 1U) << DescribeTransfer(report.transfer);
+    EXPECT_NE(report.transfer.failures[0].reason.find(".recovered-1.jpg"), std::string::npos)
+        << report.transfer.failures[0].reason;
+    const std::vector<std::string> after = FolderTree(dir.At("backing"));
+    EXPECT_FALSE(HoldsTemporaryNames(after)) << testing::PrintToString(after);
+    EXPECT_EQ(after.size(), before.size());
+
+    const TransferReport undone = test::UndoNewest();
+    EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
+    EXPECT_EQ(FolderTree(dir.At("backing")), before);
 }
 
 }  // namespace

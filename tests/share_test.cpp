@@ -191,17 +191,18 @@ TEST_F(MadeUpInodes, ACopyChangedSinceIsLeftAlone) {
     EXPECT_EQ(test::ReadFile(Share("d/p2.jpg")), "edited since");
 }
 
-// A share that refuses one request midway: that file is reported, every
-// other one is recorded and undone.
-TEST(RefusingShare, OneRefusedRenameFailsOnlyItsFile) {
+// A share that refuses one request midway: that file is reported (with the
+// file that was to take its name, which stays), every other one is recorded
+// and undone.
+TEST(RefusingShare, ARefusedRenameIsReportedAndTheRestUndone) {
     const test::StateHome state;
     TempFolder dir;
     dir.MakeFolder("backing");
     dir.MakeFolder("share");
-    // The renames of a renumbering in place: three holds, then three steps.
+    // The renames of a renumbering in place: p3 -> p4, p2 -> p3, p1 -> p2.
     const test::FuseMount mount(
         TESSALY_SHARE_FS, dir.At("share"), dir.At("share.log"),
-        {dir.At("backing"), dir.At("share"), "--made-up-inodes", "--refuse-rename", "5"});
+        {dir.At("backing"), dir.At("share"), "--made-up-inodes", "--refuse-rename", "2"});
     if (mount.unavailable) {
         GTEST_SKIP() << "no FUSE mount on this machine: " << mount.problem;
     }
@@ -213,7 +214,8 @@ TEST(RefusingShare, OneRefusedRenameFailsOnlyItsFile) {
 
     const BatchReport report =
         test::RunConfirmed(test::Renumbering(dir.At("share"), dir.At("share"), true));
-    EXPECT_EQ(report.transfer.failures.size(), 1U);
+    EXPECT_EQ(report.transfer.failures.size(), 2U) << DescribeTransfer(report.transfer);
+    EXPECT_EQ(test::ReadFile(dir.At("backing/p4.jpg")), "bytes of p3.jpg");
     for (const std::string& item : FolderTree(dir.At("backing"))) {
         EXPECT_EQ(item.find(".tessaly-"), std::string::npos) << item;
     }

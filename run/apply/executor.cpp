@@ -31,12 +31,14 @@ TransferReport Executor::Execute() {
     HoldPhase();
     const auto count = static_cast<std::size_t>(m_report.count);
     m_finished.assign(m_lanes > 1 ? count : 0, 0);
+    m_finishedAt.assign(m_lanes > 1 ? count : 0, 0);
     const std::size_t reached = ForEachInFlight(
         count, m_lanes, [this](std::size_t k) { ActInTurn(static_cast<std::int32_t>(k)); },
         [this] { return Cancelled(); });
     if (reached < count) {
         Stop(static_cast<std::int32_t>(reached));
     }
+    m_report.stopped = m_report.stopped || reached < count;
     Finish();
     // Steps carried out side by side fail in any order; the report keeps theirs.
     std::stable_sort(
@@ -45,22 +47,38 @@ TransferReport Executor::Execute() {
     return std::move(m_report);
 }
 
-void Executor::ActInTurn(std::int32_t k) {
+void Executor::ActInTurn(std::int32_t position) {
+    const std::int32_t k = StepAtPosition(position);
+    LookAhead(k);
+    bool waited = false;
     if (m_lanes > 1) {
-        if (const std::int32_t first = MustFollow(k); first > 0) {
+        const std::int32_t first = MustFollow(k);
+        const std::int32_t before = WaitsFor(k);
+        if (first > 0 || before >= 0) {
             std::unique_lock lock(m_turnLock);
-            m_turn.wait(lock, [&] { return m_finishedFirst >= first; });
+            m_turn.wait(lock, [&] {
+                return m_finishedFirst >= first &&
+                       (before < 0 || m_finished[static_cast<std::size_t>(before)] != 0);
+            });
+            waited = true;
         }
     }
-    if (k < m_progressSteps) {
-        m_progress.SetPosition(k + 1);
+    // A step handed out long before its turn (a chain goes one file at a
+    // time) does not begin once the user has stopped the run.
+    if (waited && Cancelled()) {
+        NotReached(k);
+    } else {
+        if (position < m_progressSteps) {
+            m_progress.SetPosition(position + 1);
+        }
+        Act(k);
     }
-    Act(k);
     if (m_lanes > 1) {
         const std::lock_guard lock(m_turnLock);
         m_finished[static_cast<std::size_t>(k)] = 1;
+        m_finishedAt[static_cast<std::size_t>(position)] = 1;
         while (m_finishedFirst < m_report.count &&
-               m_finished[static_cast<std::size_t>(m_finishedFirst)] != 0) {
+               m_finishedAt[static_cast<std::size_t>(m_finishedFirst)] != 0) {
             ++m_finishedFirst;
         }
         m_turn.notify_all();
@@ -68,25 +86,32 @@ void Executor::ActInTurn(std::int32_t k) {
 }
 
 void Executor::Stop(std::int32_t from) {
-    m_report.stopped = true;
-    for (std::int32_t k = from; k < m_report.count; ++k) {
-        const HeldFile& held = m_held[static_cast<std::size_t>(k)];
-        if (!held.name.empty() && !HeldIsSpare(k)) {
-            // A held file whose own place a step before has taken belongs
-            // nowhere but where its step puts it: a chain in progress is
-            // finished, so that every file ends under a name the journal
-            // knows.
-            struct stat st {};
-            if (StatPath(HomesOf(k).front(), st) == 0) {
-                Act(k);
-                continue;
-            }
+    for (std::int32_t position = from; position < m_report.count; ++position) {
+        NotReached(StepAtPosition(position));
+    }
+}
+
+void Executor::NotReached(std::int32_t k) {
+    const HeldFile& held = m_held[static_cast<std::size_t>(k)];
+    if (!held.name.empty() && !HeldIsSpare(k)) {
+        // A held file whose own place a step before has taken belongs
+        // nowhere but where its step puts it: a chain in progress is
+        // finished, so that every file ends under a name the journal
+        // knows.
+        struct stat st {};
+        if (StatPath(HomesOf(k).front(), st) == 0) {
+            Act(k);
+            return;
         }
-        OutcomeOf(k) = Outcome::NotReached;
+    }
+    OutcomeOf(k) = Outcome::NotReached;
+    {
+        const std::lock_guard lock(m_reportLock);
+        m_report.stopped = true;
         ++m_report.notReached;
-        if (!held.name.empty()) {
-            static_cast<void>(GiveBack(k, HomesOf(k)));
-        }
+    }
+    if (!held.name.empty()) {
+        static_cast<void>(GiveBack(k, HomesOf(k)));
     }
 }
 

@@ -41,8 +41,10 @@ struct TransferReport {
 
 // Carries out the steps of a confirmed plan in order, for a run
 // (RunTransfer) and for an undo (UndoRun) alike. First the hold phase puts
-// the files whose names other steps take under held names, with the journal
-// told before any is held; then each step is carried out. When the user
+// the files under held names whose names other steps take and that cannot
+// simply go first (a cycle of names), with the journal told before any is
+// held; then each step is carried out, in the order the subclass sets (a
+// chain of names from its free end, see SetOrder). When the user
 // stops it, the steps not reached are marked so and every file still held
 // gets a real name again, except that a chain of held files in progress is
 // finished first. Each step holds its outcome afterwards, and every failure
@@ -56,7 +58,8 @@ struct TransferReport {
 // the holds, and the steps that do not wait for each other, are carried out
 // several at a time (see ForEachInFlight), handed out in order: a step that
 // must come after others says so (MustFollow), and the stop leaves no step
-// before the first one not reached undone. The journal and the progress are
+// before the first one not reached undone; a step that takes the name
+// another step frees waits for that one (WaitsFor). The journal and the progress are
 // then written from several threads, one call at a time; the failures are
 // reported in the order of their steps. On a local disk one step at a time
 // is fastest, and so it goes there.
@@ -104,6 +107,18 @@ protected:
     // steps are carried out several at a time: a step that needs what those
     // did (a name they free) waits for them. Never more than the step itself.
     [[nodiscard]] virtual std::int32_t MustFollow(std::int32_t /*step*/) const { return 0; }
+    // The one step that must be finished before the step begins (one that
+    // frees the name it takes), or -1. It comes earlier in the order.
+    [[nodiscard]] virtual std::int32_t WaitsFor(std::int32_t /*step*/) const { return -1; }
+    // What a step may do before it waits for the steps before it: looks at
+    // its own file, which no other step changes. Its Act follows once it
+    // may begin.
+    virtual void LookAhead(std::int32_t /*step*/) {}
+
+    // The order in which the steps are handed out, each step once; by
+    // default their own. MustFollow counts steps in this order, and the
+    // progress moves one for each.
+    void SetOrder(std::vector<std::int32_t> order) { m_order = std::move(order); }
 
     // How many holds and steps are carried out at a time; the subclasses set
     // it before Execute, 1 (the default) carries everything out in order.
@@ -172,19 +187,30 @@ protected:
     std::vector<HeldFile> m_held;  // per step
 
 private:
+    // Marks every step from the position `from` on not reached.
     void Stop(std::int32_t from);
-    // Carries out step k when its turn comes, and marks it finished.
-    void ActInTurn(std::int32_t k);
+    // A step the stop keeps from beginning: not reached, its held file back
+    // under a real name, unless a chain in progress needs it.
+    void NotReached(std::int32_t k);
+    // Carries out the step at a position of the order when its turn comes,
+    // and marks it finished.
+    void ActInTurn(std::int32_t position);
+    [[nodiscard]] std::int32_t StepAtPosition(std::int32_t position) const {
+        return m_order.empty() ? position : m_order[static_cast<std::size_t>(position)];
+    }
 
     TransferReport m_report;
     std::mutex m_reportLock;
     std::int32_t m_progressSteps;
     const std::atomic<bool>* m_cancel;
     std::size_t m_lanes = 1;
-    // Which steps are finished, and how many of the first ones all are.
+    std::vector<std::int32_t> m_order;  // see SetOrder; empty: the steps' own
+    // Which steps are finished, which positions of the order are, and how
+    // many of the first positions all are.
     std::mutex m_turnLock;
     std::condition_variable m_turn;
     std::vector<unsigned char> m_finished;
+    std::vector<unsigned char> m_finishedAt;
     std::int32_t m_finishedFirst = 0;
 };
 

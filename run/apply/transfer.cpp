@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "chain_order.h"
 #include "error_text.h"
 #include "executor.h"
 #include "file_copy.h"
@@ -100,8 +101,11 @@ public:
         if (Lanes() > 1) {
             m_sourceFolders = std::make_unique<OpenFolders>();
             if (m_move) {
-                m_heldStat.resize(count);
+                m_looked.resize(count);
             }
+        }
+        if (m_move) {
+            OrderMoves();
         }
     }
 
@@ -144,6 +148,16 @@ private:
     // that takes a held source's name, or the place of a file the trash
     // takes first).
     [[nodiscard]] std::size_t LanesFor() const;
+
+    // A moved source whose name another file takes moves first, unless it is
+    // held: the files of a chain go from its free end, one rename each.
+    void OrderMoves();
+    [[nodiscard]] std::int32_t WaitsFor(std::int32_t i) const override {
+        return m_waitsFor.empty() ? -1 : m_waitsFor[static_cast<std::size_t>(i)];
+    }
+    void LookAhead(std::int32_t i) override;
+    // Entry i's moved source as looked at before its turn, when it was a file.
+    [[nodiscard]] const struct stat* Looked(std::int32_t i) const;
 
     void HoldPhase() override;
     void Act(std::int32_t i) override {
@@ -236,9 +250,50 @@ private:
     // its file took its name.
     std::vector<std::optional<std::uint64_t>> m_pending;
     std::unique_ptr<OpenFolders> m_sourceFolders;  // see SourceAt
-    // Where requests are round trips: each moved file as it was held.
-    std::vector<struct stat> m_heldStat;
+    // Where requests are round trips: each moved file as it was looked at,
+    // as it was held or before its turn (see LookAhead); all zero when not.
+    std::vector<struct stat> m_looked;
+    std::vector<std::int32_t> m_waitsFor;  // per entry: see WaitsFor; empty when none waits
 };
+
+void Run::OrderMoves() {
+    // A held source's name is free once the holds are done: only a file
+    // that stays under its name until its own turn is waited for.
+    std::vector<std::int32_t> next(static_cast<std::size_t>(StepCount()), -1);
+    bool waits = false;
+    for (std::int32_t i = 0; i < StepCount(); ++i) {
+        const std::int32_t holder = Row(i).holder;
+        if (Row(i).step != Step::Skip && holder >= 0 && holder < StepCount() &&
+            Row(holder).step != Step::Held) {
+            next[static_cast<std::size_t>(i)] = holder;
+            waits = true;
+        }
+    }
+    if (!waits) {
+        return;
+    }
+    ChainOrder chains = OrderChains(next);
+    m_waitsFor = std::move(chains.waitsFor);
+    SetOrder(std::move(chains.order));
+}
+
+void Run::LookAhead(std::int32_t i) {
+    const auto row = static_cast<std::size_t>(i);
+    if (m_looked.empty() || Row(i).step != Step::Direct || Row(i).clash != Clash::None) {
+        return;
+    }
+    if (StatFile(SourceAt(i), m_looked[row]) != 0) {
+        m_looked[row] = {};
+    }
+}
+
+const struct stat* Run::Looked(std::int32_t i) const {
+    if (m_looked.empty()) {
+        return nullptr;
+    }
+    const struct stat& st = m_looked[static_cast<std::size_t>(i)];
+    return S_ISREG(st.st_mode) ? &st : nullptr;
+}
 
 std::size_t Run::LanesFor() const {
     if (!m_dest.Valid() || StepCount() == 0) {
@@ -278,8 +333,8 @@ void Run::HoldPhase() {
                 return error;
             }
             announce({false, FileIdentity::Of(st), FileIdentity::Of(st)});
-            if (!m_heldStat.empty()) {
-                m_heldStat[static_cast<std::size_t>(held[k])] = st;
+            if (!m_looked.empty()) {
+                m_looked[static_cast<std::size_t>(held[k])] = st;
             }
             return RenameWithoutReplacing(source.dir, source.name, DirOf(held[k]), heldName);
         }
@@ -360,6 +415,11 @@ void Run::CarryOut(std::int32_t i) {
         Fail(i, Reason(kSourceStays));
         return;
     }
+    if (const std::int32_t before = WaitsFor(i);
+        before >= 0 && Row(before).outcome != Outcome::Done) {
+        Fail(i, Reason(kSourceStays));  // the file at its name did not move
+        return;
+    }
     if (clash == Clash::Replaces && !StillAsPlanned(i)) {
         Fail(i, Reason(kAppearedSince));
         return;
@@ -386,8 +446,8 @@ void Run::PlaceHeld(std::int32_t i) {
     // not made again.
     struct stat st {};
     int error = 0;
-    if (m_move && !m_heldStat.empty()) {
-        st = m_heldStat[row];
+    if (m_move && !m_looked.empty()) {
+        st = m_looked[row];
     } else if (fstatat(DirOf(i), heldName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         error = errno;
     }
@@ -487,20 +547,26 @@ void Run::CopyDirect(std::int32_t i) {
 void Run::MoveDirect(std::int32_t i) {
     const std::string source = SourceOf(i);
     const FileAt sourceAt = SourceAt(i);
+    // A file looked at before its turn is one (a link is looked at again,
+    // through to what it names).
+    const struct stat* looked = Looked(i);
     struct stat st {};
-    if (const int error = StatFile(sourceAt, st, true); error != 0) {
-        Fail(i, ErrorText(error));
-        return;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        Fail(i, Reason(kNotRegular));
-        return;
+    if (looked == nullptr) {
+        if (const int error = StatFile(sourceAt, st, true); error != 0) {
+            Fail(i, ErrorText(error));
+            return;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            Fail(i, Reason(kNotRegular));
+            return;
+        }
     }
     const MoveResult result = MoveFile(
         sourceAt, source, DirOf(i), NameOf(i), AcrossFileSystems::LeaveSource, &m_progress,
         m_journal != nullptr
             ? BeforeMoving([&](const struct stat& file, bool copy) { Announce(i, !copy, file); })
-            : BeforeMoving());
+            : BeforeMoving(),
+        looked);
     if (result.copiedAcross) {
         // Until its source is gone, the file is a copy, recorded so.
         AwaitProof(i, result.digest, result.copy, true);

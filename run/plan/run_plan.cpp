@@ -13,6 +13,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "chain_order.h"
 #include "folder_names.h"
 #include "text_routines.h"
 #include "texts.h"
@@ -296,13 +297,24 @@ void Planner::MarkTaken(std::size_t row) {
     }
 }
 
-// A source whose name another row takes goes through a temporary name,
-// unless it stays where it is: then that row may not take its name.
+// A source whose name another row takes moves out of the way first: a moved
+// one straight to its own planned name when the chain it is part of has a
+// free end, through a temporary name only within a cycle; a copied one (its
+// source stays) always through a temporary name. A source that stays where
+// it is keeps its name from the row that planned it.
 void ResolveChains(RunPlan& plan) {
     SettleChains(plan);
-    for (RunRow& row : plan.rows) {
-        if (row.holder >= 0 && row.step != Step::Skip) {
-            plan.Row(row.holder).step = Step::Held;
+    std::vector<std::int32_t> next(plan.rows.size(), -1);
+    for (std::size_t i = 0; i < plan.rows.size(); ++i) {
+        if (plan.rows[i].step != Step::Skip) {
+            next[i] = plan.rows[i].holder;
+        }
+    }
+    const std::vector<unsigned char> inCycle =
+        plan.move ? OrderChains(next).inCycle : std::vector<unsigned char>{};
+    for (const std::int32_t holder : next) {
+        if (holder >= 0 && (!plan.move || inCycle[static_cast<std::size_t>(holder)] != 0)) {
+            plan.Row(holder).step = Step::Held;
         }
     }
 }

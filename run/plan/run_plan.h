@@ -40,8 +40,11 @@ enum class Clash : std::uint8_t {
 // How a row is carried out.
 enum class Step : std::uint8_t {
     Direct,  // straight to its planned name
-    Held,    // its source's name is wanted by another row: it goes through a temporary name
-    Skip,    // nothing to do: a copy onto itself, or a clash that keeps it out
+    // Its source's name is wanted by another row and it cannot simply go
+    // first (a copy, whose source stays; a move within a cycle of names): it
+    // goes through a temporary name.
+    Held,
+    Skip,  // nothing to do: a copy onto itself, or a clash that keeps it out
 };
 
 // What became of a row once the run is over.
@@ -61,7 +64,8 @@ struct RunRow {
     Step step = Step::Direct;
     Outcome outcome = Outcome::Planned;
     // The row whose source stands at the name this row takes, or -1: that
-    // source moves (or is copied) out of the way first.
+    // source moves (or is copied) out of the way first, held or carried out
+    // before this row.
     std::int32_t holder = -1;
 };
 

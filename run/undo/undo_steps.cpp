@@ -7,8 +7,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 
+#include "chain_order.h"
 #include "error_text.h"
 #include "executor.h"
 #include "file_move.h"
@@ -57,7 +58,9 @@ public:
             std::max(RequestsInFlightAt(plan.sourceFolder), RequestsInFlightAt(plan.destFolder)));
         if (Lanes() > 1) {
             m_folders = std::make_unique<OpenFolders>();
+            m_looked.resize(plan.steps.size());
         }
+        OrderMovesBack();
     }
 
 private:
@@ -85,6 +88,14 @@ private:
     [[nodiscard]] std::int32_t MustFollow(std::int32_t k) const override {
         return m_groupStart[static_cast<std::size_t>(k)];
     }
+    [[nodiscard]] std::int32_t WaitsFor(std::int32_t k) const override {
+        return m_chains.waitsFor[static_cast<std::size_t>(k)];
+    }
+    void LookAhead(std::int32_t k) override;
+
+    // A file whose place another file goes back to moves first: a chain goes
+    // from its free end; only the files of a cycle wait under held names.
+    void OrderMovesBack();
 
     // A step found done already, by an undo before that was cut off
     // between the step and its record: recorded now.
@@ -109,6 +120,10 @@ private:
     UndoPlan& m_plan;
     Journal m_journalRead;
     std::vector<std::int32_t> m_groupStart;  // per step: see MustFollow
+    ChainOrder m_chains;                     // see OrderMovesBack
+    // Where requests are round trips: each file to move back as looked at
+    // before its turn (all zero when it was not there).
+    std::vector<struct stat> m_looked;
     // Where requests are round trips, the files are reached relative to
     // their folders, opened once; else by their paths (null).
     std::unique_ptr<OpenFolders> m_folders;
@@ -117,20 +132,50 @@ private:
     std::shared_ptr<const UniqueFd> m_folder;
 };
 
-void Undo::HoldPhase() {
-    // A file whose place another file goes back to waits under a held name.
-    std::unordered_set<std::string> targets;
-    for (const UndoStep& step : m_plan.steps) {
-        if (step.action == UndoAction::MoveBack) {
-            targets.insert(step.back);
+void Undo::OrderMovesBack() {
+    // Within one run of moves back, the step whose file stands where
+    // another's goes back to.
+    std::unordered_map<std::string, std::int32_t> standing;
+    for (std::int32_t k = 0; k < StepCount(); ++k) {
+        if (StepAt(k).action == UndoAction::MoveBack) {
+            standing.emplace(StepAt(k).path, k);
         }
     }
-    // Each is looked at first; on a share several looks at a time.
+    std::vector<std::int32_t> next(static_cast<std::size_t>(StepCount()), -1);
+    bool waits = false;
+    for (std::int32_t k = 0; k < StepCount(); ++k) {
+        const auto found = StepAt(k).action == UndoAction::MoveBack ? standing.find(StepAt(k).back)
+                                                                    : standing.end();
+        if (found != standing.end() && found->second != k &&
+            m_groupStart[static_cast<std::size_t>(found->second)] ==
+                m_groupStart[static_cast<std::size_t>(k)]) {
+            next[static_cast<std::size_t>(k)] = found->second;
+            waits = true;
+        }
+    }
+    m_chains = OrderChains(next);
+    if (waits) {
+        SetOrder(m_chains.order);
+    }
+}
+
+void Undo::LookAhead(std::int32_t k) {
+    if (!m_looked.empty() && StepAt(k).action == UndoAction::MoveBack &&
+        m_held[static_cast<std::size_t>(k)].name.empty() &&
+        StatFile(FileIn(m_folders.get(), StepAt(k).path), m_looked[static_cast<std::size_t>(k)]) !=
+            0) {
+        m_looked[static_cast<std::size_t>(k)] = {};
+    }
+}
+
+void Undo::HoldPhase() {
+    // A file of a cycle, whose place another file goes back to, waits under
+    // a held name. Each is looked at first; on a share several looks at a time.
     std::vector<unsigned char> holds(static_cast<std::size_t>(StepCount()), 0);
     static_cast<void>(ForEachInFlight(holds.size(), Lanes(), [&](std::size_t k) {
         const UndoStep& step = m_plan.steps[k];
         struct stat st {};
-        holds[k] = step.action == UndoAction::MoveBack && targets.contains(step.path) &&
+        holds[k] = m_chains.inCycle[k] != 0 &&
                    StatFile(FileIn(m_folders.get(), step.path), st) == 0 &&
                    IsSameFile(st, Record(step).identity);
     }));
@@ -246,8 +291,13 @@ void Undo::MoveBack(std::int32_t k) {
     const std::string from = wasHeld ? held.Path() : step.path;
     const FileAt fromAt = FileIn(m_folders.get(), from);
     if (!wasHeld) {
+        // Looked at before its turn where that saved a round trip.
         struct stat st {};
-        const bool there = StatFile(fromAt, st) == 0;
+        const bool looked = !m_looked.empty() && m_looked[static_cast<std::size_t>(k)].st_nlink > 0;
+        if (looked) {
+            st = m_looked[static_cast<std::size_t>(k)];
+        }
+        const bool there = looked || StatFile(fromAt, st) == 0;
         if (!there && errno == ENOENT && HoldsFile(step.back, record.identity)) {
             UndoneAlready(k, record.number);
             return;
