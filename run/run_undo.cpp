@@ -17,33 +17,35 @@ std::string UndoQuestion(const UndoPlan& plan, const MessageSink* shownBy) {
         Translate("RunUndo", "%1 の実行を元に戻しますか？\n%2 → %3"),
         {FormatInstant(plan.time * 1000000000), shown(plan.sourceFolder), shown(plan.destFolder)});
     if (!plan.backupFolder.empty()) {
-        text +=
-            "\n" + FillText(Translate("RunUndo", "2つ目の保存先: %1"), {shown(plan.backupFolder)});
+        text.append("\n").append(
+            FillText(Translate("RunUndo", "2つ目の保存先: %1"), {shown(plan.backupFolder)}));
     }
     if (plan.moveBacks > 0) {
-        text += "\n" + FillText(Translate("RunUndo", "%1個のファイルを元の場所に戻します"),
-                                {std::to_string(plan.moveBacks)});
+        text.append("\n").append(
+            FillText(Translate("RunUndo", "%1個のファイルを元の場所に戻します"),
+                     {std::to_string(plan.moveBacks)}));
     }
     if (plan.removals > 0) {
-        text += "\n" + FillText(Translate("RunUndo", "%1個のコピーを削除します"),
-                                {std::to_string(plan.removals)});
+        text.append("\n").append(FillText(Translate("RunUndo", "%1個のコピーを削除します"),
+                                          {std::to_string(plan.removals)}));
     }
     if (plan.putBacks > 0) {
-        text += "\n" + FillText(Translate("RunUndo", "%1個の置き換えたファイルを元に戻します"),
-                                {std::to_string(plan.putBacks)});
+        text.append("\n").append(
+            FillText(Translate("RunUndo", "%1個の置き換えたファイルを元に戻します"),
+                     {std::to_string(plan.putBacks)}));
     }
     if (plan.damaged > 0) {
-        text +=
-            "\n" + FillText(Translate("RunUndo",
-                                      "%1個の記録は実行のフォルダの外を指しているため使いません"),
-                            {std::to_string(plan.damaged)});
+        text.append("\n").append(FillText(
+            Translate("RunUndo", "%1個の記録は実行のフォルダの外を指しているため使いません"),
+            {std::to_string(plan.damaged)}));
     }
     if (plan.folders.size() > 0) {
-        text += "\n" + FillText(Translate("RunUndo", "作成した%1個のフォルダを削除します"),
-                                {std::to_string(plan.folders.size())});
+        text.append("\n").append(
+            FillText(Translate("RunUndo", "作成した%1個のフォルダを削除します"),
+                     {std::to_string(plan.folders.size())}));
     }
     if (!plan.keptFolders.empty()) {
-        text += "\n" + KeptFolderText(plan, shownBy);
+        text.append("\n").append(KeptFolderText(plan, shownBy));
     }
     return text;
 }
@@ -55,7 +57,7 @@ std::string KeptFolderText(const UndoPlan& plan, const MessageSink* shownBy) {
     };
     std::string text;
     for (const KeptFolder& kept : plan.keptFolders) {
-        text += (text.empty() ? "" : "\n") + line(kept.path, kept.reason);
+        text.append(text.empty() ? "" : "\n").append(line(kept.path, kept.reason));
     }
     return text;
 }
@@ -76,18 +78,19 @@ std::string DescribeUndo(const TransferReport& report, const MessageSink* shownB
                         {std::to_string(failed)});
         AppendFailureLines(text, report.failures, shownBy);
         if (report.stopped) {
-            text += "\n" + Translate("Report", "中止しました");
+            text.append("\n").append(Translate("Report", "中止しました"));
         }
     } else {
         text = report.stopped ? Translate("Report", "中止しました")
                               : Translate("RunUndo", "元に戻しました");
     }
     if (report.stopped) {
-        text += "\n" + FillText(Translate("RunUndo", "%1個のファイルは元に戻していません。"),
-                                {std::to_string(report.notReached)});
+        text.append("\n").append(
+            FillText(Translate("RunUndo", "%1個のファイルは元に戻していません。"),
+                     {std::to_string(report.notReached)}));
     }
     if (plan != nullptr && !plan->keptFolders.empty()) {
-        text += "\n" + KeptFolderText(*plan, shownBy);
+        text.append("\n").append(KeptFolderText(*plan, shownBy));
     }
     return text;
 }
