@@ -766,21 +766,27 @@ compare_share_transfer() {
     done
     "$BENCH_TRANSFER" make "$WORK/share-local" "$SHARE_FILES" 65536
     mount_share "$backing" "$mount"
-    local move undo mv copy cp
+    local move undo mv renames copy cp
     move=$(time_ms "$TESSALY" run --move --all --sort name --prefix p --digits 4 \
         --start 2 --apply "$mount/chain" "$mount/chain")
     undo=$(time_ms "$TESSALY" undo --apply)
     mv=$(time_ms mv_renumber "$mount/chain")
+    # The same renames again (p2 ... p2001 now), nothing but one rename each.
+    renames=$(field run_ms "$("$BENCH_TRANSFER" renames "$mount/chain" 2 "$((SHARE_FILES + 1))")")
     mkdir -p "$mount/copies" "$mount/cp"
     copy=$(time_ms "$TESSALY" run --copy --all --prefix c --apply "$WORK/share-local" \
         "$mount/copies")
     cp=$(time_ms cp --preserve=mode,timestamps -t "$mount/cp" "$WORK/share-local"/*)
     unmount_share "$mount"
     rm -rf "$backing" "$WORK/share-local"
-    log "on the share (ms): move $move, undo $undo, mv loop $mv, copy $copy, cp $cp"
+    log "on the share (ms): move $move, undo $undo, mv loop $mv, bare renames $renames, copy $copy, cp $cp"
     printf 'share_move_2k_ms %s\n' "$move"
     printf 'share_mv_loop_2k_ms %s\n' "$mv"
     printf 'share_move_2k_ratio %s\n' "$(ratio "$move" "$mv")"
+    # What no renumbering by rename can go below: the folder's renames one at
+    # a time, each a few round trips inside the kernel's lock on the folder.
+    printf 'share_bare_renames_2k_ms %s\n' "$renames"
+    printf 'share_bare_renames_2k_ratio %s\n' "$(ratio "$renames" "$mv")"
     printf 'share_undo_2k_ratio %s\n' "$(ratio "$undo" "$move")"
     printf 'share_copy_2k_ms %s\n' "$copy"
     printf 'share_cp_2k_ms %s\n' "$cp"

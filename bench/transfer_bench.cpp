@@ -11,6 +11,9 @@
 //   tessaly_bench_transfer undo            undoes the newest run
 //   tessaly_bench_transfer journal COUNT   writes COUNT records of files done
 //   tessaly_bench_transfer make FOLDER COUNT BYTES   fills a new FOLDER
+//   tessaly_bench_transfer renames FOLDER FIRST LAST   renames pNNNN.jpg to
+//       p(NNNN+1).jpg for NNNN from LAST down to FIRST, one rename each and
+//       nothing else: the least time any program can take for that renumbering
 //
 // The journals go where the program keeps them: set XDG_STATE_HOME.
 
@@ -50,7 +53,8 @@ int Usage() {
                  "       tessaly_bench_transfer drop FOLDER\n"
                  "       tessaly_bench_transfer undo\n"
                  "       tessaly_bench_transfer journal COUNT\n"
-                 "       tessaly_bench_transfer make FOLDER COUNT BYTES\n");
+                 "       tessaly_bench_transfer make FOLDER COUNT BYTES\n"
+                 "       tessaly_bench_transfer renames FOLDER FIRST LAST\n");
     return 2;
 }
 
@@ -166,6 +170,24 @@ int TimeJournal(long count) {
     return 0;
 }
 
+int TimeRenames(const std::string& folder, long first, long last) {
+    const auto start = std::chrono::steady_clock::now();
+    char from[32];
+    char to[32];
+    for (long i = last; i >= first; --i) {
+        std::snprintf(from, sizeof from, "p%04ld.jpg", i);
+        std::snprintf(to, sizeof to, "p%04ld.jpg", i + 1);
+        if (renameat2(AT_FDCWD, (folder + "/" + from).c_str(), AT_FDCWD,
+                      (folder + "/" + to).c_str(), RENAME_NOREPLACE) != 0) {
+            std::fprintf(stderr, "%s: %s\n", from, std::strerror(errno));
+            return 1;
+        }
+    }
+    const auto stop = std::chrono::steady_clock::now();
+    std::printf("run_ms %.3f\n", std::chrono::duration<double, std::milli>(stop - start).count());
+    return 0;
+}
+
 int TimeUndo() {
     const std::optional<std::string> newest = tessaly::NewestUndoableJournal();
     if (!newest) {
@@ -195,6 +217,9 @@ int main(int argc, char** argv) {
     }
     if (argc == 3 && std::strcmp(argv[1], "journal") == 0) {
         return TimeJournal(std::atol(argv[2]));
+    }
+    if (argc == 5 && std::strcmp(argv[1], "renames") == 0) {
+        return TimeRenames(argv[2], std::atol(argv[3]), std::atol(argv[4]));
     }
     if (argc == 3 && std::strcmp(argv[1], "drop") == 0) {
         return DropPages(argv[2]);
