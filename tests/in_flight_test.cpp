@@ -257,7 +257,9 @@ TEST(InFlight, CopiesAreProvenInBatchesWhileOthersGoOn) {
         SCOPED_TRACE(c.name);
         const test::StateHome state;
         TempFolder dir;
-        DelayedShare share(dir);
+        // A shorter round trip than the other tests': hundreds of files go
+        // there and back. (The share takes the last delay it is given.)
+        DelayedShare share(dir, {"--delay-us", "100"});
         MOUNT_OR_SKIP(share);
         dir.MakeFolder("share/dest");
         for (int i = 0; i < kFiles; ++i) {
