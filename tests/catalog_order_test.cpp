@@ -240,15 +240,23 @@ long VirtualMemoryKb() {
     return -1;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
+// AddressSanitizer and ThreadSanitizer map shadow memory of their own, which
+// an address space limit leaves them no room for.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kShadowMemory = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kShadowMemory = true;
 #else
-constexpr bool kAddressSanitizer = false;
+constexpr bool kShadowMemory = false;
+#endif
+#else
+constexpr bool kShadowMemory = false;
 #endif
 
 TEST(SortCatalog, ReportsWhenMemoryRunsOut) {
-    if (kAddressSanitizer) {
-        GTEST_SKIP() << "an address space limit conflicts with AddressSanitizer's shadow memory";
+    if (kShadowMemory) {
+        GTEST_SKIP() << "an address space limit conflicts with a sanitizer's shadow memory";
     }
     // The limit below counts on a heap without room to spare: memory that
     // tests before freed would serve the sort. So the test runs alone in a

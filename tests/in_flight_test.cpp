@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -282,6 +283,60 @@ TEST(InFlight, AHeldFileThatCannotTakeItsNameWaitsBesideItsOwn) {
     const TransferReport undone = test::UndoNewest();
     EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
     EXPECT_EQ(FolderTree(dir.At("backing")), before);
+}
+
+// Files from a local folder into the share: a move crosses file systems and
+// a verified copy is read back, so that each copy is proven in batches while
+// other files are still being copied beside them. Every file arrives once
+// with its content and is counted as proven, a moved source goes only once
+// its copy is, and undo restores the start.
+TEST(InFlight, CopiesAreProvenInBatchesWhileOthersGoOn) {
+    // More files than one batch of proofs holds.
+    constexpr int kFiles = 300;
+    struct Case {
+        const char* name;
+        bool move;
+        bool verify;
+    };
+    for (const Case& c :
+         {Case{"moved across", true, false}, Case{"verified copies", false, true}}) {
+        SCOPED_TRACE(c.name);
+        const test::StateHome state;
+        TempFolder dir;
+        // A shorter round trip than the other tests': hundreds of files go
+        // there and back. (The share takes the last delay it is given.)
+        DelayedShare share(dir, {"--delay-us", "100"});
+        MOUNT_OR_SKIP(share);
+        dir.MakeFolder("share/dest");
+        for (int i = 0; i < kFiles; ++i) {
+            const std::string name = "f" + std::to_string(1000 + i) + ".jpg";
+            dir.MakeFile("src/" + name, name);
+        }
+        const std::vector<std::string> before = FolderTree(dir.At("src"));
+
+        RunOptions options = test::Renumbering(dir.At("src"), dir.At("share/dest"), c.move, 3);
+        options.verify = c.verify;
+        share.CountFromHere();
+        const BatchReport report = test::RunConfirmed(options);
+        EXPECT_TRUE(report.transfer.failures.empty()) << DescribeTransfer(report.transfer);
+        EXPECT_EQ(report.transfer.done, kFiles);
+        EXPECT_EQ(report.transfer.proven, kFiles);
+        std::vector<std::string> expected;
+        for (int i = 0; i < kFiles; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "p%03d.jpg", 2 + i);
+            expected.push_back(name + ("=f" + std::to_string(1000 + i) + ".jpg"));
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(FolderTree(dir.At("backing/dest")), expected);
+        EXPECT_EQ(FolderTree(dir.At("src")).size(), c.move ? 0U : before.size());
+
+        const TransferReport undone = test::UndoNewest();
+        EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
+        EXPECT_EQ(FolderTree(dir.At("src")), before);
+        EXPECT_TRUE(FolderTree(dir.At("backing/dest")).empty());
+        EXPECT_GT(share.Unmount(), 1) << "the run kept one request in flight at a time";
+    }
 }
 
 }  // namespace
