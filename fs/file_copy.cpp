@@ -196,6 +196,47 @@ int NameUnnamedFile(int out, int destDir, const std::string& destName, bool repl
     return EEXIST;
 }
 
+// Makes the copy of in in a new temporary file in the staging folder stage
+// and, once it is complete and closed, links it as destName in destDir, which
+// fails with EEXIST where that name is taken; then the temporary name goes.
+// Where the file system has no hard links, the temporary file is renamed
+// into place instead, without replacing. 0 or the errno.
+int CopyThroughStage(int in, const struct stat& sourceStat, int stage, int destDir,
+                     const std::string& destName, CopyProgress* progress,
+                     const BeforeNaming& beforeNaming, CopyCheck* check) {
+    std::string tempName;
+    UniqueFd out(CreateTemporaryFile(stage, tempName));
+    if (!out.Valid()) {
+        return errno;
+    }
+    int error = FillCopy(in, out.Get(), sourceStat, progress, check);
+    struct stat copy {};
+    if (error == 0 && beforeNaming && fstat(out.Get(), &copy) != 0) {
+        error = errno;
+    }
+    if (const int closeError = out.Close(); error == 0) {
+        error = closeError;
+    }
+    if (error == 0) {
+        if (beforeNaming) {
+            beforeNaming(copy);
+        }
+        if (linkat(stage, tempName.c_str(), destDir, destName.c_str(), 0) == 0) {
+            unlinkat(stage, tempName.c_str(), 0);
+            return 0;
+        }
+        error = errno;
+        if (LacksHardLinks(error)) {
+            error = RenameWithoutReplacing(stage, tempName, destDir, destName);
+            if (error == 0) {
+                return 0;
+            }
+        }
+    }
+    unlinkat(stage, tempName.c_str(), 0);
+    return error;
+}
+
 bool LacksUnnamedFiles(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
@@ -246,7 +287,7 @@ int CopyToTemporary(const std::string& source, int destDir, std::string& tempNam
 
 int CopyIntoPlace(const std::string& source, int destDir, const std::string& destName, bool replace,
                   struct stat& sourceStat, CopyProgress* progress, const BeforeNaming& beforeNaming,
-                  CopyCheck* check) {
+                  CopyCheck* check, CopyStaging* staging) {
     UniqueFd in;
     if (const int error = OpenSource(source, in, sourceStat); error != 0) {
         return error;
@@ -282,6 +323,13 @@ int CopyIntoPlace(const std::string& source, int destDir, const std::string& des
             return error;
         }
         // Without /proc an unnamed file cannot be named: copy again below.
+    } else if (staging != nullptr && !replace) {
+        if (const int stage = staging->Take(); stage >= 0) {
+            const int error = CopyThroughStage(in.Get(), sourceStat, stage, destDir, destName,
+                                               progress, beforeNaming, check);
+            staging->Give(stage);
+            return error;
+        }
     }
     // No unnamed files here: a named temporary file instead.
     std::string tempName;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "copy_progress.h"
+#include "copy_staging.h"
 #include "digest_writer.h"
 
 namespace tessaly {
@@ -59,10 +60,13 @@ struct CopyCheck {
 // before it takes destName (for a journal to say what is about to stand
 // there); it may be told more than once when a first way of naming fails.
 // check, when given, digests the source and may prove the copy (see CopyCheck).
+// staging, when given, is where a copy that cannot be made unnamed is made
+// before it takes its name (see CopyStaging); not with replace.
 using BeforeNaming = std::function<void(const struct stat& copy)>;
 [[nodiscard]] int CopyIntoPlace(const std::string& source, int destDir, const std::string& destName,
                                 bool replace, struct stat& sourceStat,
                                 CopyProgress* progress = nullptr,
-                                const BeforeNaming& beforeNaming = {}, CopyCheck* check = nullptr);
+                                const BeforeNaming& beforeNaming = {}, CopyCheck* check = nullptr,
+                                CopyStaging* staging = nullptr);
 
 }  // namespace tessaly

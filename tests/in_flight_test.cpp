@@ -2,7 +2,8 @@
 // requests in flight: the share tells, once unmounted, the most it answered
 // at one time. Whatever goes side by side, the names of a chain or a cycle
 // are taken in order, a stop leaves every file under a real name, a refused
-// request fails only its own file, and undo restores the start.
+// request fails only its own file, copies onto it take their names as
+// planned, and undo restores the start.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -336,6 +337,55 @@ TEST(InFlight, CopiesAreProvenInBatchesWhileOthersGoOn) {
         EXPECT_EQ(FolderTree(dir.At("src")), before);
         EXPECT_TRUE(FolderTree(dir.At("backing/dest")).empty());
         EXPECT_GT(share.Unmount(), 1) << "the run kept one request in flight at a time";
+    }
+}
+
+// Copies from a local folder onto the share, side by side, plain and
+// verified: each takes its planned name with its source's bytes, a file
+// that took one of those names after the plan was made stays as it was and
+// only that row fails, nothing of the program's own is left in the folder,
+// and undo removes the copies.
+TEST(InFlight, CopiesOntoTheShareTakeTheirNamesAndNothingElse) {
+    constexpr int kFiles = 30;
+    for (const bool verify : {false, true}) {
+        SCOPED_TRACE(verify ? "verified" : "plain");
+        const test::StateHome state;
+        TempFolder dir;
+        DelayedShare share(dir);
+        MOUNT_OR_SKIP(share);
+        dir.MakeFolder("share/copies");
+        std::vector<std::string> expected;
+        for (int i = 1; i <= kFiles; ++i) {
+            const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+            dir.MakeFile("local/a" + n + ".jpg", "bytes of " + n, test::kOlder);
+            const int to = i + 1;
+            expected.push_back("p" + std::string(to < 10 ? "0" : "") + std::to_string(to) +
+                               ".jpg=" + (to == 5 ? "late" : "bytes of " + n));
+        }
+
+        RunOptions options = test::Renumbering(dir.At("local"), dir.At("share/copies"), false, 2);
+        options.verify = verify;
+        FileCatalog catalog;
+        PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+        ASSERT_EQ(prepared.refusal, "");
+        dir.MakeFile("backing/copies/p05.jpg", "late");
+        share.CountFromHere();
+        test::NoProgress progress;
+        const BatchReport report = RunBatch(catalog, prepared, progress);
+        ASSERT_EQ(report.transfer.failures.size(), 1U) << DescribeTransfer(report.transfer);
+        EXPECT_EQ(report.transfer.failures[0].source, dir.At("local/a04.jpg"));
+        EXPECT_EQ(report.transfer.done, kFiles - 1);
+        EXPECT_EQ(report.transfer.proven, verify ? kFiles - 1 : 0);
+        EXPECT_EQ(FolderTree(dir.At("backing/copies")), expected);
+        struct stat copy {};
+        ASSERT_EQ(stat(dir.At("backing/copies/p02.jpg").c_str(), &copy), 0);
+        EXPECT_EQ(copy.st_mtim.tv_sec, test::kOlder);
+        EXPECT_EQ(copy.st_nlink, 1U);
+
+        const TransferReport undone = test::UndoNewest();
+        EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
+        EXPECT_EQ(FolderTree(dir.At("backing/copies")), (std::vector<std::string>{"p05.jpg=late"}));
+        EXPECT_GT(share.Unmount(), 1) << "the copies went one at a time";
     }
 }
 

@@ -369,16 +369,22 @@ TEST(Recovery, RemovesOnlyTheRunsOwnTemporaryFiles) {
     TempFolder dir;
     dir.MakeFolder("s");
     const std::string own = ".tessaly-" + std::to_string(getpid());
+    // A folder the copies were made in goes with the half copy inside it.
+    const std::string staged = "d/" + own + "-8.copies";
     const std::vector<std::string> removed = {"d/" + own + "-7.tmp", "s/" + own + "-1.tmp"};
     for (const std::string& name : removed) {
         dir.MakeFile(name, "half a copy");
     }
+    dir.MakeFile(staged + "/" + own + "-9.tmp", "half a copy");
     const std::vector<std::string> kept = {
         "d/.tessaly-999999999-1.tmp",   // another process's
         "d/" + own + "-1.held",         // held, not temporary
         "d/" + own + "-x.tmp",          // not a name the program makes
         "d/tessaly-" + own + "-2.tmp",  // nor this
         "other/" + own + "-3.tmp",      // outside the run's folders
+        // another process's folder of copies, and a file that is no copy in one
+        "d/.tessaly-999999999-2.copies/.tessaly-999999999-3.tmp",
+        "d/" + own + "-10.copies/IMG1.jpg",
     };
     for (const std::string& name : kept) {
         dir.MakeFile(name, "keep");
@@ -399,6 +405,8 @@ TEST(Recovery, RemovesOnlyTheRunsOwnTemporaryFiles) {
     for (const std::string& name : kept) {
         EXPECT_EQ(test::ReadFile(dir.At(name)), "keep") << name;
     }
+    EXPECT_FALSE(std::filesystem::exists(dir.At(staged)));
+    EXPECT_TRUE(Contains(told, dir.At(staged))) << told;
     EXPECT_TRUE(std::filesystem::is_symlink(dir.At("d/" + own + "-4.tmp")));
     if (geteuid() == 0) {
         EXPECT_TRUE(std::filesystem::exists(dir.At("d/" + own + "-5.tmp")));

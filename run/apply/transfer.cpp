@@ -99,6 +99,9 @@ public:
         m_pending.resize(count);
         SetLanes(LanesFor());
         if (Lanes() > 1) {
+            if (!m_move && m_dest.Valid()) {
+                m_staging = std::make_unique<CopyStaging>(m_dest.Get());
+            }
             m_sourceFolders = std::make_unique<OpenFolders>();
             if (m_move) {
                 m_looked.resize(count);
@@ -226,6 +229,9 @@ private:
     bool m_verify;
     UniqueFd m_dest;
     int m_destError = 0;
+    // Where copies going side by side into the destination are made (see
+    // CopyStaging); removed again before the destination is closed.
+    std::unique_ptr<CopyStaging> m_staging;
     std::vector<int> m_dateDirs;             // the folders by date, as the caller opened them
     std::vector<std::string> m_dateFolders;  // ... and their paths
     // Per entry, one byte each, so that steps on several threads never
@@ -523,13 +529,15 @@ void Run::CopyDirect(std::int32_t i) {
     const bool replaces = MayReplace(i) || Row(i).clash == Clash::Replaces;
     CopyCheck check;
     check.readBack = replaces;
+    // The staging folders stand in the destination itself: a copy into a
+    // folder by date takes its name there the usual way.
     const int error = CopyIntoPlace(
         SourceOf(i), DirOf(i), NameOf(i), MayReplace(i), source, &m_progress,
         [&](const struct stat& copy) {
             named = copy;
             Announce(i, false, copy);
         },
-        m_verify ? &check : nullptr);
+        m_verify ? &check : nullptr, DirOf(i) == m_dest.Get() ? m_staging.get() : nullptr);
     if (error == EEXIST) {
         Fail(i, Reason(kAppearedSince));
     } else if (error != 0) {

@@ -420,13 +420,26 @@ void Recovery::Temporaries() {
             continue;
         }
         std::vector<std::string> names;
+        std::vector<std::string> staging;
         if (DIR* stream = fdopendir(dup(dir.Get()))) {
             while (const dirent* item = readdir(stream)) {
                 if (IsOwnName(item->d_name, kTemporarySuffix, process)) {
                     names.emplace_back(item->d_name);
+                } else if (IsOwnName(item->d_name, kStagingSuffix, process)) {
+                    staging.emplace_back(item->d_name);
                 }
             }
             closedir(stream);
+        }
+        // The folders the run made its copies in before they took their names.
+        std::sort(staging.begin(), staging.end());
+        for (const std::string& name : staging) {
+            const std::string path = *folder + (folder->ends_with('/') ? "" : "/") + name;
+            if (const int error = RemoveStagingFolder(dir.Get(), name); error == 0) {
+                Tell(path, kRemovedTemporary);
+            } else {
+                Tell(path, ErrorText(error));
+            }
         }
         std::sort(names.begin(), names.end());
         for (const std::string& name : names) {
