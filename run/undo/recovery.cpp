@@ -434,7 +434,7 @@ void Recovery::Temporaries() {
         // The folders the run made its copies in before they took their names.
         std::sort(staging.begin(), staging.end());
         for (const std::string& name : staging) {
-            const std::string path = *folder + (folder->ends_with('/') ? "" : "/") + name;
+            const std::string path = JoinPath(*folder, name);
             if (const int error = RemoveStagingFolder(dir.Get(), name); error == 0) {
                 Tell(path, kRemovedTemporary);
             } else {
@@ -448,7 +448,7 @@ void Recovery::Temporaries() {
                 !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
                 continue;
             }
-            const std::string path = *folder + (folder->ends_with('/') ? "" : "/") + name;
+            const std::string path = JoinPath(*folder, name);
             if (const DoneRecord* moved = MovedThrough(*folder, st)) {
                 // A file of the run caught between its two names, as a change
                 // of letter case only takes them: it goes on to its new name.
