@@ -14,6 +14,7 @@
 
 #include "folder_scan.h"
 #include "round_trips.h"
+#include "unique_fd.h"
 
 namespace tessaly {
 namespace {
@@ -190,7 +191,7 @@ void EntryLookups::HandOn() {
         }
     }
     while (Batch* batch = Take(kBatchesWaiting, false)) {
-        LookUp(*batch, *m_readerDays);
+        LookUp(m_dir, *batch, *m_readerDays);
     }
 }
 
@@ -202,19 +203,24 @@ EntryLookups::Batch* EntryLookups::Take(std::size_t leave, bool wait) {
     return m_handedOn - m_taken > leave ? &m_batches[m_taken++] : nullptr;
 }
 
-void EntryLookups::LookUp(Batch& batch, LocalDays& local) const {
+void EntryLookups::LookUp(int dir, Batch& batch, LocalDays& local) const {
     const std::size_t size = batch.entries.size();
     batch.regular.assign(size, 0);
     batch.stamps.assign(m_withStamps ? size : 0, {});
-    LookUpRange(m_dir, batch.entries, 0, size, batch.regular,
-                m_withStamps ? &batch.stamps : nullptr, batch.failures, local);
+    LookUpRange(dir, batch.entries, 0, size, batch.regular, m_withStamps ? &batch.stamps : nullptr,
+                batch.failures, local);
     std::vector<FileEntry*>().swap(batch.entries);
 }
 
 void EntryLookups::Work() {
+    // The folder opened anew: every lookup through a descriptor counts a use
+    // of what it is open on, and with one shared, the two threads' processors
+    // would pass that count back and forth.
+    const UniqueFd own(openat(m_dir, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const int dir = own.Valid() ? own.Get() : m_dir;
     LocalDays local(kBatchSize);
     while (Batch* batch = Take(0, true)) {
-        LookUp(*batch, local);
+        LookUp(dir, *batch, local);
     }
 }
 
@@ -267,7 +273,7 @@ LookupResults EntryLookups::Finish() {
         }
         m_ready.notify_all();
         while (Batch* batch = Take(0, false)) {
-            LookUp(*batch, *m_readerDays);
+            LookUp(m_dir, *batch, *m_readerDays);
         }
         if (m_helper.joinable()) {
             m_helper.join();

@@ -67,7 +67,7 @@ private:
     // A batch handed on that no thread has taken, when more than `leave` wait
     // so; with wait, waits for one until no more come. Null when none.
     Batch* Take(std::size_t leave, bool wait);
-    void LookUp(Batch& batch, LocalDays& local) const;
+    void LookUp(int dir, Batch& batch, LocalDays& local) const;
     // Looks up batches as they come until no more come.
     void Work();
     void LookUpInParts(Batch& batch, std::size_t parts);
