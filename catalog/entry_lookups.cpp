@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -121,15 +122,14 @@ namespace {
 
 // Looks up entries[from] to entries[to - 1], noting failures in failed.
 void LookUpRange(int dir, std::vector<FileEntry*>& entries, std::size_t from, std::size_t to,
-                 std::vector<unsigned char>& regular, std::vector<FileIdentity>* stamps,
-                 std::vector<LookupFailure>& failed, LocalDays& local) {
+                 std::vector<FileIdentity>* stamps, std::vector<LookupFailure>& failed,
+                 LocalDays& local) {
     for (std::size_t i = from; i < to; ++i) {
         FileEntry& entry = *entries[i];
         // Follows links: a link to a regular file is listed, a dangling one is not.
         struct stat st {};
         if (fstatat(dir, entry.name.c_str(), &st, 0) == 0) {
             if (S_ISREG(st.st_mode)) {
-                regular[i] = 1;
                 entry.modified = local.Format(st.st_mtim.tv_sec);
                 entry.modifiedNs = InstantOf(st.st_mtim);
                 entry.identity = FileIdentityOf(st);
@@ -205,10 +205,9 @@ EntryLookups::Batch* EntryLookups::Take(std::size_t leave, bool wait) {
 
 void EntryLookups::LookUp(int dir, Batch& batch, LocalDays& local) const {
     const std::size_t size = batch.entries.size();
-    batch.regular.assign(size, 0);
     batch.stamps.assign(m_withStamps ? size : 0, {});
-    LookUpRange(dir, batch.entries, 0, size, batch.regular, m_withStamps ? &batch.stamps : nullptr,
-                batch.failures, local);
+    LookUpRange(dir, batch.entries, 0, size, m_withStamps ? &batch.stamps : nullptr, batch.failures,
+                local);
     std::vector<FileEntry*>().swap(batch.entries);
 }
 
@@ -226,12 +225,11 @@ void EntryLookups::Work() {
 
 void EntryLookups::LookUpInParts(Batch& batch, std::size_t parts) {
     const std::size_t count = batch.entries.size();
-    batch.regular.assign(count, 0);
     batch.stamps.assign(m_withStamps ? count : 0, {});
     std::vector<FileIdentity>* stamps = m_withStamps ? &batch.stamps : nullptr;
     const auto lookUp = [&](std::size_t from, std::size_t to, std::vector<LookupFailure>& failed) {
         LocalDays local(to - from);
-        LookUpRange(m_dir, batch.entries, from, to, batch.regular, stamps, failed, local);
+        LookUpRange(m_dir, batch.entries, from, to, stamps, failed, local);
     };
     // Part k covers entries count * k / parts on; helpers take all but the
     // last, which this thread takes.
@@ -259,7 +257,7 @@ void EntryLookups::LookUpInParts(Batch& batch, std::size_t parts) {
     batch.failures.insert(batch.failures.begin(), inOrder.begin(), inOrder.end());
 }
 
-LookupResults EntryLookups::Finish() {
+std::vector<LookupFailure> EntryLookups::Finish() {
     if (m_handedOn > 0) {
         // The last batch too goes to whichever thread is free, this one
         // among them.
@@ -283,18 +281,22 @@ LookupResults EntryLookups::Finish() {
         LookUpInParts(m_batches.back(),
                       m_roundTrips ? std::min(kLookupsInFlight, count / 2) : std::size_t{1});
     }
-    LookupResults results;
-    results.regular.reserve(m_count);
-    results.stamps.reserve(m_withStamps ? m_count : 0);
-    for (Batch& batch : m_batches) {
-        results.regular.insert(results.regular.end(), batch.regular.begin(), batch.regular.end());
-        results.stamps.insert(results.stamps.end(), batch.stamps.begin(), batch.stamps.end());
+    std::vector<LookupFailure> failures;
+    for (const Batch& batch : m_batches) {
         for (const LookupFailure& failure : batch.failures) {
-            results.failures.push_back({batch.first + failure.index, failure.error});
+            failures.push_back({batch.first + failure.index, failure.error});
         }
-        batch = {};
     }
-    return results;
+    return failures;
+}
+
+const FileIdentity& EntryLookups::Stamp(std::size_t i) const {
+    // The last batch that begins at or before i holds it.
+    const auto after = std::upper_bound(
+        m_batches.begin(), m_batches.end(), i,
+        [](std::size_t wanted, const Batch& batch) { return wanted < batch.first; });
+    const Batch& batch = *std::prev(after);
+    return batch.stamps[i - batch.first];
 }
 
 }  // namespace tessaly

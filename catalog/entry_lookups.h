@@ -25,23 +25,17 @@ struct LookupFailure {
     int error;
 };
 
-// What the lookups found, one per entry in the order added.
-struct LookupResults {
-    std::vector<unsigned char> regular;  // 1 for a regular file (through a link too)
-    std::vector<FileIdentity> stamps;    // when asked for; those of other entries are empty
-    std::vector<LookupFailure> failures;
-};
-
 // The lookups of the entries a scan appends for one folder: each entry's file
-// (a link followed) gives its modification time and identity, and tells
-// whether it is a regular file. In a large folder on a local disk they begin
-// while the folder is still being read, on a second thread, so that the
-// reading and the lookups run side by side; on a file system where each
-// request is a round trip, many are kept in flight once the folder is read.
+// (a link followed) gives its modification time and identity when it is a
+// regular file; the identity of any other entry stays 0. In a large folder
+// on a local disk they begin while the folder is still being read, on a
+// second thread, so that the reading and the lookups run side by side; on a
+// file system where each request is a round trip, many are kept in flight
+// once the folder is read.
 class EntryLookups {
 public:
     // Lookups relative to the folder open as dirFd, which stays open until
-    // Finish returns; with withStamps, the results hold the stamps.
+    // Finish returns; with withStamps, each entry's stamp is kept too.
     EntryLookups(int dirFd, bool withStamps);
     ~EntryLookups();
     EntryLookups(const EntryLookups&) = delete;
@@ -50,15 +44,18 @@ public:
     // The entry just appended; it must stay in place until Finish returns,
     // and be left alone meanwhile.
     void Add(FileEntry& entry);
-    // Looks up what is left, waits for every lookup and tells their results.
-    [[nodiscard]] LookupResults Finish();
+    // Looks up what is left, waits for every lookup and tells the entries
+    // that could not be looked up, in the order added.
+    [[nodiscard]] std::vector<LookupFailure> Finish();
+    // After Finish, with stamps asked for: the stamp of the i-th entry added
+    // (empty unless it is a regular file).
+    [[nodiscard]] const FileIdentity& Stamp(std::size_t i) const;
 
 private:
     // Entries handed on together: first is the place of the first of them.
     struct Batch {
         std::size_t first = 0;
         std::vector<FileEntry*> entries;
-        std::vector<unsigned char> regular;
         std::vector<FileIdentity> stamps;
         std::vector<LookupFailure> failures;
     };

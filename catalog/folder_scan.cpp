@@ -176,20 +176,18 @@ void ListOpenFolder(FileCatalog& catalog, const DirHandle& dir, const std::strin
     }
     // ...each is looked up, and whatever is not a regular file leaves again;
     // the others keep their order.
-    const LookupResults found = lookups.Finish();
-    const std::vector<unsigned char>& regular = found.regular;
-    for (const LookupFailure& failure : found.failures) {
+    for (const LookupFailure& failure : lookups.Finish()) {
         NoteProblem(catalog, JoinPath(folder, catalog.entries[first + failure.index].name),
                     failure.error);
     }
     std::size_t kept = first;
-    for (std::size_t i = 0; i < regular.size(); ++i) {
-        if (regular[i] != 0) {
+    for (std::size_t i = 0; first + i < catalog.entries.size(); ++i) {
+        if (catalog.entries[first + i].identity != 0) {
             if (kept != first + i) {
                 catalog.entries[kept] = std::move(catalog.entries[first + i]);
             }
             if (withStamps) {
-                catalog.stamps.push_back(found.stamps[i]);
+                catalog.stamps.push_back(lookups.Stamp(i));
             }
             ++kept;
         }
