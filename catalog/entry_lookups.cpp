@@ -149,10 +149,7 @@ bool LeavesSomethingOut(int error) {
     return error != ENOENT && error != ENOTDIR && error != ELOOP;
 }
 
-EntryLookups::EntryLookups(int dirFd, bool withStamps)
-    : m_dir(dirFd),
-      m_withStamps(withStamps),
-      m_readerDays(std::make_unique<LocalDays>(kBatchSize)) {
+EntryLookups::EntryLookups(int dirFd, bool withStamps) : m_dir(dirFd), m_withStamps(withStamps) {
     m_batches.emplace_back();
 }
 
@@ -183,6 +180,10 @@ void EntryLookups::HandOn() {
         ++m_handedOn;
     }
     m_ready.notify_one();
+    if (!m_readerDays) {
+        // Only a folder this large needs days of its own for this thread.
+        m_readerDays = std::make_unique<LocalDays>(kBatchSize);
+    }
     if (!m_helper.joinable()) {
         try {
             m_helper = std::jthread([this] { Work(); });
