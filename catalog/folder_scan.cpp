@@ -6,22 +6,17 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
-#include <functional>
 #include <limits>
 #include <memory>
-#include <optional>
-#include <system_error>
-#include <thread>
 #include <vector>
 
+#include "entry_lookups.h"
 #include "long_path.h"
 #include "media_files.h"
 #include "pattern_match.h"
-#include "round_trips.h"
 #include "text_routines.h"
 #include "unique_fd.h"
 
@@ -75,172 +70,6 @@ bool IsFolderEntry(DIR* dir, const dirent* entry) {
 // The time text of a date and a time of day.
 TimeText TimeTextOf(int year, int month, int day, int hour, int minute, int second) {
     return {year, month, day, hour, minute, second};
-}
-
-// Folders this large are looked up by two threads: the lookups are nearly all
-// of a scan's time, and they run side by side in the kernel.
-constexpr std::size_t kParallelLookups = 4096;
-// On a share, where each lookup waits for a round trip, this many are kept in
-// flight in a folder of more than a few files.
-constexpr std::size_t kLookupsInFlight = 16;
-constexpr std::size_t kRoundTripsInFlight = 32;
-
-// Whether a failure to reach a path means something is there that the scan
-// could not take: not when it is simply gone (or a link leads nowhere).
-bool LeavesSomethingOut(int error) {
-    return error != ENOENT && error != ENOTDIR && error != ELOOP;
-}
-
-// The modification times of one folder's files as FormatModifiedTime shows
-// them, with the C library asked about each UTC day only twice, at its first
-// and its last second: when those show two times a day apart to the second,
-// the clocks did not change that day, and every time of it is counted on
-// from the first. (Here, as for capture times, a change of the clocks is
-// taken never to be undone within the same day.) The times of a day on
-// which the clocks changed, and of years beyond four digits, are each
-// asked for. One per thread and pass.
-class LocalDays {
-public:
-    explicit LocalDays(std::size_t files)
-        : m_days(std::bit_ceil(std::clamp<std::size_t>(files, 16, 4096))) {}
-
-    TimeText Format(time_t seconds) {
-        constexpr std::int64_t kDay = 86400;
-        constexpr std::int64_t kFarthest = std::int64_t{1} << 50;  // far beyond year 9999
-        const std::int64_t t = seconds;
-        if (t < -kFarthest || t > kFarthest) {
-            return FormatModifiedTime(seconds);
-        }
-        const std::int64_t number = t / kDay - (t % kDay < 0 ? 1 : 0);
-        Day& day = m_days[static_cast<std::size_t>(number) & (m_days.size() - 1)];
-        if (!day.known || day.number != number) {
-            day = Learn(number * kDay);
-            day.number = number;
-        }
-        if (!day.even) {
-            return FormatModifiedTime(seconds);
-        }
-        std::int64_t into = day.startSeconds + (t - number * kDay);
-        const Date* date = &day.start;
-        if (into >= kDay) {
-            into -= kDay;
-            date = &day.next;
-        }
-        const int of = static_cast<int>(into);
-        return TimeTextOf(date->year, date->month, date->day, of / 3600, of / 60 % 60, of % 60);
-    }
-
-private:
-    struct Date {
-        int year = 0;
-        int month = 0;  // 1 to 12
-        int day = 0;
-    };
-    struct Day {
-        bool known = false;
-        bool even = false;        // the clocks did not change that day
-        std::int64_t number = 0;  // days since 1970 (UTC)
-        int startSeconds = 0;     // the local time of day at its first second
-        Date start;               // the local date at its first second
-        Date next;                // the local date after that one
-    };
-
-    static Day Learn(std::int64_t first) {
-        Day day;
-        day.known = true;
-        const time_t times[2] = {static_cast<time_t>(first), static_cast<time_t>(first + 86399)};
-        struct tm local[2]{};
-        for (int k = 0; k < 2; ++k) {
-            if (localtime_r(&times[k], &local[k]) == nullptr || local[k].tm_sec > 59 ||
-                local[k].tm_year + 1900 < 0 || local[k].tm_year + 1900 > 9999) {
-                return day;
-            }
-        }
-        const auto secondsOf = [](const struct tm& tm) {
-            return tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
-        };
-        const struct tm& a = local[0];
-        const struct tm& b = local[1];
-        const bool sameDate = a.tm_year == b.tm_year && a.tm_yday == b.tm_yday;
-        const bool nextDate =
-            (a.tm_year == b.tm_year && b.tm_yday == a.tm_yday + 1) ||
-            (b.tm_year == a.tm_year + 1 && b.tm_yday == 0 && a.tm_mon == 11 && a.tm_mday == 31);
-        day.even = (sameDate && secondsOf(b) - secondsOf(a) == 86399) ||
-                   (nextDate && secondsOf(b) == secondsOf(a) - 1);
-        day.startSeconds = secondsOf(a);
-        day.start = {a.tm_year + 1900, a.tm_mon + 1, a.tm_mday};
-        day.next = {b.tm_year + 1900, b.tm_mon + 1, b.tm_mday};
-        return day;
-    }
-
-    std::vector<Day> m_days;
-};
-
-// A file that matched but could not be looked at.
-struct LookupFailure {
-    std::size_t index;
-    int error;
-};
-
-// Looks up entries from `first` on, which the scan has just appended: sets the
-// time text of each regular file, marks in `regular` which ones are, and
-// notes those that could not be looked at in `failures` (in entry order).
-void LookUpEntries(int dirFd, FileCatalog& catalog, std::size_t first,
-                   std::vector<unsigned char>& regular, std::vector<LookupFailure>& failures,
-                   std::vector<FileIdentity>* stamps) {
-    const auto lookUp = [dirFd, &catalog, first, &regular, stamps](
-                            std::size_t from, std::size_t to, std::vector<LookupFailure>& failed) {
-        LocalDays local(to - from);
-        for (std::size_t i = from; i < to; ++i) {
-            FileEntry& entry = catalog.entries[first + i];
-            // Follows links: a link to a regular file is listed, a dangling one is not.
-            struct stat st {};
-            if (fstatat(dirFd, entry.name.c_str(), &st, 0) == 0) {
-                if (S_ISREG(st.st_mode)) {
-                    regular[i] = 1;
-                    entry.modified = local.Format(st.st_mtim.tv_sec);
-                    entry.modifiedNs = InstantOf(st.st_mtim);
-                    entry.identity = FileIdentityOf(st);
-                    if (stamps != nullptr) {
-                        (*stamps)[i] = FileIdentity::Of(st);
-                    }
-                }
-            } else if (LeavesSomethingOut(errno)) {
-                failed.push_back({i, errno});
-            }
-        }
-    };
-    const std::size_t count = regular.size();
-    std::size_t parts = 1;
-    if (count >= kRoundTripsInFlight && RequestsAreRoundTrips(dirFd)) {
-        parts = std::min(kLookupsInFlight, count / 2);
-    } else if (count >= kParallelLookups) {
-        parts = 2;
-    }
-    // Part k covers entries count * k / parts on; helpers take all but the
-    // last, which this thread takes.
-    const auto start = [count, parts](std::size_t k) { return count * k / parts; };
-    std::vector<std::vector<LookupFailure>> helperFailures(parts - 1);
-    std::size_t own = 0;
-    {
-        std::vector<std::jthread> helpers;
-        helpers.reserve(parts - 1);
-        for (std::size_t k = 0; k + 1 < parts; ++k) {
-            try {
-                helpers.emplace_back(lookUp, start(k), start(k + 1), std::ref(helperFailures[k]));
-            } catch (const std::system_error&) {
-                break;  // no more threads to be had: this one does the rest
-            }
-        }
-        own = helpers.size();
-        lookUp(start(own), count, failures);
-        // Leaving the block joins the helpers.
-    }
-    std::vector<LookupFailure> inOrder;
-    for (std::size_t k = 0; k < own; ++k) {
-        inOrder.insert(inOrder.end(), helperFailures[k].begin(), helperFailures[k].end());
-    }
-    failures.insert(failures.begin(), inOrder.begin(), inOrder.end());
 }
 
 // The patterns of a scan, each looked at once, with the rule for hidden names.
@@ -330,10 +159,11 @@ namespace {
 void ListOpenFolder(FileCatalog& catalog, const DirHandle& dir, const std::string& folder,
                     const ScanPatterns& patterns, bool withStamps) {
     // The matching names go into the catalog in the order the file system
-    // delivers them, all sharing one copy of the folder's text...
+    // delivers them, all sharing one copy of the folder's text, and...
     const NameFilter filter(patterns);
     const SharedText sharedFolder(folder);
     const std::size_t first = catalog.entries.size();
+    EntryLookups lookups(dirfd(dir.get()), withStamps);
     while (const dirent* entry = NextEntry(dir.get(), catalog, folder)) {
         if (IsDotOrDotDot(entry->d_name) || entry->d_type == DT_DIR) {
             continue;
@@ -341,27 +171,23 @@ void ListOpenFolder(FileCatalog& catalog, const DirHandle& dir, const std::strin
         const std::string_view name(entry->d_name);
         if (filter.Takes(name)) {
             catalog.Append({sharedFolder, name, name, {}});
+            lookups.Add(catalog.entries.back());
         }
     }
-    // ...then each is looked up, and whatever is not a regular file leaves
-    // again; the others keep their order.
-    std::vector<unsigned char> regular(catalog.entries.size() - first, 0);
-    std::vector<LookupFailure> failures;
-    std::vector<FileIdentity> stamps(withStamps ? regular.size() : 0);
-    LookUpEntries(dirfd(dir.get()), catalog, first, regular, failures,
-                  withStamps ? &stamps : nullptr);
-    for (const LookupFailure& failure : failures) {
+    // ...each is looked up, and whatever is not a regular file leaves again;
+    // the others keep their order.
+    for (const LookupFailure& failure : lookups.Finish()) {
         NoteProblem(catalog, JoinPath(folder, catalog.entries[first + failure.index].name),
                     failure.error);
     }
     std::size_t kept = first;
-    for (std::size_t i = 0; i < regular.size(); ++i) {
-        if (regular[i] != 0) {
+    for (std::size_t i = 0; first + i < catalog.entries.size(); ++i) {
+        if (catalog.entries[first + i].identity != 0) {
             if (kept != first + i) {
                 catalog.entries[kept] = std::move(catalog.entries[first + i]);
             }
             if (withStamps) {
-                catalog.stamps.push_back(stamps[i]);
+                catalog.stamps.push_back(lookups.Stamp(i));
             }
             ++kept;
         }

@@ -360,35 +360,56 @@ TEST(ScanFolder, TwoScansOfAnUnchangedFolderAgree) {
     }
 }
 
-TEST(ScanFolder, LargeFolderKeepsSearchOrderAndTimes) {
-    // Enough files that the lookups are shared between two threads.
+TEST(ScanFolder, LargeFolderKeepsSearchOrderTimesStampsAndProblems) {
+    // Enough files that the lookups go to a second thread in several batches
+    // while the folder is read; the reading thread may take some of them.
     TempFolder dir;
-    constexpr int kFiles = 5000;
+    constexpr int kFiles = 30000;
     for (int i = 0; i < kFiles; ++i) {
         dir.MakeFile("f" + std::to_string(i) + (i % 3 == 0 ? ".txt" : ".jpg"), "",
                      1000000000 + i * 977);
     }
     dir.MakeFolder("folder.jpg");
     ASSERT_EQ(symlink("missing", dir.At("dangling.jpg").c_str()), 0);
+    // Links that cannot be followed, for a name in them is too long, spread
+    // over the folder: each is a file the scan could not look at.
+    const std::string tooLong(NAME_MAX + 1, 'x');
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_EQ(symlink(tooLong.c_str(), dir.At("bad" + std::to_string(i) + ".jpg").c_str()), 0);
+    }
     std::vector<std::string> expected;
+    std::vector<std::pair<std::string, int>> expectedProblems;
     DIR* search = opendir(dir.Path().c_str());
     while (const dirent* entry = readdir(search)) {
         const std::string name = entry->d_name;
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0 && name[0] == 'f' &&
             entry->d_type == DT_REG) {
             expected.push_back(name);
+        } else if (name.starts_with("bad")) {
+            expectedProblems.emplace_back(dir.At(name), ENAMETOOLONG);
         }
     }
     closedir(search);
 
     FileCatalog catalog;
-    ASSERT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 0),
+    ASSERT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 0, true),
               static_cast<std::int32_t>(expected.size()));
     EXPECT_EQ(NamesOf(catalog), expected);
-    for (const FileEntry& entry : catalog.entries) {
+    ASSERT_EQ(catalog.stamps.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        const FileEntry& entry = catalog.entries[k];
         const int i = std::stoi(entry.name.substr(1));
         EXPECT_EQ(entry.modified, FormatModifiedTime(1000000000 + i * 977)) << entry.name;
+        struct stat st {};
+        ASSERT_EQ(stat(dir.At(entry.name).c_str(), &st), 0);
+        EXPECT_EQ(catalog.stamps[k], FileIdentity::Of(st)) << entry.name;
+        EXPECT_EQ(entry.identity, FileIdentityOf(st)) << entry.name;
     }
+    std::vector<std::pair<std::string, int>> problems;
+    for (const ScanProblem& problem : catalog.problems) {
+        problems.emplace_back(problem.path, problem.error);
+    }
+    EXPECT_EQ(problems, expectedProblems);  // in the order the folder lists them
 }
 
 TEST(ScanFolder, ShowsEachFilesLocalTimeAsFormatModifiedTimeDoesAroundEveryChangeOfTheClocks) {
