@@ -171,19 +171,26 @@ int TimeJournal(long count) {
 }
 
 int TimeRenames(const std::string& folder, long first, long last) {
+    // Relative to the folder opened once, as a run renames.
+    const int dir = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        std::fprintf(stderr, "%s: %s\n", folder.c_str(), std::strerror(errno));
+        return 1;
+    }
     const auto start = std::chrono::steady_clock::now();
     char from[32];
     char to[32];
     for (long i = last; i >= first; --i) {
         std::snprintf(from, sizeof from, "p%04ld.jpg", i);
         std::snprintf(to, sizeof to, "p%04ld.jpg", i + 1);
-        if (renameat2(AT_FDCWD, (folder + "/" + from).c_str(), AT_FDCWD,
-                      (folder + "/" + to).c_str(), RENAME_NOREPLACE) != 0) {
+        if (renameat2(dir, from, dir, to, RENAME_NOREPLACE) != 0) {
             std::fprintf(stderr, "%s: %s\n", from, std::strerror(errno));
+            close(dir);
             return 1;
         }
     }
     const auto stop = std::chrono::steady_clock::now();
+    close(dir);
     std::printf("run_ms %.3f\n", std::chrono::duration<double, std::milli>(stop - start).count());
     return 0;
 }
