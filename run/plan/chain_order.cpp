@@ -20,7 +20,7 @@ ChainOrder OrderChains(const std::vector<std::int32_t>& next) {
     // step of this very walk (a cycle). The walk is then placed backwards.
     enum : unsigned char { kNew, kOnWalk, kPlaced };
     std::vector<unsigned char> state(count, kNew);
-    std::vector<std::size_t> walkAt(count, 0);
+    std::vector<std::uint32_t> walkAt(count, 0);
     std::vector<std::int32_t> walk;
     for (std::size_t first = 0; first < count; ++first) {
         if (state[first] != kNew) {
@@ -30,7 +30,7 @@ ChainOrder OrderChains(const std::vector<std::int32_t>& next) {
         auto k = static_cast<std::int32_t>(first);
         while (valid(k) && state[static_cast<std::size_t>(k)] == kNew) {
             state[static_cast<std::size_t>(k)] = kOnWalk;
-            walkAt[static_cast<std::size_t>(k)] = walk.size();
+            walkAt[static_cast<std::size_t>(k)] = static_cast<std::uint32_t>(walk.size());
             walk.push_back(k);
             k = next[static_cast<std::size_t>(k)];
         }

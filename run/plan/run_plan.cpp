@@ -304,6 +304,10 @@ void Planner::MarkTaken(std::size_t row) {
 // it is keeps its name from the row that planned it.
 void ResolveChains(RunPlan& plan) {
     SettleChains(plan);
+    if (std::none_of(plan.rows.begin(), plan.rows.end(),
+                     [](const RunRow& row) { return row.holder >= 0 && row.step != Step::Skip; })) {
+        return;  // the usual case: no source stands where another row goes
+    }
     std::vector<std::int32_t> next(plan.rows.size(), -1);
     for (std::size_t i = 0; i < plan.rows.size(); ++i) {
         if (plan.rows[i].step != Step::Skip) {
