@@ -22,6 +22,35 @@
 namespace tessaly {
 namespace {
 
+// The rows that go into one folder: those listed, or, where the batch has
+// one folder, all rows up to a count (a million rows need no list of
+// themselves).
+class FolderRows {
+public:
+    explicit FolderRows(std::size_t all) : m_all(all) {}
+    explicit FolderRows(const std::vector<std::int32_t>& listed) : m_listed(&listed) {}
+
+    [[nodiscard]] std::size_t Size() const {
+        return m_listed != nullptr ? m_listed->size() : m_all;
+    }
+    template <typename Visit>
+    void ForEach(const Visit& visit) const {
+        if (m_listed != nullptr) {
+            for (const std::int32_t row : *m_listed) {
+                visit(static_cast<std::size_t>(row));
+            }
+            return;
+        }
+        for (std::size_t row = 0; row < m_all; ++row) {
+            visit(row);
+        }
+    }
+
+private:
+    std::size_t m_all = 0;
+    const std::vector<std::int32_t>* m_listed = nullptr;
+};
+
 // One name as the plan compares it, and the row it belongs to.
 struct Keyed {
     std::size_t hash;
@@ -98,8 +127,8 @@ namespace {
 class Planner {
 public:
     // Plans `rows` going into folder, where the sources of `standing` are.
-    Planner(const FileCatalog& catalog, const std::vector<std::int32_t>& rows,
-            const std::vector<std::int32_t>& standing, const std::string& folder, RunPlan& plan)
+    Planner(const FileCatalog& catalog, FolderRows rows, const std::vector<std::int32_t>& standing,
+            const std::string& folder, RunPlan& plan)
         : m_catalog(catalog),
           m_destFolder(folder),
           m_rows(rows),
@@ -136,7 +165,7 @@ private:
 
     const FileCatalog& m_catalog;
     std::string m_destFolder;
-    const std::vector<std::int32_t>& m_rows;
+    FolderRows m_rows;
     const std::vector<std::int32_t>& m_standing;
     RunPlan& m_plan;
     bool m_foldsCase = false;
@@ -180,14 +209,13 @@ void Planner::MarkNamesTooLong() {
     // The path limit counts the folder, the separator and the final NUL.
     const std::size_t pathRoom =
         PATH_MAX - 2 - std::min<std::size_t>(m_destFolder.size(), PATH_MAX);
-    for (const std::int32_t row : m_rows) {
-        const auto i = static_cast<std::size_t>(row);
+    m_rows.ForEach([&](std::size_t i) {
         const std::size_t length = Entry(i).destName.size();
         if (length > NAME_MAX || length > pathRoom) {
             Row(i).clash = Clash::TooLong;
             Row(i).step = Step::Skip;
         }
-    }
+    });
 }
 
 std::int32_t Planner::SourceAt(const std::string& key, std::size_t hash) const {
@@ -202,16 +230,15 @@ std::int32_t Planner::SourceAt(const std::string& key, std::size_t hash) const {
 
 void Planner::GroupByName() {
     std::vector<Keyed> keyed;
-    keyed.reserve(m_rows.size());
-    for (const std::int32_t row : m_rows) {
-        const auto i = static_cast<std::size_t>(row);
+    keyed.reserve(m_rows.Size());
+    m_rows.ForEach([&](std::size_t i) {
         if (Row(i).clash == Clash::None && IsUsableName(Entry(i).destName)) {
             // A name that is not folded is its own key: its hash needs no copy.
             const std::size_t hash = m_foldsCase ? m_hasher(DestKey(i))
                                                  : std::hash<std::string_view>{}(Entry(i).destName);
             keyed.push_back({hash, static_cast<std::int32_t>(i)});
         }
-    }
+    });
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         return a.hash != b.hash ? a.hash < b.hash : a.row < b.row;
     });
@@ -368,20 +395,22 @@ RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count, const std::strin
     // Each folder holds its own names; the rows that go into one are planned
     // against it alone, with the sources that stand there.
     const std::vector<std::string> folders = BatchFolders(catalog, destFolder);
-    std::vector<std::vector<std::int32_t>> rowsOf(folders.size());
-    for (std::size_t i = 0; i < rows; ++i) {
-        const std::int32_t folder =
-            catalog.dateFolders.empty()
-                ? 0
-                : (i < catalog.dateFolderOf.size() ? catalog.dateFolderOf[i] : -1);
-        if (folder >= 0) {
-            rowsOf[static_cast<std::size_t>(folder)].push_back(static_cast<std::int32_t>(i));
-        }
-    }
     const std::vector<std::vector<std::int32_t>> standing =
         SourcesInFolders(catalog, rows, folders);
-    for (std::size_t f = 0; f < folders.size(); ++f) {
-        Planner(catalog, rowsOf[f], standing[f], folders[f], plan).Plan();
+    if (catalog.dateFolders.empty()) {
+        Planner(catalog, FolderRows(rows), standing.front(), folders.front(), plan).Plan();
+    } else {
+        std::vector<std::vector<std::int32_t>> rowsOf(folders.size());
+        for (std::size_t i = 0; i < rows; ++i) {
+            const std::int32_t folder =
+                i < catalog.dateFolderOf.size() ? catalog.dateFolderOf[i] : -1;
+            if (folder >= 0) {
+                rowsOf[static_cast<std::size_t>(folder)].push_back(static_cast<std::int32_t>(i));
+            }
+        }
+        for (std::size_t f = 0; f < folders.size(); ++f) {
+            Planner(catalog, FolderRows(rowsOf[f]), standing[f], folders[f], plan).Plan();
+        }
     }
     ResolveChains(plan);
     // The names were settled in no particular order; the replaced files are
