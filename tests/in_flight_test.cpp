@@ -87,6 +87,17 @@ RunOptions Renumbering(const std::string& folder) {
     return test::Renumbering(folder, folder, true, 3);
 }
 
+// A renaming in place to 1.jpg, 2.jpg ... by date: files whose names and
+// dates disagree swap or go round.
+RunOptions NumberedByDate(const std::string& folder) {
+    RunOptions options = Renumbering(folder);
+    options.prefix = "";
+    options.digits = 1;
+    options.start = 1;
+    options.sortMode = SortMode::SortByDate;
+    return options;
+}
+
 // Files p001.jpg ... in the share's folder "chain", each holding its own name.
 void MakeChain(const TempFolder& dir, int count) {
     for (int i = 1; i <= count; ++i) {
@@ -155,11 +166,7 @@ TEST(InFlight, ChainsAndCyclesTakeTheirNamesInOrder) {
                                                {"share/cycle/5.jpg", "five", test::kOlder + 3},
                                                {"share/cycle/3.jpg", "three", test::kOlder + 4}};
     test::MakeFiles(dir, cycle);
-    RunOptions options = Renumbering(dir.At("share/cycle"));
-    options.prefix = "";
-    options.digits = 1;
-    options.start = 1;
-    options.sortMode = SortMode::SortByDate;
+    const RunOptions options = NumberedByDate(dir.At("share/cycle"));
     const BatchReport cycled = test::RunConfirmed(options);
     EXPECT_TRUE(cycled.transfer.failures.empty());
     EXPECT_EQ(FolderTree(dir.At("backing/cycle")),
@@ -267,11 +274,7 @@ TEST(InFlight, AHeldFileThatCannotTakeItsNameWaitsBesideItsOwn) {
     test::MakeFiles(dir, {{"share/swap/2.jpg", "two", test::kOlder},
                           {"share/swap/1.jpg", "one", test::kOlder + 1}});
     const std::vector<std::string> before = FolderTree(dir.At("backing"));
-    RunOptions options = Renumbering(dir.At("share/swap"));
-    options.prefix = "";
-    options.digits = 1;
-    options.start = 1;
-    options.sortMode = SortMode::SortByDate;
+    const RunOptions options = NumberedByDate(dir.At("share/swap"));
 
     const BatchReport report = test::RunConfirmed(options);
     ASSERT_EQ(report.transfer.failures.size(), 1U) << DescribeTransfer(report.transfer);
