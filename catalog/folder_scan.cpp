@@ -153,36 +153,77 @@ TimeText FormatModifiedTime(time_t seconds) {
                       local.tm_min, local.tm_sec);
 }
 
+TimeText ModifiedTimeIn(const std::string& folder, const std::string& name) {
+    const UniqueFd dir(OpenFolderPath(folder));
+    struct stat st {};
+    if (!dir.Valid() || fstatat(dir.Get(), name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode)) {
+        return {};
+    }
+    return FormatModifiedTime(st.st_mtim.tv_sec);
+}
+
 namespace {
 
 // ListFolder of the folder dir reads, whose path is folder.
 void ListOpenFolder(FileCatalog& catalog, const DirHandle& dir, const std::string& folder,
-                    const ScanPatterns& patterns, bool withStamps) {
+                    const ScanPatterns& patterns, bool withStamps, FileTimes times) {
     // The matching names go into the catalog in the order the file system
     // delivers them, all sharing one copy of the folder's text, and...
     const NameFilter filter(patterns);
     const SharedText sharedFolder(folder);
     const std::size_t first = catalog.entries.size();
-    EntryLookups lookups(dirfd(dir.get()), withStamps);
+    const int dirFd = dirfd(dir.get());
+    EntryLookups lookups(dirFd, withStamps);
+    // With the times left for later, the files the listing calls regular
+    // are kept without a lookup, once the first of them has shown that the
+    // folder's files can be looked up at all; only the others are handed to
+    // the lookups, so where each of those lies is kept.
+    const bool mapped = times == FileTimes::Later && !withStamps;
+    bool later = mapped;
+    bool probed = false;
+    std::vector<bool> unlooked;
+    std::vector<std::size_t> handed;
     while (const dirent* entry = NextEntry(dir.get(), catalog, folder)) {
         if (IsDotOrDotDot(entry->d_name) || entry->d_type == DT_DIR) {
             continue;
         }
         const std::string_view name(entry->d_name);
-        if (filter.Takes(name)) {
-            catalog.Append({sharedFolder, name, name, {}});
-            lookups.Add(catalog.entries.back());
+        if (!filter.Takes(name)) {
+            continue;
         }
+        const unsigned char kind = entry->d_type;
+        if (later && kind == DT_REG && !probed) {
+            struct stat st {};
+            if (fstatat(dirFd, entry->d_name, &st, 0) != 0) {
+                if (!LeavesSomethingOut(errno)) {
+                    continue;  // gone already: the next one shows it
+                }
+                later = false;
+            }
+            probed = true;
+        }
+        if (later && kind != DT_REG && kind != DT_LNK && kind != DT_UNKNOWN) {
+            continue;  // a device, pipe or socket is never listed
+        }
+        catalog.Append({sharedFolder, name, name, {}});
+        if (mapped) {
+            unlooked.push_back(later && kind == DT_REG);
+            if (unlooked.back()) {
+                continue;
+            }
+            handed.push_back(catalog.entries.size() - 1 - first);
+        }
+        lookups.Add(catalog.entries.back());
     }
     // ...each is looked up, and whatever is not a regular file leaves again;
     // the others keep their order.
     for (const LookupFailure& failure : lookups.Finish()) {
-        NoteProblem(catalog, JoinPath(folder, catalog.entries[first + failure.index].name),
-                    failure.error);
+        const std::size_t at = mapped ? handed[failure.index] : failure.index;
+        NoteProblem(catalog, JoinPath(folder, catalog.entries[first + at].name), failure.error);
     }
     std::size_t kept = first;
     for (std::size_t i = 0; first + i < catalog.entries.size(); ++i) {
-        if (catalog.entries[first + i].identity != 0) {
+        if (catalog.entries[first + i].identity != 0 || (mapped && unlooked[i])) {
             if (kept != first + i) {
                 catalog.entries[kept] = std::move(catalog.entries[first + i]);
             }
@@ -208,7 +249,7 @@ constexpr int kOpenLevels = 64;
 // limit. Afterwards dir is open on the folder still (or again), or invalid
 // when the folder could not be found again.
 void WalkTree(FileCatalog& catalog, UniqueFd& dir, const std::string& folder,
-              const ScanPatterns& patterns, bool withStamps, int depth) {
+              const ScanPatterns& patterns, bool withStamps, FileTimes times, int depth) {
     std::vector<std::string> subfolders;
     {
         const DirHandle stream = ReopenFolder(dir.Get());
@@ -245,7 +286,7 @@ void WalkTree(FileCatalog& catalog, UniqueFd& dir, const std::string& folder,
         if (letGo) {
             dir.Reset();
         }
-        WalkTree(catalog, sub, path, patterns, withStamps, depth + 1);
+        WalkTree(catalog, sub, path, patterns, withStamps, times, depth + 1);
         if (!letGo) {
             continue;
         }
@@ -282,13 +323,13 @@ void WalkTree(FileCatalog& catalog, UniqueFd& dir, const std::string& folder,
         }
         return;
     }
-    ListOpenFolder(catalog, stream, folder, patterns, withStamps);
+    ListOpenFolder(catalog, stream, folder, patterns, withStamps, times);
 }
 
 }  // namespace
 
 std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
-                        const ScanPatterns& patterns, bool withStamps) {
+                        const ScanPatterns& patterns, bool withStamps, FileTimes times) {
     const DirHandle dir = OpenFolder(folder);
     if (!dir) {
         if (LeavesSomethingOut(errno)) {
@@ -296,12 +337,12 @@ std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
         }
         return catalog.count;
     }
-    ListOpenFolder(catalog, dir, folder, patterns, withStamps);
+    ListOpenFolder(catalog, dir, folder, patterns, withStamps, times);
     return catalog.count;
 }
 
 void ScanTree(FileCatalog& catalog, const std::string& folder, const ScanPatterns& patterns,
-              bool withStamps) {
+              bool withStamps, FileTimes times) {
     UniqueFd dir(OpenFolderPath(folder, O_RDONLY));
     if (!dir.Valid()) {
         if (LeavesSomethingOut(errno)) {
@@ -309,11 +350,11 @@ void ScanTree(FileCatalog& catalog, const std::string& folder, const ScanPattern
         }
         return;
     }
-    WalkTree(catalog, dir, folder, patterns, withStamps, 0);
+    WalkTree(catalog, dir, folder, patterns, withStamps, times, 0);
 }
 
 std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, const ScanPatterns& patterns,
-                        int recursive, bool withStamps) {
+                        int recursive, bool withStamps, FileTimes times) {
     catalog.count = 0;
     catalog.Clear();
     const std::vector<std::string>& list = patterns.List();
@@ -324,9 +365,9 @@ std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, const Sca
     }
     const std::string root(folder);
     if (recursive == 0) {
-        ListFolder(catalog, root, patterns, withStamps);
+        ListFolder(catalog, root, patterns, withStamps, times);
     } else if (recursive == 1) {
-        ScanTree(catalog, root, patterns, withStamps);
+        ScanTree(catalog, root, patterns, withStamps, times);
     }
     if (patterns.SidecarsWithShots()) {
         KeepSidecarsWithTheirShots(catalog);

@@ -217,6 +217,13 @@ std::vector<std::string> FoldersOfBatch(FileCatalog& catalog, std::int32_t count
     return folders;
 }
 
+// Whether a listing needs every file's time before its rows are shown: to
+// order by time, to find the folders by date, or for the import options.
+bool ListNeedsTimes(const RunOptions& o) {
+    return o.sortMode == SortMode::SortByDate || o.sortMode == SortMode::SortByTaken ||
+           o.dateFolders || o.skipImported || o.groupShots;
+}
+
 }  // namespace
 
 std::string ListReplacedText() {
@@ -241,8 +248,12 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
     if (!prepared.refusal.empty()) {
         return prepared;
     }
+    // A list that shows the files as they are ordered by name, or not at
+    // all, looks up each one's time only as its row comes into view.
+    const FileTimes times =
+        purpose == Purpose::List && !ListNeedsTimes(o) ? FileTimes::Later : FileTimes::Now;
     const std::int32_t count =
-        ScanFolder(catalog, o.sourceFolder, o.pattern, o.subfolders ? 1 : 0, o.skipImported);
+        ScanFolder(catalog, o.sourceFolder, o.pattern, o.subfolders ? 1 : 0, o.skipImported, times);
     prepared.count = count;
     prepared.scanProblems = ScanProblemCount(catalog);
     // Every folder the batch may use: those the files' dates name, or the

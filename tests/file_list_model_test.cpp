@@ -2,11 +2,14 @@
 // entry, however long the names, and wherever one row ends and the next begins.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "file_catalog.h"
 #include "file_list_model.h"
+#include "folder_scan.h"
+#include "temp_folder.h"
 
 namespace tessaly {
 namespace {
@@ -47,6 +50,32 @@ TEST(FileListModel, ShowsEachRowsOwnTexts) {
     }
     EXPECT_EQ(model.Text(static_cast<int>(rows.size()), 1), "");
     EXPECT_EQ(model.Text(0, CFileListModel::kColumnCount), "");
+}
+
+// A row whose time the scan left for later shows the file's time as it is
+// when the row is first shown, and keeps it; a file gone by then shows none.
+TEST(FileListModel, LooksUpATimeLeftForLaterWhenItsRowIsShown) {
+    test::TempFolder dir;
+    dir.MakeFile("a.jpg", "", 1600000000);
+    dir.MakeFile("b.jpg", "", 1600000000);
+    dir.MakeFile("c.jpg", "", 1600000000);
+    FileCatalog catalog;
+    catalog.Append({dir.Path(), "a.jpg", "1.jpg", {}});
+    catalog.Append({dir.Path(), "b.jpg", "2.jpg", {}});
+    catalog.Append({dir.Path(), "c.jpg", "3.jpg", "2001/02/03 04:05:06"});
+    catalog.count = 3;
+
+    CFileListModel model;
+    model.Fill(catalog, catalog.count);
+    dir.MakeFile("a.jpg", "", 1700000000);
+    ASSERT_EQ(std::remove(dir.At("b.jpg").c_str()), 0);
+    EXPECT_EQ(model.Text(0, CFileListModel::kTimeColumn), FormatModifiedTime(1700000000).Text());
+    EXPECT_EQ(model.Text(1, CFileListModel::kTimeColumn), "");
+    EXPECT_EQ(model.Text(2, CFileListModel::kTimeColumn), "2001/02/03 04:05:06");
+    dir.MakeFile("a.jpg", "", 1800000000);
+    dir.MakeFile("b.jpg", "", 1800000000);
+    EXPECT_EQ(model.Text(0, CFileListModel::kTimeColumn), FormatModifiedTime(1700000000).Text());
+    EXPECT_EQ(model.Text(1, CFileListModel::kTimeColumn), "");
 }
 
 }  // namespace

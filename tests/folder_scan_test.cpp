@@ -93,17 +93,24 @@ TEST(ListFolder, TakesOnlyRegularFilesThatMatch) {
     std::strcpy(address.sun_path, socketPath.c_str());
     ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 
-    FileCatalog catalog;
-    EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 0), 3);
-    close(sock);
-    EXPECT_EQ(Sorted(NamesOf(catalog)), (std::vector<std::string>{"B.JPG", "a.jpg", "link.jpg"}));
-    EXPECT_EQ(catalog.entries.size(), 3u);
-    EXPECT_TRUE(catalog.problems.empty());  // a dangling link is nothing left behind
-    for (const FileEntry& entry : catalog.entries) {
-        EXPECT_EQ(entry.folder, dir.Path());
-        EXPECT_EQ(entry.destName, entry.name);
-        EXPECT_EQ(entry.modified.size(), 19u);
+    // Times left for later take the same files: only the link is looked up then.
+    for (const FileTimes times : {FileTimes::Now, FileTimes::Later}) {
+        SCOPED_TRACE(times == FileTimes::Now ? "times now" : "times later");
+        FileCatalog catalog;
+        EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 0, false, times), 3);
+        EXPECT_EQ(Sorted(NamesOf(catalog)),
+                  (std::vector<std::string>{"B.JPG", "a.jpg", "link.jpg"}));
+        EXPECT_EQ(catalog.entries.size(), 3u);
+        EXPECT_TRUE(catalog.problems.empty());  // a dangling link is nothing left behind
+        for (const FileEntry& entry : catalog.entries) {
+            EXPECT_EQ(entry.folder, dir.Path());
+            EXPECT_EQ(entry.destName, entry.name);
+            const bool looked = times == FileTimes::Now || entry.name == "link.jpg";
+            EXPECT_EQ(entry.modified.size(), looked ? 19u : 0u) << entry.name;
+            EXPECT_EQ(entry.identity != 0, looked) << entry.name;
+        }
     }
+    close(sock);
 }
 
 TEST(ListFolder, PatternsSelectFiles) {
@@ -266,8 +273,14 @@ TEST(ScanFolder, RecordsFoldersAndFilesThatMayNotBeRead) {
     dir.MakeFile("noenter/d.txt");
     ASSERT_EQ(chmod(dir.At("closed").c_str(), 0), 0);
     ASSERT_EQ(chmod(dir.At("noenter").c_str(), 0600), 0);  // listable, not enterable
+    // With times left for later too: a folder whose files cannot be looked
+    // up lists none of them.
     const bool ran = RunWherePermissionsBind([&] {
         FileCatalog catalog;
+        EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 1, false, FileTimes::Later), 1);
+        EXPECT_EQ(ProblemsOf(catalog),
+                  (std::vector<std::pair<std::string, int>>{{dir.At("closed"), EACCES},
+                                                            {dir.At("noenter/c.jpg"), EACCES}}));
         EXPECT_EQ(ScanFolder(catalog, dir.Path(), "*.jpg", 1), 1);
         EXPECT_EQ(catalog.At(0).name, "a.jpg");
         // Only what the pattern would have taken is missed.
@@ -341,6 +354,14 @@ TEST(ScanFolder, RecordsTheModificationTime) {
     FileCatalog catalog;
     ASSERT_EQ(ScanFolder(catalog, dir.Path(), "*", 0), 1);
     EXPECT_EQ(catalog.At(0).modified, "2004/01/05 09:03:07");
+    // A time left for later is the same once looked up; nothing else has one.
+    dir.MakeFile("sub/x.jpg");
+    ASSERT_EQ(symlink("old.jpg", dir.At("link").c_str()), 0);
+    EXPECT_EQ(ModifiedTimeIn(dir.Path(), "old.jpg"), "2004/01/05 09:03:07");
+    EXPECT_EQ(ModifiedTimeIn(dir.Path(), "link"), "2004/01/05 09:03:07");
+    EXPECT_TRUE(ModifiedTimeIn(dir.Path(), "sub").empty());
+    EXPECT_TRUE(ModifiedTimeIn(dir.Path(), "missing.jpg").empty());
+    EXPECT_TRUE(ModifiedTimeIn(dir.At("missing"), "old.jpg").empty());
 }
 
 TEST(ScanFolder, TwoScansOfAnUnchangedFolderAgree) {

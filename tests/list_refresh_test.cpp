@@ -13,6 +13,7 @@
 
 #include "file_catalog.h"
 #include "file_list_view.h"
+#include "folder_scan.h"
 #include "resource_ids.h"
 #include "ui_test_support.h"
 
@@ -58,14 +59,18 @@ TEST_F(ListRefresh, ShowsEachEntryWithItsPlannedNameInNameOrder) {
     EXPECT_EQ(Status(*dialog), QStringLiteral("3個のファイルが対象です。"));
     const QString path = QString::fromStdString(folder.Path());
     // Renaming is off at start: the names stay, their extensions become small.
+    // Each row shows its file's time, looked up as the row is shown.
+    const auto timeOf = [](time_t seconds) {
+        return QString::fromStdString(FormatModifiedTime(seconds));
+    };
     const std::vector<std::vector<QString>> expected = {
-        {path, "A.jpg", "A.jpg", QString::fromStdString(dialog->Catalog().At(0).modified)},
-        {path, "b.JPG", "b.jpg", QString::fromStdString(dialog->Catalog().At(1).modified)},
-        {path, "c.jpg", "c.jpg", QString::fromStdString(dialog->Catalog().At(2).modified)},
+        {path, "A.jpg", "A.jpg", timeOf(1600000000)},
+        {path, "b.JPG", "b.jpg", timeOf(1700000000)},
+        {path, "c.jpg", "c.jpg", timeOf(1650000000)},
     };
     EXPECT_EQ(ShownRows(*dialog), expected);
     EXPECT_EQ(dialog->Catalog().At(0).name, "A.jpg");
-    EXPECT_EQ(dialog->Catalog().At(1).modified.size(), 19u);
+    EXPECT_TRUE(dialog->Catalog().At(1).modified.empty());
 
     // Renaming on with a prefix: numbered names.
     Click(*dialog, IDC_NO_RENAME);

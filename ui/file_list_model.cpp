@@ -2,6 +2,7 @@
 
 #include "capture_time.h"
 #include "field_text.h"
+#include "folder_scan.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ void CFileListModel::Clear() {
     std::vector<RowTexts>().swap(m_rows);
     std::vector<std::pair<int, std::size_t>>().swap(m_longNames);
     std::vector<TimeText>().swap(m_times);
+    std::vector<bool>().swap(m_timeLater);
     std::vector<FolderRun>().swap(m_folders);
     std::vector<Clash>().swap(m_clashes);
     std::vector<std::int64_t>().swap(m_taken);
@@ -69,6 +71,11 @@ void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const 
         m_rows.push_back(start | std::min(length, kLongName) << kLengthShift);
         m_texts += entry.destName.view();
         m_times.push_back(entry.modified);
+        if (entry.modified.empty()) {
+            // The scan left the time for later: it is looked up when shown.
+            m_timeLater.resize(rows, false);
+            m_timeLater[i] = true;
+        }
     }
     if (rows > 0 && catalog.taken.size() >= rows) {
         // The order read every file's capture time: each row tells which time placed it.
@@ -108,6 +115,10 @@ std::string CFileListModel::Text(int row, int column) const {
     }
     const std::size_t index = static_cast<std::size_t>(row);
     if (column == kTimeColumn) {
+        if (index < m_timeLater.size() && m_timeLater[index]) {
+            m_timeLater[index] = false;
+            m_times[index] = ModifiedTimeIn(Text(row, 0), Text(row, 1));
+        }
         return m_times[index];
     }
     if (column == kDestFolderColumn) {

@@ -19,7 +19,8 @@ namespace tessaly {
 // of the catalog do not touch what is shown (a refused refresh keeps the rows
 // of the last fill). The names are kept as bytes, back to back in one buffer,
 // and the times as their parts; both are turned into display text only for
-// the rows the view asks for. A folder's text is held once for the run of rows
+// the rows the view asks for, and a time the scan left for later is looked up
+// the first time its row is asked for. A folder's text is held once for the run of rows
 // it begins, as the catalog shares it, so a million rows cost little more than
 // their names.
 class CFileListModel : public QAbstractTableModel {
@@ -82,7 +83,10 @@ private:
     std::string m_texts;  // name and planned name of every row, row by row
     std::vector<RowTexts> m_rows;
     std::vector<std::pair<int, std::size_t>> m_longNames;  // row and name length, by row
-    std::vector<TimeText> m_times;                         // one per row
+    // One per row; an empty one is looked up when first shown, while that
+    // row's m_timeLater holds (which is empty when no time waits).
+    mutable std::vector<TimeText> m_times;
+    mutable std::vector<bool> m_timeLater;
     std::vector<FolderRun> m_folders;
     std::vector<Clash> m_clashes;  // one per row, or none at all when nothing clashes
     // The capture time of each row as the 撮影日時 order read it (an instant or
