@@ -27,8 +27,10 @@ struct FileEntry {
     SharedText folder;  // the folder the file was found in, as the scan was given or built it
     NameText name;      // the file's own name
     NameText destName;  // the name it gets there; a copy of name until the planner sets it
-    TimeText modified;  // last modification, local time, "YYYY/MM/DD hh:mm:ss"
-    std::int64_t modifiedNs = 0;  // last modification as an instant
+    // Last modification, local time, "YYYY/MM/DD hh:mm:ss", and as an
+    // instant; an empty text and 0 when the scan left the times for later.
+    TimeText modified;
+    std::int64_t modifiedNs = 0;
     // A fingerprint of the file's identity as the scan found it (device,
     // inode, size, modification and status change time; see FileIdentityOf),
     // or 0 when unknown: what the 撮影日時 order knows a file it read before by.
