@@ -131,6 +131,10 @@ TEST(Journal, ACutOrDamagedJournalNeverMisleads) {
         if (!journal.headerOk) {
             EXPECT_TRUE(journal.done.empty()) << what;
         }
+        // A journal its last line calls ended reads back as ended, or not at all.
+        if (JournalEndsWithItsEnd(copy)) {
+            EXPECT_TRUE(journal.ended || !journal.headerOk) << what;
+        }
         return journal;
     };
     // Cut at every byte.
@@ -177,6 +181,65 @@ std::string Line(const std::string& fields) {
     char check[9];
     std::snprintf(check, sizeof check, "%08x", hash);
     return fields + "\t" + check + "\n";
+}
+
+TEST(Journal, ItsLastLineAloneTellsWhetherItEnded) {
+    const test::StateHome state;
+    const std::string start = Line("tessaly-journal\t1") + Line("run\t1\tmove\t/src\t/dst\t") +
+                              Line("done\t0\tmove\t/src/a\t/dst/b\t1\t2\t3\t4");
+    const std::string end = Line("end\tfinished");
+    const std::string longDone =
+        Line("done\t1\tmove\t/src/" + std::string(300, 'x') + "\t/dst/c\t1\t2\t3\t4");
+    struct Case {
+        const char* what;
+        std::string text;
+        bool ended;
+    };
+    const std::vector<Case> cases = {
+        {"the run's end", start + end, true},
+        {"a stopped run's end", start + Line("end\tstopped"), true},
+        {"a recovered run", start + Line("recovered"), true},
+        {"an undo's end", start + end + Line("undo\t0") + Line("undo-end"), true},
+        {"after a long line", start + longDone + end, true},
+        {"an undo cut short", start + end + Line("undo\t0"), false},
+        {"an undo holding a file", start + end + Line("hold\t/dst/b\t/dst/.t.held\t/dst/c"), false},
+        {"a run cut short", start, false},
+        {"a long last line", start + longDone, false},
+        {"the end without its line end", start + end.substr(0, end.size() - 1), false},
+        {"the end damaged", start + "end\tfinished\t00000000\n", false},
+        {"nothing but the end", end, false},
+        {"an empty file", "", false},
+    };
+    const std::string path = state.Path() + "/case.journal";
+    for (const Case& c : cases) {
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << c.text;
+        }
+        EXPECT_EQ(JournalEndsWithItsEnd(path), c.ended) << c.what;
+        if (c.ended) {
+            EXPECT_TRUE(ReadJournal(path).ended) << c.what;
+        }
+    }
+    EXPECT_FALSE(JournalEndsWithItsEnd(state.Path() + "/missing.journal"));
+}
+
+// An undo record marks the last done record of its number; a replaced
+// record's undo, the last one kept at that place.
+TEST(Journal, UndoRecordsMarkTheLastRecordTheyName) {
+    const std::string start = Line("tessaly-journal\t1") + Line("run\t1\tcopy\t/src\t/dst\t");
+    const Journal journal = ParseJournal(start + Line("done\t0\tcopy\t/src/a\t/dst/1\t1\t2\t3\t4") +
+                                         Line("done\t1\tcopy\t/src/b\t/dst/2\t1\t2\t3\t4") +
+                                         Line("done\t0\tcopy\t/src/a\t/dst/1\t1\t2\t3\t5") +
+                                         Line("replaced\t/dst/1\t/dst/1.old\t\t1\t2\t3\t4") +
+                                         Line("replaced\t/dst/2\t/dst/2.old\t\t1\t2\t3\t4") +
+                                         Line("replaced\t/dst/1\t/dst/1.old\t\t1\t2\t3\t6") +
+                                         Line("undo\t0") + Line("undo-replaced\t/dst/1.old") +
+                                         Line("undo\t7") + Line("undo-replaced\t/dst/x"));
+    EXPECT_EQ(journal.undone, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(journal.replacedUndone, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(journal.damaged, 2);  // the undo of nothing done, and of nothing replaced
+    EXPECT_TRUE(journal.lastDoneOf.empty());
 }
 
 TEST(Journal, RecordsWithPathsThatAreNotAbsoluteAreDamaged) {

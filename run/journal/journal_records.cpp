@@ -32,20 +32,6 @@ struct Description {
     Apply apply;
 };
 
-// Marks the last of the records that matches undone (marks holds one flag
-// per record); false when none does.
-template <typename Record, typename Matches>
-bool MarkLast(const std::vector<Record>& records, std::vector<bool>& marks,
-              const Matches& matches) {
-    for (std::size_t k = records.size(); k-- > 0;) {
-        if (matches(records[k])) {
-            marks[k] = true;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool MarkEnded(Journal& journal, RecordValues& /*values*/) {
     journal.ended = true;
     journal.runEnded = true;
@@ -98,6 +84,7 @@ const std::vector<Description>& Descriptions() {
          "done",
          {Number, Mode, Path, Path, Identity},
          [](Journal& journal, RecordValues& v) {
+             journal.lastDoneOf[v.numbers[0]] = journal.done.size();
              journal.done.push_back({v.numbers[0], v.texts[0] == "move", std::move(v.texts[1]),
                                      std::move(v.texts[2]), v.identities[0]});
              journal.undone.push_back(false);
@@ -152,6 +139,7 @@ const std::vector<Description>& Descriptions() {
          "replaced",
          {Path, Path, MaybePath, Identity},
          [](Journal& journal, RecordValues& v) {
+             journal.lastReplacedAt[v.texts[1]] = journal.replaced.size();
              journal.replaced.push_back({std::move(v.texts[0]), std::move(v.texts[1]),
                                          std::move(v.texts[2]), v.identities[0]});
              journal.replacedUndone.push_back(false);
@@ -161,8 +149,12 @@ const std::vector<Description>& Descriptions() {
          "undo-replaced",
          {Text},
          [](Journal& journal, RecordValues& v) {
-             return MarkLast(journal.replaced, journal.replacedUndone,
-                             [&](const ReplacedRecord& r) { return r.kept == v.texts[0]; });
+             const auto last = journal.lastReplacedAt.find(v.texts[0]);
+             if (last == journal.lastReplacedAt.end()) {
+                 return false;
+             }
+             journal.replacedUndone[last->second] = true;
+             return true;
          }},
         {RecordKind::End,
          "end",
@@ -177,8 +169,12 @@ const std::vector<Description>& Descriptions() {
          "undo",
          {Number},
          [](Journal& journal, RecordValues& v) {
-             return MarkLast(journal.done, journal.undone,
-                             [&](const DoneRecord& r) { return r.number == v.numbers[0]; });
+             const auto last = journal.lastDoneOf.find(v.numbers[0]);
+             if (last == journal.lastDoneOf.end()) {
+                 return false;
+             }
+             journal.undone[last->second] = true;
+             return true;
          }},
         {RecordKind::ListUndone,
          "undo-list",

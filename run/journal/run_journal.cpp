@@ -141,6 +141,21 @@ Journal ReadJournal(const std::string& path) {
     return ParseJournal(text, path);
 }
 
+namespace {
+
+// The fields of one line of a journal (without its line end), or nothing when
+// its check does not match: a damaged line.
+std::optional<std::vector<std::string_view>> CheckedFields(std::string_view line) {
+    const std::size_t tab = line.rfind('\t');
+    if (tab == std::string_view::npos || line.size() - tab - 1 != 8 ||
+        CheckText(LineCheck(line.substr(0, tab))) != line.substr(tab + 1)) {
+        return std::nullopt;
+    }
+    return SplitTabs(line.substr(0, tab));
+}
+
+}  // namespace
+
 Journal ParseJournal(std::string_view text, const std::string& path) {
     Journal journal;
     journal.path = path;
@@ -154,27 +169,55 @@ Journal ParseJournal(std::string_view text, const std::string& path) {
         }
         const std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end + 1);
-        const std::size_t tab = line.rfind('\t');
-        if (tab == std::string_view::npos || line.size() - tab - 1 != 8 ||
-            CheckText(LineCheck(line.substr(0, tab))) != line.substr(tab + 1)) {
+        const std::optional<std::vector<std::string_view>> fields = CheckedFields(line);
+        if (!fields) {
             ++journal.damaged;
             first = false;
             continue;
         }
-        const std::vector<std::string_view> fields = SplitTabs(line.substr(0, tab));
         if (first) {
             first = false;
-            if (fields.size() == 2 && fields[0] == kMagic && fields[1] == kVersion) {
+            if (fields->size() == 2 && (*fields)[0] == kMagic && (*fields)[1] == kVersion) {
                 continue;
             }
             ++journal.damaged;
             return journal;  // not a journal this program can read
         }
-        if (!ApplyRecord(journal, fields)) {
+        if (!ApplyRecord(journal, *fields)) {
             ++journal.damaged;
         }
     }
+    std::unordered_map<std::uint64_t, std::size_t>().swap(journal.lastDoneOf);
+    std::unordered_map<std::string, std::size_t>().swap(journal.lastReplacedAt);
     return journal;
+}
+
+bool JournalEndsWithItsEnd(const std::string& path) {
+    // An end record is short; a last line longer than this tells nothing.
+    constexpr off_t kTail = 256;
+    std::string problem;
+    const UniqueFd fd = OpenJournalFile(path, O_RDONLY, problem);
+    struct stat st {};
+    if (!fd.Valid() || fstat(fd.Get(), &st) != 0 || st.st_size < 2) {
+        return false;
+    }
+    const off_t from = std::max<off_t>(0, st.st_size - kTail);
+    std::string tail(static_cast<std::size_t>(st.st_size - from), '\0');
+    if (pread(fd.Get(), tail.data(), tail.size(), from) != static_cast<ssize_t>(tail.size()) ||
+        tail.back() != '\n') {
+        return false;
+    }
+    tail.pop_back();
+    const std::size_t start = tail.rfind('\n');
+    if (start == std::string::npos) {
+        return false;  // the header, or a line longer than the tail
+    }
+    const std::optional<std::vector<std::string_view>> fields =
+        CheckedFields(std::string_view(tail).substr(start + 1));
+    // Read as the last record of a journal whose header was read.
+    Journal last;
+    last.headerOk = true;
+    return fields && ApplyRecord(last, *fields) && last.ended;
 }
 
 std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "file_identity.h"
@@ -111,6 +112,11 @@ struct Journal {
     bool stopped = false;   // the user stopped it
     std::int32_t damaged = 0;
     std::string problem;  // why the file could not be read at all, for the user
+    // While the journal is read: the last done record of each number, and the
+    // last replaced record of each place one is kept, which the records of
+    // their undo name. Empty once it is read.
+    std::unordered_map<std::uint64_t, std::size_t> lastDoneOf;
+    std::unordered_map<std::string, std::size_t> lastReplacedAt;
 
     // Done and replaced records not yet undone.
     [[nodiscard]] std::int32_t LeftToUndo() const;
@@ -136,6 +142,12 @@ struct Journal {
 
 // The journal in text, as ReadJournal reads it from the file at path.
 [[nodiscard]] Journal ParseJournal(std::string_view text, const std::string& path = {});
+
+// Whether the journal at path is one whose run, or last undo, came to its end
+// (or was recovered), told by its last line alone: a journal that ends so
+// reads back as ended. False when that line does not tell it, or the file
+// cannot be read: then only ReadJournal can say.
+[[nodiscard]] bool JournalEndsWithItsEnd(const std::string& path);
 
 // Whether a running program is writing the journal at path now (its run
 // or undo holds the journal's lock).

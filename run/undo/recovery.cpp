@@ -487,6 +487,10 @@ std::string RecoverInterruptedRuns(const MessageSink* shownBy) {
     std::vector<std::string> lines;
     std::size_t putBack = 0;
     for (const std::string& path : ListJournals()) {
+        // Most journals end with their end: those are not read through.
+        if (JournalEndsWithItsEnd(path)) {
+            continue;
+        }
         const Journal journal = ReadJournal(path);
         if (!journal.headerOk || journal.ended || JournalInUse(path)) {
             continue;
