@@ -1,6 +1,8 @@
 // "元に戻す": undoing the newest run from its journal, and telling the user
 // what the start of the program put back.
 
+#include <malloc.h>
+
 #include <QProgressBar>
 
 #include <optional>
@@ -16,6 +18,10 @@ namespace tessaly {
 
 void CMainDlg::UpdateUndoButton() {
     Item(IDC_UNDO)->setEnabled(NewestUndoableJournal().has_value());
+    // Finding that run may have read several large journals: the memory they
+    // took goes back to the system instead of staying with the window, which
+    // may list a million files next.
+    malloc_trim(0);
 }
 
 void CMainDlg::OnUndo() {
