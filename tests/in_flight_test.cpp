@@ -113,6 +113,18 @@ bool HoldsTemporaryNames(const std::vector<std::string>& tree) {
     });
 }
 
+// After a run on the share: nothing is left under a temporary name, no file
+// came or went, and undo of the newest run brings back the tree before.
+void ExpectNothingHeldAndUndoRestores(const std::string& backing,
+                                      const std::vector<std::string>& before) {
+    const std::vector<std::string> after = FolderTree(backing);
+    EXPECT_FALSE(HoldsTemporaryNames(after)) << testing::PrintToString(after);
+    EXPECT_EQ(after.size(), before.size());
+    const TransferReport undone = test::UndoNewest();
+    EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
+    EXPECT_EQ(FolderTree(backing), before);
+}
+
 TEST(InFlight, OnlyWhereRequestsAreRoundTrips) {
     TempFolder dir;
     DelayedShare share(dir);
@@ -203,14 +215,7 @@ TEST(InFlight, AStopLeavesEveryFileUnderARealName) {
         EXPECT_TRUE(report.transfer.failures.empty());
         EXPECT_GE(report.transfer.done, stopAt);
         EXPECT_EQ(report.transfer.done + report.transfer.notReached, report.transfer.count);
-
-        const std::vector<std::string> stopped = FolderTree(dir.At("backing"));
-        EXPECT_FALSE(HoldsTemporaryNames(stopped)) << testing::PrintToString(stopped);
-        EXPECT_EQ(stopped.size(), before.size());
-
-        const TransferReport undone = test::UndoNewest();
-        EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
-        EXPECT_EQ(FolderTree(dir.At("backing")), before);
+        ExpectNothingHeldAndUndoRestores(dir.At("backing"), before);
     }
 }
 
@@ -280,13 +285,7 @@ TEST(InFlight, AHeldFileThatCannotTakeItsNameWaitsBesideItsOwn) {
     ASSERT_EQ(report.transfer.failures.size(), 1U) << DescribeTransfer(report.transfer);
     EXPECT_NE(report.transfer.failures[0].reason.find(".recovered-1.jpg"), std::string::npos)
         << report.transfer.failures[0].reason;
-    const std::vector<std::string> after = FolderTree(dir.At("backing"));
-    EXPECT_FALSE(HoldsTemporaryNames(after)) << testing::PrintToString(after);
-    EXPECT_EQ(after.size(), before.size());
-
-    const TransferReport undone = test::UndoNewest();
-    EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone);
-    EXPECT_EQ(FolderTree(dir.At("backing")), before);
+    ExpectNothingHeldAndUndoRestores(dir.At("backing"), before);
 }
 
 // Files from a local folder into the share: a move crosses file systems and
