@@ -3,6 +3,7 @@
 // bar, and the refresh that follows. The rules of a run live in the engine
 // (batch_run.h); this is where the dialog meets them.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -53,7 +54,14 @@ void CMainDlg::OnExecute() {
     PreparedRun prepared;
     {
         const WaitCursor wait;
-        prepared = PrepareRun(m_catalog, ReadRunOptions(), Purpose::Run);
+        const RunOptions options = ReadRunOptions();
+        // The scan of a large tree or a share takes a while: the window keeps
+        // repainting meanwhile, as for a refresh.
+        RunInBackground(
+            [&](ProgressSink&, const std::atomic<bool>&) {
+                prepared = PrepareRun(m_catalog, options, Purpose::Run);
+            },
+            false);
     }
     if (prepared.scanned) {
         SetLabelText(IDC_STATUS, QString::fromStdString(prepared.status));
