@@ -1,4 +1,6 @@
 #include <clocale>
+#include <optional>
+#include <string>
 
 #include "app_language.h"
 #include "command_line.h"
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
         tessaly::UseLanguage(tessaly::LanguageOfEnvironment());
         return tessaly::RunCommandLine(argc, argv);
     }
+    const std::optional<std::string> folder = tessaly::FolderToOpen(argc, argv);
     tessaly::CMainApp app(argc, argv);
-    return app.Run();
+    return app.Run(folder.value_or(std::string()));
 }

@@ -41,13 +41,18 @@ bool CMainApp::LoadQtTranslations(QTranslator& translator, const QLocale& locale
            QCoreApplication::installTranslator(&translator);
 }
 
-int CMainApp::Run() {
+int CMainApp::Run(const std::string& sourceFolder) {
     // Files that an interrupted run left under held names go back first.
     // Its report writes paths as the dialog's messages do.
     const CMessageBoxSink paths(nullptr);
     const std::string recovered = RecoverInterruptedRuns(&paths);
     CMainDlg dialog;
+    // A camera card the desktop mounts is offered as the source.
+    dialog.SetCardService(nullptr);
     dialog.show();
+    if (!sourceFolder.empty()) {
+        dialog.OpenSource(sourceFolder);
+    }
     if (!recovered.empty()) {
         dialog.ShowStartMessage(recovered);
     }

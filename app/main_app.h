@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <string>
+
 namespace tessaly {
 
 // The application: the toolkit's application object, the character set of
@@ -12,9 +14,9 @@ class CMainApp {
 public:
     CMainApp(int& argc, char** argv);
 
-    // Shows the dialog and runs until the user confirms the exit; returns the
-    // exit status, 0.
-    int Run();
+    // Shows the dialog, with `sourceFolder` as its source unless it is empty,
+    // and runs until the user confirms the exit; returns the exit status, 0.
+    int Run(const std::string& sourceFolder = {});
 
     // The language the window speaks: Japanese, the program's own language,
     // in a Japanese locale and in the C/POSIX locale, English in every other

@@ -14,6 +14,7 @@ struct RunRequest {
     bool apply = false;  // without it nothing is written: the plan is shown
     bool force = false;  // go on despite clashes
     bool json = false;   // one JSON object per line
+    bool eject = false;  // once the whole run is done, eject the card of the source
 };
 
 // What `tessaly undo` was asked to do.

@@ -235,7 +235,11 @@ ExitStatus RunCommand(const RunRequest& request) {
     // Files the scan could not read were left behind: the run did not do all it was asked.
     const bool whole = report.transfer.failures.empty() && !report.transfer.stopped &&
                        report.listError.empty() && prepared.scanProblems == 0;
-    return whole ? ExitStatus::Success : ExitStatus::SomeFailed;
+    if (!whole) {
+        // What is left on the card may be tried again: it stays in.
+        return ExitStatus::SomeFailed;
+    }
+    return request.eject ? EjectSourceCard(request.options.sourceFolder) : ExitStatus::Success;
 }
 
 }  // namespace tessaly

@@ -3,8 +3,10 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "cli_commands.h"
 #include "escape.h"
@@ -16,9 +18,10 @@ namespace tessaly {
 namespace {
 
 constexpr const char* kHelp = TESSALY_TEXT("CommandLine", R"(使い方:
-  tessaly                                    ダイアログを開きます
+  tessaly [フォルダ]                          ダイアログを開きます（フォルダを元フォルダにして）
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
   tessaly undo [--apply] [--json] [記録]      直前の実行（または記録の実行）を元に戻します
+  tessaly cards                              マウントされているカードを表示します
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
@@ -61,6 +64,7 @@ run のオプション:
                              撮影日時（なければ更新日時）の年・月・日・時、%% は %、
                              / は下のフォルダです（例: %Y/%m-%d）
   --list-file                更新テキスト file.txt を作成します
+  --eject                    すべて処理できたら、元フォルダのカードを取り出します
   --apply                    実行します
   --force                    ファイル名が衝突していても実行します（コピーは置き換え、
                              移動と重複する名前は処理せずに報告します）
@@ -81,6 +85,10 @@ undo のオプション:
 )");
 
 constexpr std::string_view kVersion = "tessaly " TESSALY_VERSION "\n";
+
+bool IsVerb(std::string_view word) {
+    return word == "run" || word == "undo" || word == "cards";
+}
 
 int UsageError(const std::string& error) {
     // The error may echo an argument, which may hold anything.
@@ -103,8 +111,31 @@ int Dispatch(const Parsed<Request>& parsed, ExitStatus (*command)(const Request&
 
 }  // namespace
 
+std::optional<std::string> FolderToOpen(int argc, char** argv) {
+    if (argc != 2) {
+        return std::nullopt;
+    }
+    const std::string_view argument = argv[1];
+    if (argument.empty() || argument.front() == '-' || IsVerb(argument)) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(argument, error)) {
+        return std::nullopt;
+    }
+    const std::filesystem::path absolute = std::filesystem::absolute(argument, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::string folder = absolute.lexically_normal().string();
+    if (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return folder;
+}
+
 bool IsCommandLine(int argc, char** argv) {
-    if (argc < 2) {
+    if (argc < 2 || FolderToOpen(argc, argv)) {
         return false;
     }
     const std::string_view first = argv[1];
@@ -156,6 +187,13 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (verb == QLatin1String("undo")) {
         return Dispatch(ParseUndoArguments(verbAndArguments), &UndoCommand);
+    }
+    if (verb == QLatin1String("cards")) {
+        if (verbAndArguments.size() > 1) {
+            return UsageError(FillText(Translate("CommandLine", "不明なオプションです: %1"),
+                                       {ArgumentBytes(verbAndArguments.at(1))}));
+        }
+        return static_cast<int>(CardsCommand());
     }
     return UsageError(
         FillText(Translate("CommandLine", "不明なコマンドです: %1"), {ArgumentBytes(verb)}));

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace tessaly {
 
+// The folder the dialog opens with as its source: the one argument, when it
+// names a folder and is no verb (`tessaly /media/card`, as the desktop starts
+// the program for a card that was inserted).
+[[nodiscard]] std::optional<std::string> FolderToOpen(int argc, char** argv);
+
 // Whether the arguments are for the command line rather than the dialog: a
-// verb, --help or --version, or any word or "--" option. Options with one
+// verb, --help or --version, or any word or "--" option but a folder to
+// open. Options with one
 // dash (Qt's own, such as -platform or -style) still go to the dialog.
 [[nodiscard]] bool IsCommandLine(int argc, char** argv);
 

@@ -26,6 +26,7 @@ TESSALY_PACKAGES=(
     fuse3
     clang
     libclang-rt-14-dev
+    bash-completion
 )
 
 as_root() {

@@ -84,10 +84,14 @@ QRect TextArea(const QWidget& widget) {
 }
 
 // The controls of the template: the dialog's own children and those of its
-// group boxes.
+// group boxes. The card bar is not one of them: it shows only while a card is
+// offered, in the list's place (the tests of cards see to it).
 std::vector<QWidget*> Controls(const CMainDlg& dialog) {
     std::vector<QWidget*> controls;
     for (QWidget* child : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->objectName() == QLatin1String("CardBar")) {
+            continue;
+        }
         controls.push_back(child);
         if (qobject_cast<QGroupBox*>(child) != nullptr) {
             for (QWidget* framed :

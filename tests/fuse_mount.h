@@ -23,6 +23,9 @@ public:
     FuseMount& operator=(const FuseMount&) = delete;
 
     [[nodiscard]] bool Mounted() const { return m_mounted; }
+    // Someone else unmounted it (the program, ejecting a card): there is
+    // nothing left to unmount, only the file system's program to end.
+    void UnmountedElsewhere() { m_mounted = false; }
 
     std::string problem;
     bool unavailable = false;

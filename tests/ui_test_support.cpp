@@ -1,5 +1,7 @@
 #include "ui_test_support.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -156,6 +158,7 @@ void DialogTest::SetUp() {
 void DialogTest::OpenDialog() {
     dialog = std::make_unique<TestDialog>(&sink, &picker);
     dialog->SetOpener(&opener);
+    dialog->SetCardService(&cards);
     dialog->SetExitAction(
         [](int status) { ADD_FAILURE() << "the program ended with status " << status; });
     dialog->show();
@@ -165,6 +168,28 @@ void DialogTest::OpenDialog() {
 void DialogTest::TearDown() {
     dialog.reset();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "a cursor was left set";
+}
+
+void ScriptedCards::Eject(const std::string& mountRoot, EjectDone done) {
+    ejected.push_back(mountRoot);
+    m_pending = std::move(done);
+    if (!hold) {
+        Answer();
+    }
+}
+
+void ScriptedCards::Answer() {
+    if (m_pending) {
+        // The answer may start another ejection.
+        const EjectDone done = std::exchange(m_pending, nullptr);
+        done(ejectFailure);
+    }
+}
+
+void ScriptedCards::Change() {
+    if (m_changed) {
+        m_changed();
+    }
 }
 
 void DialogTest::ChooseSource(const std::string& path) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cards.h"
 #include "folder_picker.h"
 #include "main_dlg.h"
 #include "open_file.h"
@@ -50,6 +51,27 @@ public:
 
     OpenResult result{true, 0};
     std::vector<std::string> opened;
+};
+
+// Cards from a script: those in `cards` are mounted; Change() tells the
+// dialog, as a mount or an unmount does. An ejection is recorded and answered
+// with `ejectFailure`, at once, or once Answer() is called when `hold` is set.
+class ScriptedCards : public CardService {
+public:
+    [[nodiscard]] std::vector<Card> Cards() override { return cards; }
+    void Watch(std::function<void()> changed) override { m_changed = std::move(changed); }
+    void Eject(const std::string& mountRoot, EjectDone done) override;
+    void Change();
+    void Answer();
+
+    std::vector<Card> cards;
+    std::vector<std::string> ejected;
+    std::string ejectFailure;
+    bool hold = false;
+
+private:
+    std::function<void()> m_changed;
+    EjectDone m_pending;
 };
 
 // The dialog with its preview holder reachable, so tests can put an image in it.
@@ -99,6 +121,7 @@ protected:
     RecordingSink sink;
     ScriptedPicker picker;
     ScriptedOpener opener;
+    ScriptedCards cards;  // none mounted unless a test mounts one
     StateHome stateHome;  // the journals of the runs a test makes
     std::unique_ptr<TestDialog> dialog;
     TempFolder folder;

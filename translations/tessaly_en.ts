@@ -168,6 +168,27 @@
     </message>
 </context>
 <context>
+    <name>Cards</name>
+    <message>
+        <source>「%1」は使用中のため取り出せません。使っているプログラムを閉じてから、もう一度取り出してください。</source>
+        <translation>“%1” cannot be ejected while it is in use. Close the programs using it, then eject it again.</translation>
+    </message>
+    <message>
+        <source>「%1」は次のプログラムが使っているため取り出せません。閉じてから、もう一度取り出してください。
+%2</source>
+        <translation>“%1” cannot be ejected: these programs are using it. Close them, then eject it again.
+%2</translation>
+    </message>
+    <message>
+        <source>「%1」を取り出せませんでした: %2</source>
+        <translation>“%1” could not be ejected: %2</translation>
+    </message>
+    <message>
+        <source>「%1」を取り出しました。カードを抜いてかまいません。</source>
+        <translation>“%1” has been ejected. You can take the card out now.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogOrder</name>
     <message>
         <source>１０万件を超えるソート出来ません</source>
@@ -289,10 +310,23 @@
         <translation>give --start a whole number of 0 or more, or next</translation>
     </message>
     <message>
+        <source>カードは見つかりません。</source>
+        <translation>No card is mounted.</translation>
+    </message>
+    <message>
+        <source>%1	%2	空き %3 / %4	%5個のファイル</source>
+        <translation>%1	%2	%3 free of %4	%5 files</translation>
+    </message>
+    <message>
+        <source>元フォルダはカードにないため、取り出しませんでした。</source>
+        <translation>The source folder is not on a card; nothing was ejected.</translation>
+    </message>
+    <message>
         <source>使い方:
-  tessaly                                    ダイアログを開きます
+  tessaly [フォルダ]                          ダイアログを開きます（フォルダを元フォルダにして）
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
   tessaly undo [--apply] [--json] [記録]      直前の実行（または記録の実行）を元に戻します
+  tessaly cards                              マウントされているカードを表示します
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
@@ -335,6 +369,7 @@ run のオプション:
                              撮影日時（なければ更新日時）の年・月・日・時、%% は %、
                              / は下のフォルダです（例: %Y/%m-%d）
   --list-file                更新テキスト file.txt を作成します
+  --eject                    すべて処理できたら、元フォルダのカードを取り出します
   --apply                    実行します
   --force                    ファイル名が衝突していても実行します（コピーは置き換え、
                              移動と重複する名前は処理せずに報告します）
@@ -354,9 +389,10 @@ undo のオプション:
 詳しくは man tessaly を見てください。
 </source>
         <translation>Usage:
-  tessaly                                    opens the dialog
+  tessaly [FOLDER]                           opens the dialog (with FOLDER as the source)
   tessaly run (--copy | --move) [options] SOURCE DEST
   tessaly undo [--apply] [--json] [JOURNAL]  undoes the last run (or the run of JOURNAL)
+  tessaly cards                              lists the cards that are mounted
   tessaly --help | --version
 
 Without --apply, run writes nothing and prints one line per file: its state,
@@ -402,6 +438,7 @@ Options of run:
                              (else modified), %% is %, / makes a folder below (e.g.
                              %Y/%m-%d)
   --list-file                writes the file list file.txt
+  --eject                    ejects the card of SOURCE once every file is done
   --apply                    runs
   --force                    runs even where names clash (a copy replaces; a move onto
                              a taken name and names taken twice are skipped and reported)
@@ -739,6 +776,26 @@ See man tessaly for more.
     <message>
         <source>コピーを検証する</source>
         <translation>Verify copies</translation>
+    </message>
+    <message>
+        <source>取り込む</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>取り出し</source>
+        <translation>Eject</translation>
+    </message>
+    <message>
+        <source>カード</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>カード「%1」（%2）</source>
+        <translation>Card “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>カード「%1」（%2、%3個のファイル）</source>
+        <translation>Card “%1” (%2, %3 files)</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "card_bar.h"
 #include "main_dlg.h"
 #include "resource_ids.h"
 
@@ -74,6 +75,8 @@ void CMainDlg::RunInBackground(const BackgroundWork& work, bool stoppable) {
                 item->setEnabled(false);
             }
         }
+        enabled.emplace_back(m_cardBar, m_cardBar->isEnabled());
+        m_cardBar->setEnabled(false);
         // A screen reader announces what the button now does.
         execute->setText(QCoreApplication::translate("Dialog", "中止"));
         execute->setAccessibleName(execute->text());

@@ -11,10 +11,12 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QThread>
 
 #include "app_icon.h"
+#include "card_bar.h"
 #include "dialog_builder.h"
 #include "dialog_template.h"
 #include "dialog_units.h"
@@ -125,6 +127,17 @@ void CMainDlg::BuildControls() {
     m_progress = As<QProgressBar>(Item(IDC_PROGRESS));
     m_listModel = new CFileListModel(this);
     m_list->setModel(m_listModel);
+
+    // The card bar takes the top of the list's place while a card is offered,
+    // and comes before the list in the tab order.
+    m_listPlace = m_list->geometry();
+    QWidget* beforeList = m_list->previousInFocusChain();
+    m_cardBar = new CCardBar(this);
+    m_cardBar->onTake = [this] { OnTakeCard(); };
+    m_cardBar->onEject = [this] { OnEjectCard(); };
+    QWidget::setTabOrder(beforeList, m_cardBar->TakeButton());
+    QWidget::setTabOrder(m_cardBar->TakeButton(), m_cardBar->EjectButton());
+    QWidget::setTabOrder(m_cardBar->EjectButton(), m_list);
 }
 
 void CMainDlg::OnInitDialog() {

@@ -4,15 +4,18 @@
 #include <QHash>
 #include <QIcon>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "batch_run.h"
+#include "cards.h"
 #include "file_catalog.h"
 #include "folder_picker.h"
 #include "message_box_sink.h"
@@ -26,6 +29,7 @@ class QProgressBar;
 
 namespace tessaly {
 
+class CCardBar;
 class CFileListModel;
 class CFileListView;
 class CPreviewArea;
@@ -58,6 +62,11 @@ public:
 
     // Rebuilds the catalog from the options and shows it (the "リスト更新" command).
     void RefreshList();
+    // Makes `folder` the source and lists it, as the program does when it is
+    // started with a folder (a card inserted); the destination stays as it
+    // is. Given a camera card's top folder, its DCIM folder (or a
+    // camcorder's) becomes the source, with its subfolders searched.
+    void OpenSource(const std::string& folder);
     // Shows the planned rows of the catalog with their clash marks.
     // targetFolder: the folder the batch goes into, under which the rows'
     // folders by date lie.
@@ -98,6 +107,12 @@ public:
 
     // A cancel (the window's close button, Alt+F4) asks whether to end the program.
     void reject() override;
+
+    // Where the dialog learns of camera cards and ejects them; nullptr: the
+    // desktop's own. Until one is set, no card is offered.
+    void SetCardService(CardService* cards);
+    // The bar that offers a mounted card.
+    [[nodiscard]] CCardBar* CardBar() const { return m_cardBar; }
 
     // Called on the worker thread at each file of a run, undo or deletion;
     // tests slow the work down with it.
@@ -173,6 +188,12 @@ private:
     void OnListDblClk();
     void OnListRClick();
 
+    // The card bar: offered while a card is mounted, above the list, which
+    // gives it the room.
+    void OfferCards();
+    void OnTakeCard();
+    void OnEjectCard();
+
     // The preview of the selected row (both list notifications come here).
     void PreviewSelectedRow();
     void LoadPreviewImage(const std::string& path);
@@ -206,6 +227,10 @@ private:
     std::string m_selectedPath;
     std::atomic<bool> m_cancel{false};
     std::function<void(std::int32_t)> m_workObserver;
+    std::unique_ptr<DesktopCards> m_desktopCards;
+    CardService* m_cards = nullptr;
+    CCardBar* m_cardBar = nullptr;
+    QRect m_listPlace;  // the list's place while no card is offered
 };
 
 }  // namespace tessaly

@@ -1,10 +1,13 @@
 // The option controls, the folder pickers and the list's right click.
 
+#include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include <QCoreApplication>
 
+#include "card_folder.h"
 #include "file_catalog.h"
 #include "file_list_view.h"
 #include "main_dlg.h"
@@ -91,7 +94,15 @@ void CMainDlg::OnNextNumber() {
             QCoreApplication::translate("BatchRun", "先フォルダを選択してください").toStdString());
         return;
     }
-    if (const std::optional<std::int32_t> next = NextStartNumber(options)) {
+    // The destination may be large or on a share: it is read on the worker.
+    std::optional<std::int32_t> next;
+    {
+        const WaitCursor wait;
+        RunInBackground(
+            [&](ProgressSink&, const std::atomic<bool>&) { next = NextStartNumber(options); },
+            false);
+    }
+    if (next) {
         SetFieldText(IDC_START_NO, std::to_string(*next));
     }
     RefreshList();
@@ -115,6 +126,18 @@ void CMainDlg::OnBrowseSource() {
     if (dest.empty()) {
         SetFieldText(IDC_DST_FOLDER, *chosen);
     }
+}
+
+void CMainDlg::OpenSource(const std::string& folder) {
+    // Given a card's top folder, the pictures are in the folders of its DCIM
+    // (100CANON, 101CANON, ...), which only a search of subfolders finds.
+    if (const std::optional<std::string> media = CardMediaFolder(folder)) {
+        SetFieldText(IDC_SRC_FOLDER, *media);
+        SetChecked(IDC_SUBFOLDERS, true);
+    } else {
+        SetFieldText(IDC_SRC_FOLDER, folder);
+    }
+    RefreshList();
 }
 
 void CMainDlg::OnBrowseDest() {
