@@ -3,6 +3,7 @@
 #include "capture_time.h"
 #include "field_text.h"
 #include "folder_scan.h"
+#include "shown_time.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -200,6 +201,9 @@ QVariant CFileListModel::data(const QModelIndex& index, int role) const {
     const int row = index.row();
     switch (role) {
         case Qt::DisplayRole:
+            if (index.column() == kTimeColumn) {
+                return ShownTime(Text(row, index.column()));
+            }
             return DisplayText(Text(row, index.column()));
         case Qt::ForegroundRole:
             // A clashing row is shown in the warning colour, a row left out greyed.
