@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -142,6 +143,21 @@ TEST_F(DialogLayout, UsesAJapaneseFontAtEightPoints) {
     const QString family = QFontInfo(dialog->font()).family();
     EXPECT_TRUE(family == QStringLiteral("MS UI Gothic") || family == QStringLiteral("IPAGothic"))
         << family.toStdString() << ": install fonts-ipafont-gothic";
+}
+
+// In Simplified Chinese the dialog speaks in a Chinese face, so that its
+// characters take their Chinese forms, also those Japanese shares.
+TEST_F(DialogLayout, SimplifiedChineseTakesAChineseFace) {
+    if (!QFontDatabase::hasFamily(QStringLiteral("WenQuanYi Micro Hei"))) {
+        GTEST_SKIP() << "install fonts-wqy-microhei";
+    }
+    ASSERT_TRUE(UseLanguage(Language::SimplifiedChinese));
+    OpenDialog();
+    EXPECT_EQ(QFontInfo(dialog->font()).family(), QStringLiteral("WenQuanYi Micro Hei"));
+    EXPECT_EQ(dialog->font().pointSize(), 8);
+    UseLanguage(Language::Japanese);
+    OpenDialog();
+    EXPECT_NE(QFontInfo(dialog->font()).family(), QStringLiteral("WenQuanYi Micro Hei"));
 }
 
 // The run at 150 % (tests/CMakeLists.txt) has the screen's font resolution it
