@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <cerrno>
 #include <cstdlib>
@@ -257,8 +258,15 @@ TEST_P(WindowLanguage, CountsAndTimesFollowItsLocale) {
     EXPECT_EQ(CountText(1), c.oneFile);
     EXPECT_EQ(CountText(12345), c.manyFiles);
     EXPECT_EQ(ShownTime("2024/03/05 07:08:09"), QString::fromUtf8(c.time));
-    // A text that is no time stays as it is.
-    EXPECT_EQ(ShownTime("2024/03/05"), QStringLiteral("2024/03/05"));
+    // A capture time keeps its milliseconds; a text that is no time stays as it is.
+    const QString withMillis = ShownTime("2024/03/05 07:08:09.250");
+    EXPECT_TRUE(withMillis.startsWith(ShownTime("2024/03/05 07:08:09").left(8)))
+        << withMillis.toStdString();
+    EXPECT_TRUE(withMillis.contains(QLocale().decimalPoint() + QStringLiteral("250")))
+        << withMillis.toStdString();
+    for (const char* other : {"2024/03/05", "2024/03/05 07:08:09x", "2024/13/05 07:08:09", ""}) {
+        EXPECT_EQ(ShownTime(other), QString::fromUtf8(other));
+    }
 
     const time_t modified = 1709622489;  // 2024-03-05 07:08:09 UTC
     folder.MakeFile("src/a.jpg", "A", modified);

@@ -165,7 +165,7 @@ QString CFileListModel::OrderTimeNote(int row) const {
     if (taken == kNoCaptureTime) {
         return QCoreApplication::translate("Dialog", "撮影日時が無いため更新日時で並べています");
     }
-    const QString time = QString::fromStdString(FormatInstant(taken));
+    const QString time = ShownTime(FormatInstant(taken));
     if (TimeIsGuess(row)) {
         return m_takenBasis[static_cast<std::size_t>(row)] == TimeBasis::HeaderUtc
                    ? QCoreApplication::translate("Dialog",

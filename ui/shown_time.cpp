@@ -40,14 +40,23 @@ QString ShownTime(std::string_view time) {
     // Date and time apart: a local time that a change of clocks skipped is
     // still shown as the file system gave it.
     const QDate date = QDate::fromString(fixed.left(10), QStringLiteral("yyyy/MM/dd"));
-    const QTime clock = QTime::fromString(fixed.mid(11), QStringLiteral("HH:mm:ss"));
-    if (fixed.size() != 19 || fixed[10] != QLatin1Char(' ') || !date.isValid() ||
-        !clock.isValid()) {
+    const QTime clock = QTime::fromString(fixed.mid(11, 8), QStringLiteral("HH:mm:ss"));
+    // A capture time may carry its milliseconds: ".123".
+    const QString fraction = fixed.mid(19);
+    static const QRegularExpression millis(
+        QRegularExpression::anchoredPattern(QStringLiteral("(\\.[0-9]{1,3})?")));
+    if (fixed.size() < 19 || fixed[10] != QLatin1Char(' ') || !date.isValid() || !clock.isValid() ||
+        !millis.match(fraction).hasMatch()) {
         return fixed;
     }
     const QLocale locale;
-    return locale.toString(date, DateFormat(locale)) + QLatin1Char(' ') +
-           locale.toString(clock, TimeFormat(locale));
+    QString shown = locale.toString(clock, TimeFormat(locale));
+    if (!fraction.isEmpty()) {
+        // The fraction follows the seconds, before any AM/PM.
+        static const QRegularExpression digit(QStringLiteral("[0-9]"));
+        shown.insert(shown.lastIndexOf(digit) + 1, locale.decimalPoint() + fraction.mid(1));
+    }
+    return locale.toString(date, DateFormat(locale)) + QLatin1Char(' ') + shown;
 }
 
 }  // namespace tessaly

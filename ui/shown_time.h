@@ -13,8 +13,9 @@ namespace tessaly {
 // in American English).
 [[nodiscard]] QString ListTimeFormat(const QLocale& locale);
 
-// A time the catalog holds as "yyyy/MM/dd HH:mm:ss", written for the user in
-// the default locale (the program's language); any other text as it is.
+// A time the catalog holds as "yyyy/MM/dd HH:mm:ss" (a capture time perhaps
+// with ".mmm" after it), written for the user in the default locale (the
+// program's language); any other text as it is.
 [[nodiscard]] QString ShownTime(std::string_view time);
 
 }  // namespace tessaly
