@@ -23,11 +23,12 @@ CMainApp::CMainApp(int& argc, char** argv) : m_app(argc, argv) {
     // The program's own texts, and the buttons of message boxes and the
     // folder dialog, speak the window's language; Qt's texts are English
     // without a translation.
-    const bool english =
-        LanguageOfEnvironment() == Language::English && UseLanguage(Language::English);
-    if (!english) {
-        UseLanguage(Language::Japanese);
-        LoadQtTranslations(m_qtTexts, LocaleOf(Language::Japanese));
+    Language language = LanguageOfEnvironment();
+    if (!UseLanguage(language)) {
+        language = Language::Japanese;
+    }
+    if (language != Language::English) {
+        LoadQtTranslations(m_qtTexts, LocaleOf(language));
     }
 }
 

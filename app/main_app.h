@@ -19,9 +19,9 @@ public:
     int Run(const std::string& sourceFolder = {});
 
     // The language the window speaks: Japanese, the program's own language,
-    // in a Japanese locale and in the C/POSIX locale, English in every other
-    // (see LanguageOfEnvironment). Qt's own texts follow it, so that no
-    // window mixes two languages.
+    // in a Japanese locale and in the C/POSIX locale, each translation's in
+    // its own, English in every other (see LanguageOfEnvironment). Qt's own
+    // texts follow it, so that no window mixes two languages.
     static QLocale WindowLanguage();
 
     // Loads Qt's translations for `locale` into `translator` and installs it;

@@ -68,10 +68,9 @@ void TerminalProgress::SetPosition(std::int32_t position) {
     m_lastDraw = now;
     m_drawn = true;
     const std::int64_t percent = static_cast<std::int64_t>(position) * 100 / m_maximum;
-    WriteErr("\r\x1b[K" +
-             TerminalBlock(FillText(
-                 Translate("CommandLine", "処理中 %1/%2 (%3%)"),
-                 {std::to_string(position), std::to_string(m_maximum), std::to_string(percent)})));
+    WriteErr("\r\x1b[K" + TerminalBlock(FillText(
+                              Translate("CommandLine", "処理中 %1/%2 (%3%)"),
+                              {NumberText(position), NumberText(m_maximum), NumberText(percent)})));
 }
 
 void TerminalProgress::Finish() {

@@ -33,16 +33,18 @@ std::string BackupClashText(const RunPlan& backup) {
     return CountedSentences(
         "BackupCopies",
         {{backup.replaces,
-          TESSALY_TEXT("BackupCopies", "2つ目の保存先にある%1個のファイルが置き換えられます。")},
+          TESSALY_COUNT_TEXT("BackupCopies",
+                             "2つ目の保存先にある%1個のファイルが置き換えられます。")},
          {backup.duplicates + backup.numberTaken,
-          TESSALY_TEXT("BackupCopies",
-                       "%1個のファイルは2つ目の保存先で新ファイル名が重なるため処理されません。")},
+          TESSALY_COUNT_TEXT(
+              "BackupCopies",
+              "%1個のファイルは2つ目の保存先で新ファイル名が重なるため処理されません。")},
          {backup.tooLong,
-          TESSALY_TEXT(
+          TESSALY_COUNT_TEXT(
               "BackupCopies",
               "%1個のファイルは2つ目の保存先では新ファイル名が長すぎるため処理されません。")},
          {backup.notAFile,
-          TESSALY_TEXT(
+          TESSALY_COUNT_TEXT(
               "BackupCopies",
               "%1個のファイルは2つ目の保存先に同名のフォルダなどがあるため処理されません。")}});
 }

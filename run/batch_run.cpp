@@ -39,19 +39,22 @@ std::string ClashQuestion(const RunPlan& plan, const RunPlan& backup) {
     const std::string text = CountedSentences(
         "BatchRun",
         {{plan.replaces,
-          TESSALY_TEXT("BatchRun", "先フォルダにある%1個のファイルが置き換えられます。")},
+          TESSALY_COUNT_TEXT("BatchRun", "先フォルダにある%1個のファイルが置き換えられます。")},
          {plan.nameTaken,
-          TESSALY_TEXT("BatchRun",
-                       "%1個のファイルは移動先に同名のファイルがあるため移動されません。")},
+          TESSALY_COUNT_TEXT("BatchRun",
+                             "%1個のファイルは移動先に同名のファイルがあるため移動されません。")},
          {plan.duplicates,
-          TESSALY_TEXT("BatchRun", "%1個のファイルは新ファイル名が重複するため処理されません。")},
+          TESSALY_COUNT_TEXT("BatchRun",
+                             "%1個のファイルは新ファイル名が重複するため処理されません。")},
          {plan.tooLong,
-          TESSALY_TEXT("BatchRun", "%1個のファイルは新ファイル名が長すぎるため処理されません。")},
+          TESSALY_COUNT_TEXT("BatchRun",
+                             "%1個のファイルは新ファイル名が長すぎるため処理されません。")},
          {plan.numberTaken,
-          TESSALY_TEXT("BatchRun",
-                       "%1個のファイルは先フォルダに同じ番号のファイルがあるため処理されません。")},
+          TESSALY_COUNT_TEXT(
+              "BatchRun",
+              "%1個のファイルは先フォルダに同じ番号のファイルがあるため処理されません。")},
          {plan.notAFile,
-          TESSALY_TEXT(
+          TESSALY_COUNT_TEXT(
               "BatchRun",
               "%1個のファイルは先フォルダに同名のフォルダなどがあるため処理されません。")}});
     return Sentences(Sentences(text, BackupClashText(backup)),
@@ -171,12 +174,14 @@ void RunWithBackup(const FileCatalog& catalog, PreparedRun& prepared, ProgressSi
 // read back.
 std::string BackupReportText(const BatchReport& report, const MessageSink& messages) {
     std::string text =
-        FillText(Translate("BatchRun", "2つ目の保存先（%1）に%2個のファイルをコピーしました。"),
-                 {messages.PathText(report.backupFolder), std::to_string(report.backup.done)});
+        FillText(Translate("BatchRun", "2つ目の保存先（%1）に%2個のファイルをコピーしました。",
+                           nullptr, report.backup.done),
+                 {messages.PathText(report.backupFolder), NumberText(report.backup.done)});
     if (report.backup.proven > 0) {
-        text = Sentences(text,
-                         FillText(Translate("BatchRun", "そのうち%1個を読み返して確かめました。"),
-                                  {std::to_string(report.backup.proven)}));
+        text =
+            Sentences(text, FillText(Translate("BatchRun", "そのうち%1個を読み返して確かめました。",
+                                               nullptr, report.backup.proven),
+                                     {NumberText(report.backup.proven)}));
     }
     return text;
 }

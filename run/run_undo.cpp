@@ -21,28 +21,31 @@ std::string UndoQuestion(const UndoPlan& plan, const MessageSink* shownBy) {
             FillText(Translate("RunUndo", "2つ目の保存先: %1"), {shown(plan.backupFolder)}));
     }
     if (plan.moveBacks > 0) {
-        text.append("\n").append(
-            FillText(Translate("RunUndo", "%1個のファイルを元の場所に戻します"),
-                     {std::to_string(plan.moveBacks)}));
+        text.append("\n").append(FillText(
+            Translate("RunUndo", "%1個のファイルを元の場所に戻します", nullptr, plan.moveBacks),
+            {NumberText(plan.moveBacks)}));
     }
     if (plan.removals > 0) {
-        text.append("\n").append(FillText(Translate("RunUndo", "%1個のコピーを削除します"),
-                                          {std::to_string(plan.removals)}));
+        text.append("\n").append(
+            FillText(Translate("RunUndo", "%1個のコピーを削除します", nullptr, plan.removals),
+                     {NumberText(plan.removals)}));
     }
     if (plan.putBacks > 0) {
-        text.append("\n").append(
-            FillText(Translate("RunUndo", "%1個の置き換えたファイルを元に戻します"),
-                     {std::to_string(plan.putBacks)}));
+        text.append("\n").append(FillText(
+            Translate("RunUndo", "%1個の置き換えたファイルを元に戻します", nullptr, plan.putBacks),
+            {NumberText(plan.putBacks)}));
     }
     if (plan.damaged > 0) {
         text.append("\n").append(FillText(
-            Translate("RunUndo", "%1個の記録は実行のフォルダの外を指しているため使いません"),
-            {std::to_string(plan.damaged)}));
+            Translate("RunUndo", "%1個の記録は実行のフォルダの外を指しているため使いません",
+                      nullptr, plan.damaged),
+            {NumberText(plan.damaged)}));
     }
     if (plan.folders.size() > 0) {
         text.append("\n").append(
-            FillText(Translate("RunUndo", "作成した%1個のフォルダを削除します"),
-                     {std::to_string(plan.folders.size())}));
+            FillText(Translate("RunUndo", "作成した%1個のフォルダを削除します", nullptr,
+                               plan.folders.size()),
+                     {NumberText(static_cast<std::int64_t>(plan.folders.size()))}));
     }
     if (!plan.keptFolders.empty()) {
         text.append("\n").append(KeptFolderText(plan, shownBy));
@@ -74,8 +77,9 @@ std::string DescribeUndo(const TransferReport& report, const MessageSink* shownB
     std::string text;
     if (failed > 0) {
         // What could not be undone leads, as in a run's report.
-        text = FillText(Translate("RunUndo", "%1個のファイルを元に戻せませんでした。"),
-                        {std::to_string(failed)});
+        text = FillText(
+            Translate("RunUndo", "%1個のファイルを元に戻せませんでした。", nullptr, failed),
+            {NumberText(static_cast<std::int64_t>(failed))});
         AppendFailureLines(text, report.failures, shownBy);
         if (report.stopped) {
             text.append("\n").append(Translate("Report", "中止しました"));
@@ -86,8 +90,9 @@ std::string DescribeUndo(const TransferReport& report, const MessageSink* shownB
     }
     if (report.stopped) {
         text.append("\n").append(
-            FillText(Translate("RunUndo", "%1個のファイルは元に戻していません。"),
-                     {std::to_string(report.notReached)}));
+            FillText(Translate("RunUndo", "%1個のファイルは元に戻していません。", nullptr,
+                               report.notReached),
+                     {NumberText(report.notReached)}));
     }
     if (plan != nullptr && !plan->keptFolders.empty()) {
         text.append("\n").append(KeptFolderText(*plan, shownBy));

@@ -19,8 +19,9 @@ std::string DescribeScanProblems(const FileCatalog& catalog, const MessageSink* 
     std::string text = FillText(
         Translate("ScanReport",
                   "読み取れないフォルダまたはファイルが%1個あります。その中のファイルは対象に"
-                  "なっていません。"),
-        {std::to_string(catalog.problems.size())});
+                  "なっていません。",
+                  nullptr, catalog.problems.size()),
+        {NumberText(static_cast<std::int64_t>(catalog.problems.size()))});
     std::vector<std::string> lines;
     for (std::size_t k = 0; k < catalog.problems.size() && k < kListedFailures; ++k) {
         const ScanProblem& problem = catalog.problems[k];

@@ -14,7 +14,8 @@ std::string CountedSentences(
     std::string text;
     for (const auto& [count, sentence] : sentences) {
         if (count > 0) {
-            text = Sentences(text, FillText(Translate(context, sentence), {std::to_string(count)}));
+            text = Sentences(
+                text, FillText(Translate(context, sentence, nullptr, count), {NumberText(count)}));
         }
     }
     return text;

@@ -12,6 +12,7 @@ TESSALY_PACKAGES=(
     qt6-tools-dev
     qt6-l10n-tools
     fonts-ipafont-gothic
+    fonts-wqy-microhei
     pkg-config
     libglib2.0-dev
     shared-mime-info

@@ -311,8 +311,9 @@ TEST(CommandLine, MediaAndVideoTimeChooseAndOrderACardsFiles) {
     }
 }
 
-// Japanese in Japanese, C and POSIX locales, English in any other; the names
-// decide, whether or not the locale is generated on the machine.
+// Japanese in Japanese, C and POSIX locales, a translation's language in its
+// own, English in any other; the names decide, whether or not the locale is
+// generated on the machine.
 TEST(CommandLine, SpeaksTheLanguageOfTheLocale) {
     struct Texts {
         const char* count;
@@ -326,8 +327,12 @@ TEST(CommandLine, SpeaksTheLanguageOfTheLocale) {
                             "処理が完了しました", "tessaly: 元フォルダが存在しません",
                             "tessaly: --copy か --move のどちらかを指定してください"};
     const Texts english = {
-        "2 file(s) selected.", "No prefix has been entered. Run anyway? Yes (--apply)", "Done",
+        "2 files selected.", "No prefix has been entered. Run anyway? Yes (--apply)", "Done",
         "tessaly: The source folder does not exist", "tessaly: give --copy or --move"};
+    const Texts german = {"2 Dateien ausgewählt.",
+                          "Es wurde kein Präfix eingegeben. Trotzdem ausführen? Ja (--apply)",
+                          "Fertig", "tessaly: Der Quellordner existiert nicht",
+                          "tessaly: --copy oder --move angeben"};
     struct Case {
         std::vector<std::string> locale;
         const Texts& texts;
@@ -338,7 +343,13 @@ TEST(CommandLine, SpeaksTheLanguageOfTheLocale) {
         {{"LC_ALL=POSIX"}, japanese},
         {{"LC_ALL=ja_JP.UTF-8"}, japanese},
         {{"LC_ALL=en_US.UTF-8"}, english},
-        {{"LANG=de_DE.UTF-8"}, english},
+        {{"LANG=de_DE.UTF-8"}, german},
+        {{"LANG=ru_RU.UTF-8"}, english},
+        // The list LANGUAGE first, its first language the program speaks; in
+        // the C locale too.
+        {{"LANG=ja_JP.UTF-8", "LANGUAGE=en"}, english},
+        {{"LC_ALL=C", "LANGUAGE=ru:de:en"}, german},
+        {{"LANG=de_DE.UTF-8", "LANGUAGE=ru"}, german},
         // LC_ALL before LC_MESSAGES before LANG.
         {{"LANG=en_US.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"}, japanese},
         {{"LC_ALL=en_US.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"}, english},

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -30,7 +31,7 @@ namespace tessaly {
 
 // The language's name in the names of the tests.
 void PrintTo(Language language, std::ostream* out) {
-    *out << (language == Language::English ? "English" : "Japanese");
+    *out << LanguageCode(language);
 }
 
 }  // namespace tessaly
@@ -55,7 +56,7 @@ protected:
 };
 
 std::string LanguageName(const ::testing::TestParamInfo<Language>& info) {
-    return info.param == Language::English ? "English" : "Japanese";
+    return std::string(LanguageCode(info.param));
 }
 
 // The rectangle the style draws a control's text in, in the control's coordinates.
@@ -148,6 +149,31 @@ TEST_F(DialogLayout, UsesAJapaneseFontAtEightPoints) {
         << family.toStdString() << ": install fonts-ipafont-gothic";
 }
 
+// In Simplified Chinese the dialog speaks in a Chinese face, so that its
+// characters take their Chinese forms, also those Japanese shares.
+TEST_F(DialogLayout, SimplifiedChineseTakesAChineseFace) {
+    if (!QFontDatabase::hasFamily(QStringLiteral("WenQuanYi Micro Hei"))) {
+        GTEST_SKIP() << "install fonts-wqy-microhei";
+    }
+    ASSERT_TRUE(UseLanguage(Language::SimplifiedChinese));
+    OpenDialog();
+    EXPECT_EQ(QFontInfo(dialog->font()).family(), QStringLiteral("WenQuanYi Micro Hei"));
+    EXPECT_EQ(dialog->font().pointSize(), 8);
+    UseLanguage(Language::Japanese);
+    OpenDialog();
+    EXPECT_NE(QFontInfo(dialog->font()).family(), QStringLiteral("WenQuanYi Micro Hei"));
+}
+
+// The run at 150 % (tests/CMakeLists.txt) has the screen's font resolution it
+// asks for; any other run the usual 96 dots per inch.
+TEST_F(DialogLayout, FontSizeFollowsTheScreensFontResolution) {
+    const int asked = qEnvironmentVariableIntValue("QT_FONT_DPI");
+    const int dpi = asked > 0 ? asked : 96;
+    EXPECT_EQ(dialog->logicalDpiY(), dpi);
+    EXPECT_EQ(QFontInfo(dialog->font()).pointSize(), 8);
+    EXPECT_GE(QFontMetrics(dialog->font()).height() * 96, 11 * dpi);
+}
+
 TEST_P(DialogInLanguage, EveryTextIsWhollyVisible) {
     for (const auto& [widget, text] : ShownTexts(*dialog)) {
         const QFontMetrics metrics(widget->font());
@@ -172,6 +198,17 @@ TEST_P(DialogInLanguage, EveryVideoTimeChoiceIsWhollyVisible) {
     }
 }
 
+// A control as a failure names it: its identifier, else the text it shows.
+std::string Named(const QWidget& widget) {
+    if (!widget.objectName().isEmpty()) {
+        return widget.objectName().toStdString();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        return '"' + label->text().toStdString() + '"';
+    }
+    return widget.metaObject()->className();
+}
+
 TEST_P(DialogInLanguage, ControlsDoNotCoverEachOther) {
     std::vector<QWidget*> controls;
     for (QWidget* child : Controls(*dialog)) {
@@ -184,8 +221,7 @@ TEST_P(DialogInLanguage, ControlsDoNotCoverEachOther) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             EXPECT_FALSE(InDialog(*dialog, controls[i]).intersects(InDialog(*dialog, controls[j])))
-                << controls[i]->objectName().toStdString() << " and "
-                << controls[j]->objectName().toStdString();
+                << Named(*controls[i]) << " and " << Named(*controls[j]);
         }
     }
 }
@@ -236,8 +272,10 @@ TEST_P(DialogInLanguage, RadioColumnsLineUpOnTheLeft) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, DialogInLanguage,
-                         ::testing::Values(Language::Japanese, Language::English), LanguageName);
+// Every language, at the dialog font's own size and (texts and columns only,
+// in a run of its own, tests/CMakeLists.txt) at 150 %.
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, DialogInLanguage, ::testing::ValuesIn(AllLanguages()),
+                         LanguageName);
 
 QString AccessibleName(QWidget* widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);

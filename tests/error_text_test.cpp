@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace tessaly::test {
 namespace {
@@ -46,6 +48,41 @@ TEST(ErrorText, EnglishHasATextForEveryCommonError) {
     EXPECT_EQ(ErrorText(EXDEV), std::string(std::strerror(EXDEV)));
     SetErrorLanguage(ErrorLanguage::Japanese);
     EXPECT_EQ(ErrorText(ENOSPC), "ディスクの空き容量が足りません");
+}
+
+// Every translation has its own text for each common error, the program's
+// own included, and the C library's for the others.
+TEST(ErrorText, EveryLanguageHasATextForEveryCommonError) {
+    struct Case {
+        ErrorLanguage language;
+        const char* diskFull;
+    };
+    const Case cases[] = {
+        {ErrorLanguage::German, "Auf dem Datenträger ist nicht genug Speicherplatz frei"},
+        {ErrorLanguage::French, "L’espace disque disponible est insuffisant"},
+        {ErrorLanguage::Spanish, "No hay suficiente espacio libre en el disco"},
+        {ErrorLanguage::Italian, "Spazio libero su disco insufficiente"},
+        {ErrorLanguage::BrazilianPortuguese, "Não há espaço livre suficiente no disco"},
+        {ErrorLanguage::SimplifiedChinese, "磁盘空间不足"},
+    };
+    const int errors[] = {ENOSPC,  EACCES, EPERM, EROFS,  ENAMETOOLONG, ENOENT,      EEXIST,
+                          ENOTDIR, EBUSY,  EIO,   EMLINK, EDQUOT,       kCopyDiffers};
+    for (const Case& c : cases) {
+        std::vector<std::string> english;
+        SetErrorLanguage(ErrorLanguage::English);
+        for (const int error : errors) {
+            english.push_back(ErrorText(error));
+        }
+        SetErrorLanguage(c.language);
+        EXPECT_EQ(ErrorText(ENOSPC), c.diskFull);
+        for (std::size_t i = 0; i < std::size(errors); ++i) {
+            const std::string text = ErrorText(errors[i]);
+            EXPECT_FALSE(text.empty()) << c.diskFull << " " << errors[i];
+            EXPECT_NE(text, english[i]) << c.diskFull << " " << errors[i];
+        }
+        EXPECT_EQ(ErrorText(EXDEV), std::string(std::strerror(EXDEV)));
+    }
+    SetErrorLanguage(ErrorLanguage::Japanese);
 }
 
 TEST(ErrorText, OtherErrorsFallBackToTheCLibrary) {

@@ -198,16 +198,37 @@ TEST_F(MessageBoxes, ErrorsShowTheErrorIconAndOk) {
 }
 
 // The program's own start-up chose the window's language from the locale and
-// installed its texts and Qt's: Japanese in C and Japanese locales, English in
-// any other (the suite also runs this test under C, English and Japanese
-// locales). No window mixes the two.
+// installed its texts and Qt's: Japanese in C and Japanese locales, a
+// translation's language in its own, English in any other (the suite also
+// runs this test under C, English, Japanese, German and Chinese locales). No
+// window mixes two languages.
 TEST(QtTexts, SpeakTheWindowsLanguage) {
-    const bool english = LanguageOfEnvironment() == Language::English;
-    if (!english) {
-        QTranslator japanese;
-        ASSERT_TRUE(CMainApp::LoadQtTranslations(japanese, CMainApp::WindowLanguage()))
+    struct Expected {
+        Language language;
+        const char* yes;
+        const char* no;
+        const char* run;
+        const char* count;
+    };
+    const Expected table[] = {
+        {Language::Japanese, "はい", "いいえ", "実行", "2個のファイルが対象です。"},
+        {Language::English, "Yes", "No", "Run", "2 files selected."},
+        {Language::German, "Ja", "Nein", "Ausführen", "2 Dateien ausgewählt."},
+        {Language::SimplifiedChinese, "是", "否", "执行", "已选择 2 个文件。"},
+    };
+    const Language language = LanguageOfEnvironment();
+    const Expected* expected = nullptr;
+    for (const Expected& row : table) {
+        if (row.language == language) {
+            expected = &row;
+        }
+    }
+    ASSERT_NE(expected, nullptr) << "no expected texts for " << LanguageCode(language);
+    if (language != Language::English) {
+        QTranslator translations;
+        ASSERT_TRUE(CMainApp::LoadQtTranslations(translations, CMainApp::WindowLanguage()))
             << "install qt6-translations-l10n";
-        QCoreApplication::removeTranslator(&japanese);
+        QCoreApplication::removeTranslator(&translations);
     }
     QString yes;
     QString no;
@@ -218,16 +239,13 @@ TEST(QtTexts, SpeakTheWindowsLanguage) {
     });
     CMessageBoxSink boxes(nullptr);
     EXPECT_FALSE(boxes.Ask("?"));
-    EXPECT_TRUE(yes.contains(english ? QStringLiteral("Yes") : QStringLiteral("はい")))
-        << yes.toStdString();
-    EXPECT_TRUE(no.contains(english ? QStringLiteral("No") : QStringLiteral("いいえ")))
-        << no.toStdString();
+    EXPECT_TRUE(yes.contains(QString::fromUtf8(expected->yes))) << yes.toStdString();
+    EXPECT_TRUE(no.contains(QString::fromUtf8(expected->no))) << no.toStdString();
 
     // The program's own texts: the dialog's, and a sentence of the code below it.
     const CMainDlg dialog(&boxes);
-    EXPECT_EQ(Button(dialog, IDC_EXECUTE)->text(),
-              english ? QStringLiteral("Run") : QStringLiteral("実行"));
-    EXPECT_EQ(CountText(2), english ? "2 file(s) selected." : "2個のファイルが対象です。");
+    EXPECT_EQ(Button(dialog, IDC_EXECUTE)->text(), QString::fromUtf8(expected->run));
+    EXPECT_EQ(CountText(2), expected->count);
 }
 
 // --- The whole program ------------------------------------------------------------

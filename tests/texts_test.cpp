@@ -34,13 +34,14 @@ TEST(FillText, PutsEachValueInItsPlace) {
 
 // A translation that knows a few of the engine's sentences, each with its
 // values in another order than the Japanese.
-std::string TestTranslation(const char* context, const char* text) {
+// Its count texts have two forms, as English has.
+std::string TestTranslation(const char* context, const char* text, int count) {
     if (std::strcmp(context, "Report") == 0 && std::strcmp(text, "中止しました") == 0) {
         return "Stopped";
     }
     if (std::strcmp(context, "Transfer") == 0 &&
         std::strcmp(text, "%1個のファイルを処理しました。") == 0) {
-        return "Files done: %1.";
+        return count == 1 ? "%1 file done." : "%1 files done.";
     }
     return {};
 }
@@ -67,10 +68,31 @@ TEST_F(TranslatedTexts, ReportsAreTranslatedAsWholeSentences) {
     report.notReached = 3;
     SetTranslateFunction(&TestTranslation);
     EXPECT_EQ(DescribeTransfer(report),
-              "Stopped\nFiles done: 2.\n3個のファイルは処理していません。");
+              "Stopped\n2 files done.\n3個のファイルは処理していません。");
+    // The count picks the form.
+    report.done = 1;
+    EXPECT_EQ(DescribeTransfer(report), "Stopped\n1 file done.\n3個のファイルは処理していません。");
+    report.done = 2;
     SetTranslateFunction(nullptr);
     EXPECT_EQ(DescribeTransfer(report),
               "中止しました\n2個のファイルを処理しました。\n3個のファイルは処理していません。");
+}
+
+// Counts shown to the user are written as the language writes numbers; plain
+// digits until a language is chosen.
+TEST_F(TranslatedTexts, CountsAreWrittenAsTheLanguageWritesNumbers) {
+    TransferReport report;
+    report.count = 12345;
+    report.done = 12345;
+    report.stopped = true;
+    EXPECT_EQ(NumberText(12345), "12345");
+    SetNumberFunction([](std::int64_t number) { return "<" + std::to_string(number) + ">"; });
+    EXPECT_EQ(NumberText(12345), "<12345>");
+    EXPECT_EQ(
+        DescribeTransfer(report),
+        "中止しました\n<12345>個のファイルを処理しました。\n<0>個のファイルは処理していません。");
+    SetNumberFunction(nullptr);
+    EXPECT_EQ(NumberText(-7), "-7");
 }
 
 }  // namespace

@@ -5,7 +5,16 @@
 namespace tessaly {
 
 // The languages the program's own texts for system errors are written in.
-enum class ErrorLanguage { Japanese, English };
+enum class ErrorLanguage {
+    Japanese,
+    English,
+    German,
+    French,
+    Spanish,
+    Italian,
+    BrazilianPortuguese,
+    SimplifiedChinese,
+};
 
 // The program's own error, beyond every errno (the kernel's end below 4096):
 // a copy read back from its disk is not what its source held.

@@ -1,27 +1,39 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en">
 <context>
     <name>BackupCopies</name>
     <message>
         <source>2つ目の保存先: %1</source>
         <translation>Second destination: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>2つ目の保存先にある%1個のファイルが置き換えられます。</source>
-        <translation>%1 file(s) in the second destination will be replaced.</translation>
+        <translation>
+            <numerusform>%1 file in the second destination will be replaced.</numerusform>
+            <numerusform>%1 files in the second destination will be replaced.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルは2つ目の保存先で新ファイル名が重なるため処理されません。</source>
-        <translation>%1 file(s) will not be processed because their new names are taken in the second destination.</translation>
+        <translation>
+            <numerusform>%1 file will not be processed because its new name is taken in the second destination.</numerusform>
+            <numerusform>%1 files will not be processed because their new names are taken in the second destination.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルは2つ目の保存先では新ファイル名が長すぎるため処理されません。</source>
-        <translation>%1 file(s) will not be processed because their new names are too long for the second destination.</translation>
+        <translation>
+            <numerusform>%1 file will not be processed because its new name is too long for the second destination.</numerusform>
+            <numerusform>%1 files will not be processed because their new names are too long for the second destination.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルは2つ目の保存先に同名のフォルダなどがあるため処理されません。</source>
-        <translation>%1 file(s) will not be processed because a folder or other item of the same name is in the second destination.</translation>
+        <translation>
+            <numerusform>%1 file will not be processed because a folder or other item of the same name is in the second destination.</numerusform>
+            <numerusform>%1 files will not be processed because folders or other items of the same names are in the second destination.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -46,13 +58,19 @@
         <source>2つ目の保存先が元フォルダの中にあります</source>
         <translation>The second destination is inside the source folder</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>2つ目の保存先（%1）に%2個のファイルをコピーしました。</source>
-        <translation>Copied %2 file(s) to the second destination (%1).</translation>
+        <translation>
+            <numerusform>Copied %2 file to the second destination (%1).</numerusform>
+            <numerusform>Copied %2 files to the second destination (%1).</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>そのうち%1個を読み返して確かめました。</source>
-        <translation>%1 of them were read back and found equal to their sources.</translation>
+        <translation>
+            <numerusform>%1 of them was read back and found equal to its source.</numerusform>
+            <numerusform>%1 of them were read back and found equal to their sources.</numerusform>
+        </translation>
     </message>
     <message>
         <source>新規フォルダを作成できません</source>
@@ -66,17 +84,26 @@
         <source>日付ごとのフォルダ %1 を作成できません: %2</source>
         <translation>The folder by date %1 cannot be created: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>先フォルダにある%1個のファイルが置き換えられます。</source>
-        <translation>%1 file(s) in the destination folder will be replaced.</translation>
+        <translation>
+            <numerusform>%1 file in the destination folder will be replaced.</numerusform>
+            <numerusform>%1 files in the destination folder will be replaced.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルは移動先に同名のファイルがあるため移動されません。</source>
-        <translation>%1 file(s) will not be moved, as files of the same names are in the destination.</translation>
+        <translation>
+            <numerusform>%1 file will not be moved, as a file of the same name is in the destination.</numerusform>
+            <numerusform>%1 files will not be moved, as files of the same names are in the destination.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルは新ファイル名が重複するため処理されません。</source>
-        <translation>%1 file(s) will be skipped, as their new names are taken twice.</translation>
+        <translation>
+            <numerusform>%1 file will be skipped, as its new name is taken twice.</numerusform>
+            <numerusform>%1 files will be skipped, as their new names are taken twice.</numerusform>
+        </translation>
     </message>
     <message>
         <source>実行しますか？</source>
@@ -130,9 +157,12 @@
         <source>付番可能数を超えています</source>
         <translation>There are more files than the digits can number</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルが対象です。</source>
-        <translation>%1 file(s) selected.</translation>
+        <translation>
+            <numerusform>%1 file selected.</numerusform>
+            <numerusform>%1 files selected.</numerusform>
+        </translation>
     </message>
     <message>
         <source>元フォルダと先フォルダが同一フォルダですが、実行しますか？</source>
@@ -150,21 +180,30 @@
         <source>%1%2</source>
         <translation>%1 %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルは新ファイル名が長すぎるため処理されません。</source>
-        <translation>%1 files will not be processed because their new names are too long.</translation>
+        <translation>
+            <numerusform>%1 file will not be processed because its new name is too long.</numerusform>
+            <numerusform>%1 files will not be processed because their new names are too long.</numerusform>
+        </translation>
     </message>
     <message>
         <source>先フォルダの file.txt はごみ箱に移し、新しい一覧にします。</source>
         <translation>The file.txt in the destination folder goes to the trash and a new list takes its place.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルは先フォルダに同じ番号のファイルがあるため処理されません。</source>
-        <translation>%1 file(s) will be skipped, as files with their numbers are in the destination.</translation>
+        <translation>
+            <numerusform>%1 file will be skipped, as a file with its number is in the destination.</numerusform>
+            <numerusform>%1 files will be skipped, as files with their numbers are in the destination.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルは先フォルダに同名のフォルダなどがあるため処理されません。</source>
-        <translation>%1 file(s) will be skipped, as a folder or another item that is not a file has their name in the destination.</translation>
+        <translation>
+            <numerusform>%1 file will be skipped, as a folder or another item that is not a file has its name in the destination.</numerusform>
+            <numerusform>%1 files will be skipped, as folders or other items that are not files have their names in the destination.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -641,9 +680,12 @@ See man tessaly for more.
         <source>%1を削除してもよろしいですか？</source>
         <translation>Delete %1?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>対象となっている%1ファイルを全て削除してもよろしいですか？</source>
-        <translation>Delete all %1 listed file(s)?</translation>
+        <translation>
+            <numerusform>Delete the %1 listed file?</numerusform>
+            <numerusform>Delete all %1 listed files?</numerusform>
+        </translation>
     </message>
     <message>
         <source>フォルダ%1を削除しますか？</source>
@@ -678,8 +720,8 @@ See man tessaly for more.
         <translation>Choose a folder</translation>
     </message>
     <message>
-        <source>100000個のファイルが対象です。</source>
-        <translation>100000 file(s) selected.</translation>
+        <source>100,000個のファイルが対象です。</source>
+        <translation>100,000 files selected.</translation>
     </message>
     <message>
         <source>このファイルはプレビューできません</source>
@@ -730,8 +772,8 @@ See man tessaly for more.
         <translation>Skip files already imported</translation>
     </message>
     <message>
-        <source>100000個が対象です（取り込み済み100000個を除く）</source>
-        <translation>100000 file(s) selected (100000 already imported)</translation>
+        <source>100,000個が対象です（取り込み済み100,000個を除く）</source>
+        <translation>100,000 files selected (100,000 already imported)</translation>
     </message>
     <message>
         <source>開始番号を先フォルダの続きにする</source>
@@ -770,8 +812,8 @@ See man tessaly for more.
         <translation>How the order by time taken reads a video&apos;s recorded time: as its maker writes it, as UTC, or as local time</translation>
     </message>
     <message>
-        <source>100000個が対象です（取り込み済みと重複100000個を除く）</source>
-        <translation>100000 file(s) selected (100000 imported or repeated)</translation>
+        <source>100,000個が対象です（取り込み済みと重複100,000個を除く）</source>
+        <translation>100,000 files selected (100,000 imported or repeated)</translation>
     </message>
     <message>
         <source>コピーを検証する</source>
@@ -800,21 +842,30 @@ See man tessaly for more.
 </context>
 <context>
     <name>ImportRun</name>
-    <message>
+    <message numerus="yes">
         <source>%1個が対象です（取り込み済み%2個を除く）</source>
-        <translation>%1 file(s) selected (%2 already imported)</translation>
+        <translation>
+            <numerusform>%1 file selected (%2 already imported)</numerusform>
+            <numerusform>%1 files selected (%2 already imported)</numerusform>
+        </translation>
     </message>
     <message>
         <source>対象ファイルはすべて取り込み済みです</source>
         <translation>Every file has been imported already</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個が対象です（重複%2個を除く）</source>
-        <translation>%1 file(s) selected (%2 repeated)</translation>
+        <translation>
+            <numerusform>%1 file selected (%2 repeated)</numerusform>
+            <numerusform>%1 files selected (%2 repeated)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個が対象です（取り込み済みと重複%2個を除く）</source>
-        <translation>%1 file(s) selected (%2 imported or repeated)</translation>
+        <translation>
+            <numerusform>%1 file selected (%2 imported or repeated)</numerusform>
+            <numerusform>%1 files selected (%2 imported or repeated)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -869,9 +920,12 @@ See man tessaly for more.
         <source>中止しました</source>
         <translation>Stopped</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>ほか%1個</source>
-        <translation>and %1 more</translation>
+        <translation>
+            <numerusform>and %1 more</numerusform>
+            <numerusform>and %1 more</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1000,17 +1054,26 @@ See man tessaly for more.
         <source>元に戻しました</source>
         <translation>Undone</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルは元に戻していません。</source>
-        <translation>%1 file(s) not undone.</translation>
+        <translation>
+            <numerusform>%1 file not undone.</numerusform>
+            <numerusform>%1 files not undone.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルを元に戻せませんでした。</source>
-        <translation>%1 file(s) could not be undone.</translation>
+        <translation>
+            <numerusform>%1 file could not be undone.</numerusform>
+            <numerusform>%1 files could not be undone.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>前回の実行が途中で終わっていたため、%1個のファイルを本来の名前に戻しました。</source>
-        <translation>The last run was interrupted: %1 file(s) have been given back their proper names.</translation>
+        <translation>
+            <numerusform>The last run was interrupted: %1 file has been given back its proper name.</numerusform>
+            <numerusform>The last run was interrupted: %1 files have been given back their proper names.</numerusform>
+        </translation>
     </message>
     <message>
         <source>一覧の作成後に変更されたため削除しません</source>
@@ -1030,9 +1093,12 @@ See man tessaly for more.
         <source>作成したフォルダ %1 は残します（%2）</source>
         <translation>The folder %1 that the run made stays (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>作成した%1個のフォルダを削除します</source>
-        <translation>Removes %1 folders that the run made</translation>
+        <translation>
+            <numerusform>Removes %1 folder that the run made</numerusform>
+            <numerusform>Removes %1 folders that the run made</numerusform>
+        </translation>
     </message>
     <message>
         <source>実行後に使われているため</source>
@@ -1046,28 +1112,43 @@ See man tessaly for more.
         <source>記録にも先フォルダにも作成したフォルダを確かめる情報がないため</source>
         <translation>neither the journal nor the file system tells which folder the run made</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルを元の場所に戻します</source>
-        <translation>%1 files will go back to where they were</translation>
+        <translation>
+            <numerusform>%1 file will go back to where it was</numerusform>
+            <numerusform>%1 files will go back to where they were</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のコピーを削除します</source>
-        <translation>%1 copies will be deleted</translation>
+        <translation>
+            <numerusform>%1 copy will be deleted</numerusform>
+            <numerusform>%1 copies will be deleted</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個の記録は実行のフォルダの外を指しているため使いません</source>
-        <translation>%1 records point outside the run&apos;s folders and are not used</translation>
+        <translation>
+            <numerusform>%1 record points outside the run&apos;s folders and is not used</numerusform>
+            <numerusform>%1 records point outside the run&apos;s folders and are not used</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個の置き換えたファイルを元に戻します</source>
-        <translation>%1 replaced files will come back</translation>
+        <translation>
+            <numerusform>%1 replaced file will come back</numerusform>
+            <numerusform>%1 replaced files will come back</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ScanReport</name>
-    <message>
+    <message numerus="yes">
         <source>読み取れないフォルダまたはファイルが%1個あります。その中のファイルは対象になっていません。</source>
-        <translation>%1 folder(s) or file(s) could not be read; the files in them are not included.</translation>
+        <translation>
+            <numerusform>%1 folder or file could not be read; the files in it are not included.</numerusform>
+            <numerusform>%1 folders or files could not be read; the files in them are not included.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1092,17 +1173,26 @@ See man tessaly for more.
         <source>処理が完了しました</source>
         <translation>Done</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルを処理しました。</source>
-        <translation>%1 file(s) processed.</translation>
+        <translation>
+            <numerusform>%1 file processed.</numerusform>
+            <numerusform>%1 files processed.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルは処理していません。</source>
-        <translation>%1 file(s) not processed.</translation>
+        <translation>
+            <numerusform>%1 file not processed.</numerusform>
+            <numerusform>%1 files not processed.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のファイルを処理できませんでした。</source>
-        <translation>%1 file(s) could not be processed.</translation>
+        <translation>
+            <numerusform>%1 file could not be processed.</numerusform>
+            <numerusform>%1 files could not be processed.</numerusform>
+        </translation>
     </message>
     <message>
         <source>実行の確認後に先フォルダに同名のファイルが作られたため処理しません</source>
@@ -1128,9 +1218,12 @@ See man tessaly for more.
         <source>%1。コピーを削除できません: %2</source>
         <translation>%1. The copy cannot be removed: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1個のコピーを読み返して元ファイルと同じことを確かめました。</source>
-        <translation>%1 copy(ies) read back and found to match the original files.</translation>
+        <translation>
+            <numerusform>%1 copy read back and found to match the original file.</numerusform>
+            <numerusform>%1 copies read back and found to match the original files.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

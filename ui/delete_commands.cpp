@@ -2,6 +2,7 @@
 // listed file, and removing the source folder once nothing is left in it.
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QProgressBar>
 
 #include <optional>
@@ -41,11 +42,12 @@ void CMainDlg::OnDeleteTargets() {
     const std::string source = FieldText(IDC_SRC_FOLDER);
 
     if (m_catalog.count != 0) {
-        if (!Messages().Ask(
-                QCoreApplication::translate(
-                    "Dialog", "対象となっている%1ファイルを全て削除してもよろしいですか？")
-                    .arg(m_catalog.count)
-                    .toStdString())) {
+        if (!Messages().Ask(QCoreApplication::translate(
+                                "Dialog",
+                                "対象となっている%1ファイルを全て削除してもよろしいですか？",
+                                nullptr, m_catalog.count)
+                                .arg(QLocale().toString(m_catalog.count))
+                                .toStdString())) {
             return;
         }
         {

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@ namespace tessaly {
 namespace {
 
 constexpr const char* kSubstituteFaces[] = {"IPAGothic", "Noto Sans CJK JP", "VL Gothic"};
+constexpr const char* kSimplifiedChineseFaces[] = {"Noto Sans CJK SC", "Source Han Sans SC",
+                                                   "WenQuanYi Micro Hei"};
 
 // value * numerator / denominator, rounded half away from zero.
 int ScaleRounded(int value, int numerator, int denominator) {
@@ -23,7 +26,14 @@ int ScaleRounded(int value, int numerator, int denominator) {
 }  // namespace
 
 QFont DialogFont(const DialogTemplate& dialog) {
-    QStringList faces{QString::fromUtf8(dialog.fontFace)};
+    QStringList faces;
+    if (QLocale().language() == QLocale::Chinese &&
+        QLocale().script() != QLocale::TraditionalHanScript) {
+        for (const char* face : kSimplifiedChineseFaces) {
+            faces.append(QString::fromUtf8(face));
+        }
+    }
+    faces.append(QString::fromUtf8(dialog.fontFace));
     for (const char* face : kSubstituteFaces) {
         faces.append(QString::fromUtf8(face));
     }

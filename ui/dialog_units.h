@@ -9,7 +9,10 @@ namespace tessaly {
 
 // The dialog font: the template's face when it is installed, else the first
 // installed substitute ("IPAGothic", "Noto Sans CJK JP", "VL Gothic"), else
-// the default sans serif face; at the template's point size and weight.
+// the default sans serif face; at the template's point size and weight. When
+// the program speaks Simplified Chinese (the default locale's language), an
+// installed simplified Chinese face comes first, so that no sentence mixes
+// Japanese and Chinese forms of the same characters.
 QFont DialogFont(const DialogTemplate& dialog);
 
 // Dialog units as the dialog font measures them: a horizontal unit is a

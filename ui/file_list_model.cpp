@@ -3,6 +3,7 @@
 #include "capture_time.h"
 #include "field_text.h"
 #include "folder_scan.h"
+#include "shown_time.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -164,7 +165,7 @@ QString CFileListModel::OrderTimeNote(int row) const {
     if (taken == kNoCaptureTime) {
         return QCoreApplication::translate("Dialog", "撮影日時が無いため更新日時で並べています");
     }
-    const QString time = QString::fromStdString(FormatInstant(taken));
+    const QString time = ShownTime(FormatInstant(taken));
     if (TimeIsGuess(row)) {
         return m_takenBasis[static_cast<std::size_t>(row)] == TimeBasis::HeaderUtc
                    ? QCoreApplication::translate("Dialog",
@@ -200,6 +201,9 @@ QVariant CFileListModel::data(const QModelIndex& index, int role) const {
     const int row = index.row();
     switch (role) {
         case Qt::DisplayRole:
+            if (index.column() == kTimeColumn) {
+                return ShownTime(Text(row, index.column()));
+            }
             return DisplayText(Text(row, index.column()));
         case Qt::ForegroundRole:
             // A clashing row is shown in the warning colour, a row left out greyed.

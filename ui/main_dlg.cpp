@@ -5,15 +5,19 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+
+#include <algorithm>
 
 #include "app_icon.h"
 #include "card_bar.h"
@@ -25,16 +29,17 @@
 #include "file_list_view.h"
 #include "preview_area.h"
 #include "resource_ids.h"
+#include "shown_time.h"
 
 namespace tessaly {
 namespace {
 
 // Texts the labels show while the program runs; their rectangles hold them too.
 constexpr RunTimeText kRunTimeTexts[] = {
-    {IDC_STATUS, QT_TRANSLATE_NOOP("Dialog", "100000個のファイルが対象です。")},
-    {IDC_STATUS, QT_TRANSLATE_NOOP("Dialog", "100000個が対象です（取り込み済み100000個を除く）")},
+    {IDC_STATUS, QT_TRANSLATE_NOOP("Dialog", "100,000個のファイルが対象です。")},
+    {IDC_STATUS, QT_TRANSLATE_NOOP("Dialog", "100,000個が対象です（取り込み済み100,000個を除く）")},
     {IDC_STATUS,
-     QT_TRANSLATE_NOOP("Dialog", "100000個が対象です（取り込み済みと重複100000個を除く）")},
+     QT_TRANSLATE_NOOP("Dialog", "100,000個が対象です（取り込み済みと重複100,000個を除く）")},
     {IDC_IMAGE_INFO, QT_TRANSLATE_NOOP("Dialog", "このファイルはプレビューできません")},
     {IDC_PREVIEW, QT_TRANSLATE_NOOP("Dialog", "ファイル名を取得できませんでした。")},
     {IDC_EXECUTE, QT_TRANSLATE_NOOP("Dialog", "中止")},
@@ -57,6 +62,7 @@ constexpr const char* kVideoTimes[] = {
 
 constexpr int kShareOfListWidth = 30;  // percent, for each of the first three columns
 constexpr int kDateColumnWidth = 118;  // pixels
+constexpr int kTimeCellMargins = 12;   // pixels
 
 template <typename T>
 T* As(QWidget* widget) {
@@ -183,7 +189,14 @@ void CMainDlg::OnInitDialog() {
     for (int column = 0; column < 3; ++column) {
         m_list->setColumnWidth(column, share);
     }
-    m_list->setColumnWidth(CFileListModel::kTimeColumn, kDateColumnWidth);
+    // As wide as the longest time the language writes, with the cell's margins.
+    const QLocale locale;
+    const QString longestTime =
+        locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58)), ListTimeFormat(locale));
+    m_list->setColumnWidth(
+        CFileListModel::kTimeColumn,
+        std::max(kDateColumnWidth,
+                 m_list->fontMetrics().horizontalAdvance(longestTime) + kTimeCellMargins));
     // The folder of each row has a column of its own only with folders by date.
     m_list->setColumnWidth(CFileListModel::kDestFolderColumn, share);
     m_list->setColumnHidden(CFileListModel::kDestFolderColumn, true);

@@ -13,7 +13,8 @@ void AppendListedLines(std::string& text, const std::vector<std::string>& lines,
     }
     if (total > kListedFailures) {
         text.append("\n").append(
-            FillText(Translate("Report", "ほか%1個"), {std::to_string(total - kListedFailures)}));
+            FillText(Translate("Report", "ほか%1個", nullptr, total - kListedFailures),
+                     {NumberText(static_cast<std::int64_t>(total - kListedFailures))}));
     }
 }
 

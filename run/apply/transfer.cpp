@@ -719,16 +719,18 @@ std::string DescribeTransfer(const TransferReport& report, const MessageSink* sh
                                       : Translate("Transfer", "処理が完了しました");
     const std::size_t failed = report.failures.size();
     if (report.stopped) {
-        text.append("\n").append(FillText(Translate("Transfer", "%1個のファイルを処理しました。"),
-                                          {std::to_string(report.done)}));
         text.append("\n").append(
-            FillText(Translate("Transfer", "%1個のファイルは処理していません。"),
-                     {std::to_string(report.notReached)}));
+            FillText(Translate("Transfer", "%1個のファイルを処理しました。", nullptr, report.done),
+                     {NumberText(report.done)}));
+        text.append("\n").append(FillText(
+            Translate("Transfer", "%1個のファイルは処理していません。", nullptr, report.notReached),
+            {NumberText(report.notReached)}));
     }
     if (report.proven > 0) {
         text.append("\n").append(FillText(
-            Translate("Transfer", "%1個のコピーを読み返して元ファイルと同じことを確かめました。"),
-            {std::to_string(report.proven)}));
+            Translate("Transfer", "%1個のコピーを読み返して元ファイルと同じことを確かめました。",
+                      nullptr, report.proven),
+            {NumberText(report.proven)}));
     }
     if (!report.keptBeside.empty()) {
         text.append("\n").append(Translate(
@@ -743,8 +745,9 @@ std::string DescribeTransfer(const TransferReport& report, const MessageSink* sh
     if (failed == 0) {
         return text;
     }
-    text.append("\n").append(FillText(
-        Translate("Transfer", "%1個のファイルを処理できませんでした。"), {std::to_string(failed)}));
+    text.append("\n").append(
+        FillText(Translate("Transfer", "%1個のファイルを処理できませんでした。", nullptr, failed),
+                 {NumberText(static_cast<std::int64_t>(failed))}));
     AppendFailureLines(text, report.failures, shownBy);
     return text;
 }

@@ -198,18 +198,21 @@ std::string ImportCountText(const FileCatalog& catalog, std::int32_t count) {
     if (marks.skippedCount == 0) {
         return CountText(count);
     }
-    const std::string runs = std::to_string(RunCount(catalog, count));
+    const std::int32_t taken = RunCount(catalog, count);
+    const std::string runs = NumberText(taken);
     const std::int32_t imported = marks.skippedCount - marks.inBatchCount;
     if (marks.inBatchCount == 0) {
-        return FillText(Translate("ImportRun", "%1個が対象です（取り込み済み%2個を除く）"),
-                        {runs, std::to_string(imported)});
+        return FillText(
+            Translate("ImportRun", "%1個が対象です（取り込み済み%2個を除く）", nullptr, taken),
+            {runs, NumberText(imported)});
     }
     if (imported == 0) {
-        return FillText(Translate("ImportRun", "%1個が対象です（重複%2個を除く）"),
-                        {runs, std::to_string(marks.inBatchCount)});
+        return FillText(Translate("ImportRun", "%1個が対象です（重複%2個を除く）", nullptr, taken),
+                        {runs, NumberText(marks.inBatchCount)});
     }
-    return FillText(Translate("ImportRun", "%1個が対象です（取り込み済みと重複%2個を除く）"),
-                    {runs, std::to_string(marks.skippedCount)});
+    return FillText(
+        Translate("ImportRun", "%1個が対象です（取り込み済みと重複%2個を除く）", nullptr, taken),
+        {runs, NumberText(marks.skippedCount)});
 }
 
 std::string NumberingRefusal(const RunOptions& options, const FileCatalog& catalog,

@@ -118,7 +118,8 @@ std::string RefusalOf(const RunOptions& options) {
 }
 
 std::string CountText(std::int32_t count) {
-    return FillText(Translate("BatchRun", "%1個のファイルが対象です。"), {std::to_string(count)});
+    return FillText(Translate("BatchRun", "%1個のファイルが対象です。", nullptr, count),
+                    {NumberText(count)});
 }
 
 }  // namespace tessaly

@@ -508,8 +508,9 @@ std::string RecoverInterruptedRuns(const MessageSink* shownBy) {
     std::string text =
         putBack > 0 ? FillText(Translate("RunUndo",
                                          "前回の実行が途中で終わっていたため、%1個のファイルを"
-                                         "本来の名前に戻しました。"),
-                               {std::to_string(putBack)})
+                                         "本来の名前に戻しました。",
+                                         nullptr, putBack),
+                               {NumberText(putBack)})
                     : Translate("Recovery", "前回の実行が途中で終わっていました。");
     AppendListedLines(text, lines, lines.size());
     return text;
