@@ -191,6 +191,7 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     parser.addOption(Flag("verify"));
     parser.addOption(Valued("backup", "DIR"));
     parser.addOption(Valued("date-folders", "PATTERN"));
+    parser.addOption(Flag("show-times"));
     if (!Read(parser, arguments, parsed)) {
         return parsed;
     }
@@ -290,6 +291,7 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     request.apply = parser.isSet(QStringLiteral("apply"));
     request.force = parser.isSet(QStringLiteral("force"));
     request.json = parser.isSet(QStringLiteral("json"));
+    request.showTimes = parser.isSet(QStringLiteral("show-times"));
     return parsed;
 }
 

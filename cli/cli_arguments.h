@@ -14,6 +14,8 @@ struct RunRequest {
     bool apply = false;  // without it nothing is written: the plan is shown
     bool force = false;  // go on despite clashes
     bool json = false;   // one JSON object per line
+    // The dry run's rows tell the capture time each file was placed by.
+    bool showTimes = false;
 };
 
 // What `tessaly undo` was asked to do.

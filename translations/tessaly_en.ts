@@ -63,6 +63,10 @@
         <translation>The pattern of the folders by date is not valid (an empty part, &quot;.&quot;, &quot;..&quot;, and a leading, trailing or doubled &quot;/&quot; are not allowed)</translation>
     </message>
     <message>
+        <source>日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは Y、m、d、H、M、% だけです）</source>
+        <translation>The pattern of the folders by date is not valid (after &quot;%&quot; only Y, m, d, H, M and % may follow)</translation>
+    </message>
+    <message>
         <source>日付ごとのフォルダ %1 を作成できません: %2</source>
         <translation>The folder by date %1 cannot be created: %2</translation>
     </message>
@@ -165,6 +169,33 @@
     <message>
         <source>%1個のファイルは先フォルダに同名のフォルダなどがあるため処理されません。</source>
         <translation>%1 file(s) will be skipped, as a folder or another item that is not a file has their name in the destination.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureClock</name>
+    <message>
+        <source>EXIF（オフセットなし）</source>
+        <translation>EXIF (no offset)</translation>
+    </message>
+    <message>
+        <source>EXIF（オフセット付き）</source>
+        <translation>EXIF with offset</translation>
+    </message>
+    <message>
+        <source>動画（オフセット付き）</source>
+        <translation>movie with offset</translation>
+    </message>
+    <message>
+        <source>動画（UTCとみなす）</source>
+        <translation>movie as UTC</translation>
+    </message>
+    <message>
+        <source>動画（現地時刻とみなす）</source>
+        <translation>movie as local time</translation>
+    </message>
+    <message>
+        <source>更新日時</source>
+        <translation>file time</translation>
     </message>
 </context>
 <context>
@@ -331,9 +362,11 @@ run のオプション:
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
-  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H は
-                             撮影日時（なければ更新日時）の年・月・日・時、%% は %、
-                             / は下のフォルダです（例: %Y/%m-%d）
+  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H %M は
+                             撮影日時（撮影地の時計のまま。なければ更新日時）の年・月・
+                             日・時・分、%% は %、/ は下のフォルダです（例: %Y/%m-%d）
+  --show-times               試行の各行に、並び順と日付ごとのフォルダが使う撮影日時、
+                             その読み方、カメラを加えます
   --list-file                更新テキスト file.txt を作成します
   --apply                    実行します
   --force                    ファイル名が衝突していても実行します（コピーは置き換え、
@@ -398,9 +431,12 @@ Options of run:
                              extension: as it is, lower case, upper case (default: lower)
   --new-folder NAME          makes the new folder NAME in DEST and puts the files there
   --date-folders PATTERN     puts each file into the folder PATTERN names for its date:
-                             %Y %m %d %H are the year, month, day and hour it was taken
+                             %Y %m %d %H %M are the year, month, day, hour and minute
+                             it was taken, as the clock showed them where it was taken
                              (else modified), %% is %, / makes a folder below (e.g.
                              %Y/%m-%d)
+  --show-times               adds to each row of the dry run the capture time the order
+                             and the folders by date use, how it was read, and the camera
   --list-file                writes the file list file.txt
   --apply                    runs
   --force                    runs even where names clash (a copy replaces; a move onto
@@ -453,8 +489,8 @@ See man tessaly for more.
         <translation>Folders by date</translation>
     </message>
     <message>
-        <source>%Y 年、%m 月、%d 日、%H 時（撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
-        <translation>%Y year, %m month, %d day, %H hour (when taken, else when modified), %% is %, / makes a folder below</translation>
+        <source>%Y 年、%m 月、%d 日、%H 時、%M 分（撮影地の時計での撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
+        <translation>%Y year, %m month, %d day, %H hour, %M minute (when taken, by the clock where it was taken; else when modified), %% is %, / makes a folder below</translation>
     </message>
     <message>
         <source>元ファイルを削除する</source>
