@@ -319,4 +319,24 @@ Parsed<UndoRequest> ParseUndoArguments(const QStringList& arguments) {
     return parsed;
 }
 
+Parsed<CamerasRequest> ParseCamerasArguments(const QStringList& arguments) {
+    Parsed<CamerasRequest> parsed;
+    QCommandLineParser parser;
+    parser.addOption(Flag("recursive"));
+    if (!Read(parser, arguments, parsed)) {
+        return parsed;
+    }
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() != 1) {
+        parsed.error = folders.isEmpty()
+                           ? Translate("CommandLine", "元フォルダを指定してください")
+                           : FillText(Translate("CommandLine", "余分な引数があります: %1"),
+                                      {ArgumentBytes(folders.at(1))});
+        return parsed;
+    }
+    parsed.request.sourceFolder = ArgumentBytes(folders.first());
+    parsed.request.recursive = parser.isSet(QStringLiteral("recursive"));
+    return parsed;
+}
+
 }  // namespace tessaly

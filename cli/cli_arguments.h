@@ -25,6 +25,12 @@ struct UndoRequest {
     std::string journal;  // empty: the newest run
 };
 
+// What `tessaly cameras` was asked to do.
+struct CamerasRequest {
+    std::string sourceFolder;
+    bool recursive = false;
+};
+
 // The result of reading a verb's arguments: the request, or that help was
 // asked for, or why the arguments are wrong (a text for the user).
 template <typename Request>
@@ -38,6 +44,7 @@ struct Parsed {
 // back byte for byte whatever they hold. The list starts with the verb.
 [[nodiscard]] Parsed<RunRequest> ParseRunArguments(const QStringList& arguments);
 [[nodiscard]] Parsed<UndoRequest> ParseUndoArguments(const QStringList& arguments);
+[[nodiscard]] Parsed<CamerasRequest> ParseCamerasArguments(const QStringList& arguments);
 
 // The bytes an argument was given as.
 [[nodiscard]] std::string ArgumentBytes(const QString& argument);

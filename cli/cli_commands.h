@@ -13,4 +13,8 @@ namespace tessaly {
 // the undo and its report.
 [[nodiscard]] ExitStatus UndoCommand(const UndoRequest& request);
 
+// `tessaly cameras`: the cameras the photos and videos of a folder name,
+// each with its file count and its first and last capture time.
+[[nodiscard]] ExitStatus CamerasCommand(const CamerasRequest& request);
+
 }  // namespace tessaly

@@ -19,6 +19,8 @@ constexpr const char* kHelp = TESSALY_TEXT("CommandLine", R"(使い方:
   tessaly                                    ダイアログを開きます
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
   tessaly undo [--apply] [--json] [記録]      直前の実行（または記録の実行）を元に戻します
+  tessaly cameras [--recursive] 元フォルダ    写真と動画のカメラごとに、ファイル数と最初と
+                                             最後の撮影日時を表示します
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
@@ -142,7 +144,7 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (verbAndArguments.isEmpty() || parser.isSet(QStringLiteral("help")) ||
         parser.isSet(QStringLiteral("version"))) {
-        return UsageError(Translate("CommandLine", "run か undo を指定してください"));
+        return UsageError(Translate("CommandLine", "run、undo か cameras を指定してください"));
     }
     const QString& verb = verbAndArguments.first();
     if (verb == QLatin1String("run") || verb == QLatin1String("undo")) {
@@ -158,6 +160,9 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (verb == QLatin1String("undo")) {
         return Dispatch(ParseUndoArguments(verbAndArguments), &UndoCommand);
+    }
+    if (verb == QLatin1String("cameras")) {
+        return Dispatch(ParseCamerasArguments(verbAndArguments), &CamerasCommand);
     }
     return UsageError(
         FillText(Translate("CommandLine", "不明なコマンドです: %1"), {ArgumentBytes(verb)}));

@@ -999,6 +999,42 @@ TEST(CommandLine, TheDryRunTellsTheCaptureTimeEachFileGoesBy) {
     EXPECT_TRUE(Workspace::Tree(space.Dst()).empty());
 }
 
+// The cameras of a batch, each body once, in the order of their first
+// picture, with the serial only where two bodies of one model share it.
+TEST(CommandLine, CamerasListsEachBodyWithItsFilesAndTimes) {
+    const Workspace space;
+    const std::vector<std::string> tokyo = {"LC_ALL=C.UTF-8", "TZ=JST-9"};
+    const CameraTags first = {"Canon", "Canon EOS R5", "111"};
+    const CameraTags second = {"Canon", "Canon EOS R5", "222"};
+    space.Files({{"a1.jpg", JpegWithCamera({"2021:02:13 12:00:00", "", "", ""}, first)},
+                 {"a2.jpg", JpegWithCamera({"2021:02:13 10:00:00", "", "", ""}, first)},
+                 {"b.jpg", JpegWithCamera({"2021:02:13 11:00:00", "", "", ""}, second)},
+                 {"phone.jpg", JpegWithCamera({"2021:02:13 11:03:00", "", "-06:00", ""},
+                                              {"Apple", "iPhone XR", "P1"})},
+                 {"blank.jpg", JpegWithCamera({"", "", "", ""}, {"", "", ""})},
+                 {"sub/z6.jpg", JpegWithCamera({"2021:02:12 08:00:00", "", "", ""},
+                                               {"NIKON CORPORATION", "NIKON Z 6", "9"})}});
+    const ProcessResult listed = space.Run({"cameras", "SRC"}, tokyo);
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    const std::vector<std::string> lines = {
+        "Canon EOS R5 #111\t2\t2021/02/13 10:00:00 +09:00\t2021/02/13 12:00:00 +09:00",
+        "Canon EOS R5 #222\t1\t2021/02/13 11:00:00 +09:00\t2021/02/13 11:00:00 +09:00",
+        "Apple iPhone XR\t1\t2021/02/13 11:03:00 -06:00\t2021/02/13 11:03:00 -06:00",
+        "（カメラ不明）\t1\t-\t-"};
+    EXPECT_EQ(LinesOf(listed.out), lines);
+    EXPECT_TRUE(Contains(listed.err, "5個のファイル、3台のカメラです。")) << listed.err;
+
+    const ProcessResult deep = space.Run({"cameras", "--recursive", "SRC"}, tokyo);
+    ASSERT_EQ(deep.status, 0) << deep.err;
+    EXPECT_EQ(
+        LinesOf(deep.out),
+        Concat({"NIKON Z 6\t1\t2021/02/12 08:00:00 +09:00\t2021/02/12 08:00:00 +09:00"}, lines));
+    EXPECT_TRUE(Workspace::Tree(space.Dst()).empty());
+
+    EXPECT_EQ(space.Run({"cameras", "SRC/none"}, tokyo).status, 1);
+    EXPECT_EQ(space.Run({"cameras"}, tokyo).status, 2);
+}
+
 TEST(CommandLine, UndoRemovesTheCopiesTheListAndTheNewFolder) {
     const Workspace space;
     space.Files({{"a.jpg", "a"}});

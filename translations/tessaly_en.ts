@@ -300,8 +300,8 @@
         <translation>See tessaly --help for more.</translation>
     </message>
     <message>
-        <source>run か undo を指定してください</source>
-        <translation>give run or undo</translation>
+        <source>run、undo か cameras を指定してください</source>
+        <translation>give run, undo or cameras</translation>
     </message>
     <message>
         <source>不明なコマンドです: %1</source>
@@ -324,6 +324,8 @@
   tessaly                                    ダイアログを開きます
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
   tessaly undo [--apply] [--json] [記録]      直前の実行（または記録の実行）を元に戻します
+  tessaly cameras [--recursive] 元フォルダ    写真と動画のカメラごとに、ファイル数と最初と
+                                             最後の撮影日時を表示します
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
@@ -390,6 +392,9 @@ undo のオプション:
   tessaly                                    opens the dialog
   tessaly run (--copy | --move) [options] SOURCE DEST
   tessaly undo [--apply] [--json] [JOURNAL]  undoes the last run (or the run of JOURNAL)
+  tessaly cameras [--recursive] SOURCE       lists the cameras of the photos and videos in
+                                             SOURCE, each with its file count and its first
+                                             and last capture time
   tessaly --help | --version
 
 Without --apply, run writes nothing and prints one line per file: its state,
@@ -456,6 +461,18 @@ Exit status:
 
 See man tessaly for more.
 </translation>
+    </message>
+    <message>
+        <source>（カメラ不明）</source>
+        <translation>(unknown camera)</translation>
+    </message>
+    <message>
+        <source>%1個のファイル、%2台のカメラです。</source>
+        <translation>%1 file(s) from %2 camera(s).</translation>
+    </message>
+    <message>
+        <source>元フォルダを指定してください</source>
+        <translation>give the source folder</translation>
     </message>
 </context>
 <context>
