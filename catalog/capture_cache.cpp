@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "camera_names.h"
 #include "capture_time.h"
 #include "folder_scan.h"
 #include "movie_header.h"
@@ -77,10 +79,91 @@ TimeBasis BasisOf(const std::optional<CaptureStamp>& stamp, VideoTime videoTime)
     return stamp ? WithVideoTime(*stamp, videoTime).basis : TimeBasis::Recorded;
 }
 
-// A capture time and how its instant was found.
+// The offset from UTC, in seconds, of local time at an instant in nanoseconds.
+std::int32_t LocalOffsetAt(std::int64_t instantNs) {
+    constexpr std::int64_t kNsPerSecond = 1000000000;
+    std::int64_t seconds = instantNs / kNsPerSecond;
+    if (instantNs % kNsPerSecond < 0) {
+        --seconds;
+    }
+    const auto time = static_cast<time_t>(seconds);
+    struct tm fields {};
+    return localtime_r(&time, &fields) != nullptr ? static_cast<std::int32_t>(fields.tm_gmtoff) : 0;
+}
+
+// The offsets of local time at the modification times of many files, most
+// of them of the same few days: a range of instants found to share one
+// offset is remembered, so that those of the same days cost no look-up.
+class LocalOffsets {
+public:
+    std::int32_t At(std::int64_t instantNs) {
+        constexpr std::int64_t kNsPerDay = std::int64_t{86400} * 1000000000;
+        if (m_known && instantNs >= m_from && instantNs <= m_to) {
+            return m_offset;
+        }
+        const std::int32_t offset = LocalOffsetAt(instantNs);
+        if (instantNs > std::numeric_limits<std::int64_t>::min() + kNsPerDay &&
+            instantNs < std::numeric_limits<std::int64_t>::max() - kNsPerDay &&
+            LocalOffsetAt(instantNs - kNsPerDay) == offset &&
+            LocalOffsetAt(instantNs + kNsPerDay) == offset) {
+            // The clocks did not change within those two days.
+            m_known = true;
+            m_from = instantNs - kNsPerDay;
+            m_to = instantNs + kNsPerDay;
+            m_offset = offset;
+        }
+        return offset;
+    }
+
+private:
+    bool m_known = false;
+    std::int64_t m_from = 0;
+    std::int64_t m_to = 0;
+    std::int32_t m_offset = 0;
+};
+
+// The wall clock the capture time of what a file recorded was shown in,
+// once its instant is known.
+CaptureClock ClockOf(const std::optional<CaptureStamp>& recorded, std::int64_t instant,
+                     std::int32_t camera, VideoTime videoTime) {
+    CaptureClock clock;
+    clock.camera = camera;
+    if (!recorded || instant == kNoCaptureTime) {
+        return clock;  // placed by its modification time, whose clock the catalog's row gives
+    }
+    const CaptureStamp stamp = WithVideoTime(*recorded, videoTime);
+    // The wall-clock seconds less the instant's: the offset it was read with.
+    const auto readWith = [&stamp, instant] {
+        constexpr std::int64_t kNsPerSecond = 1000000000;
+        return static_cast<std::int32_t>(stamp.wallSeconds -
+                                         (instant - stamp.nanoseconds) / kNsPerSecond);
+    };
+    switch (stamp.basis) {
+        case TimeBasis::HeaderUtc:
+            clock.source = TimeSource::MovieUtc;
+            clock.offsetSeconds = LocalOffsetAt(instant);
+            break;
+        case TimeBasis::HeaderLocal:
+            clock.source = TimeSource::MovieLocal;
+            clock.offsetSeconds = readWith();
+            break;
+        case TimeBasis::Recorded:
+            if (stamp.hasOffset) {
+                clock.source = stamp.movie ? TimeSource::MovieOffset : TimeSource::ExifOffset;
+            } else {
+                clock.source = stamp.movie ? TimeSource::MovieLocal : TimeSource::Exif;
+            }
+            clock.offsetSeconds = readWith();
+            break;
+    }
+    return clock;
+}
+
+// A capture time, how its instant was found, and the clock it was shown in.
 struct Taken {
     std::int64_t instant = kNoCaptureTime;
     TimeBasis basis = TimeBasis::Recorded;
+    CaptureClock clock;
 };
 
 // What a file recorded, and its instant in the zone given.
@@ -88,6 +171,7 @@ struct Remembered {
     std::optional<CaptureStamp> stamp;
     std::int64_t instant;
     std::uint64_t zone;
+    std::int32_t camera;  // see CameraNumber
 };
 
 class CaptureCache {
@@ -106,7 +190,8 @@ public:
             file.instant = TakenInstant(file.stamp, local, videoTime);
             file.zone = zone;
         }
-        return Taken{file.instant, BasisOf(file.stamp, videoTime)};
+        return Taken{file.instant, BasisOf(file.stamp, videoTime),
+                     ClockOf(file.stamp, file.instant, file.camera, videoTime)};
     }
 
     void Keep(std::uint64_t identity, Remembered file) {
@@ -182,9 +267,12 @@ public:
         if (file.Get() < 0 || fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
             return {};
         }
-        Remembered read{ReadCaptureStamp(file.Get()), kNoCaptureTime, m_zone};
+        CaptureRecord record = ReadCaptureRecord(file.Get());
+        Remembered read{std::move(record.stamp), kNoCaptureTime, m_zone,
+                        CameraNumber(record.camera)};
         read.instant = TakenInstant(read.stamp, m_local, m_videoTime);
-        const Taken taken{read.instant, BasisOf(read.stamp, m_videoTime)};
+        const Taken taken{read.instant, BasisOf(read.stamp, m_videoTime),
+                          ClockOf(read.stamp, read.instant, read.camera, m_videoTime)};
         // Kept under the identity of what was read: a file that changed since
         // the scan is read again by the next refresh, whose scan sees it anew.
         Cache().Keep(FileIdentityOf(st), std::move(read));
@@ -215,6 +303,7 @@ void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count, VideoTime videoT
                                        catalog.entries.size());
     catalog.taken.assign(total, kNoCaptureTime);
     catalog.takenBasis.assign(total, TimeBasis::Recorded);
+    catalog.takenClock.assign(total, CaptureClock{});
     std::atomic<std::size_t> next{0};
     // Local times are those of the zone in effect now, also when TZ changed.
     tzset();
@@ -222,6 +311,7 @@ void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count, VideoTime videoT
     Cache().Expect(total);
     const auto work = [&catalog, &next, total, zone, videoTime] {
         CaptureReader reader(zone, videoTime);
+        LocalOffsets fileTimes;
         for (;;) {
             const std::size_t first = next.fetch_add(kBatch);
             if (first >= total) {
@@ -232,6 +322,11 @@ void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count, VideoTime videoT
                 const Taken taken = reader.TakenOf(catalog.entries[i]);
                 catalog.taken[i] = taken.instant;
                 catalog.takenBasis[i] = taken.basis;
+                catalog.takenClock[i] = taken.clock;
+                if (taken.instant == kNoCaptureTime) {
+                    catalog.takenClock[i].offsetSeconds =
+                        fileTimes.At(catalog.entries[i].modifiedNs);
+                }
             }
         }
     };
@@ -245,6 +340,32 @@ void ReadCaptureTimes(FileCatalog& catalog, std::int32_t count, VideoTime videoT
     }
     work();
     // Leaving the function joins the helper.
+}
+
+CaptureTimes CaptureTimesOf(FileCatalog& catalog, std::int32_t count, VideoTime videoTime) {
+    const auto rows = static_cast<std::size_t>(
+        std::min(std::max(count, 0), static_cast<std::int32_t>(catalog.entries.size())));
+    CaptureTimes times;
+    if (catalog.taken.size() >= rows && catalog.takenClock.size() >= rows) {
+        times.taken.assign(catalog.taken.begin(),
+                           catalog.taken.begin() + static_cast<std::ptrdiff_t>(rows));
+        times.clocks.assign(catalog.takenClock.begin(),
+                            catalog.takenClock.begin() + static_cast<std::ptrdiff_t>(rows));
+        return times;
+    }
+    std::vector<std::int64_t> kept;
+    std::vector<TimeBasis> keptBasis;
+    std::vector<CaptureClock> keptClocks;
+    kept.swap(catalog.taken);
+    keptBasis.swap(catalog.takenBasis);
+    keptClocks.swap(catalog.takenClock);
+    ReadCaptureTimes(catalog, static_cast<std::int32_t>(rows), videoTime);
+    times.taken.swap(catalog.taken);
+    times.clocks.swap(catalog.takenClock);
+    catalog.taken.swap(kept);
+    catalog.takenBasis.swap(keptBasis);
+    catalog.takenClock.swap(keptClocks);
+    return times;
 }
 
 }  // namespace tessaly

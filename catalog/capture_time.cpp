@@ -201,8 +201,31 @@ struct TimeTags {
 };
 constexpr TimeTags kOriginal = {0x9003, 0x9291, 0x9011};
 constexpr TimeTags kDigitized = {0x9004, 0x9292, 0x9012};
+// The tags that name the camera.
+constexpr std::uint16_t kMake = 0x010F;
+constexpr std::uint16_t kModel = 0x0110;
+constexpr std::uint16_t kBodySerial = 0xA431;
+// More than any camera names itself with.
+constexpr std::size_t kMaxCameraText = 64;
 
-// The texts of the time tags as the EXIF directory holds them; the EXIF
+// A camera's text as it is shown: printable ASCII, trimmed, not too long.
+std::string CameraText(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    std::string out(text.substr(0, kMaxCameraText));
+    for (char& c : out) {
+        if (c < 0x20 || c > 0x7E) {
+            c = '?';
+        }
+    }
+    return out;
+}
+
+// The texts of the time and camera tags as the EXIF directory holds them; the EXIF
 // directory's own before the same tag in the image's first directory, where
 // some TIFF writers put it.
 class TimeTexts {
@@ -247,15 +270,24 @@ private:
         return text;
     }
 
-    static constexpr std::array<std::uint16_t, 6> kTags = {
-        kOriginal.dateTime,  kOriginal.subSeconds,  kOriginal.offset,
-        kDigitized.dateTime, kDigitized.subSeconds, kDigitized.offset};
-    std::array<std::string, 6> m_texts;
-    std::array<int, 6> m_rank = {2, 2, 2, 2, 2, 2};
+    static constexpr std::array<std::uint16_t, 9> kTags = {kOriginal.dateTime,
+                                                           kOriginal.subSeconds,
+                                                           kOriginal.offset,
+                                                           kDigitized.dateTime,
+                                                           kDigitized.subSeconds,
+                                                           kDigitized.offset,
+                                                           kMake,
+                                                           kModel,
+                                                           kBodySerial};
+    std::array<std::string, 9> m_texts;
+    std::array<int, 9> m_rank = {2, 2, 2, 2, 2, 2, 2, 2, 2};
 };
 
-std::optional<CaptureStamp> StampOf(const Exiv2::ExifData& exif) {
+CaptureRecord RecordOf(const Exiv2::ExifData& exif) {
     const TimeTexts texts(exif);
+    CaptureRecord record;
+    record.camera = {CameraText(texts.Of(kMake)), CameraText(texts.Of(kModel)),
+                     CameraText(texts.Of(kBodySerial))};
     for (const TimeTags& tags : {kOriginal, kDigitized}) {
         std::optional<CaptureStamp> stamp = ParseExifDateTime(texts.Of(tags.dateTime));
         if (!stamp) {
@@ -266,33 +298,34 @@ std::optional<CaptureStamp> StampOf(const Exiv2::ExifData& exif) {
             stamp->offsetMinutes = *offset;
             stamp->hasOffset = true;
         }
-        return stamp;
+        record.stamp = stamp;
+        break;
     }
-    return std::nullopt;
+    return record;
 }
 
-std::optional<CaptureStamp> StampOfExifData(std::span<const unsigned char> tiff) {
+CaptureRecord RecordOfExifData(std::span<const unsigned char> tiff) {
     if (tiff.empty() || tiff.size() > std::numeric_limits<std::uint32_t>::max()) {
-        return std::nullopt;
+        return {};
     }
     Exiv2::ExifData exif;
     Exiv2::ExifParser::decode(exif, tiff.data(), static_cast<std::uint32_t>(tiff.size()));
-    return StampOf(exif);
+    return RecordOf(exif);
 }
 
-std::optional<CaptureStamp> StampOfTiffFile(std::span<const unsigned char> head) {
+CaptureRecord RecordOfTiffFile(std::span<const unsigned char> head) {
     auto image = Exiv2::ImageFactory::open(head.data(), static_cast<long>(head.size()));
     if (image.get() == nullptr) {
-        return std::nullopt;
+        return {};
     }
     image->readMetadata();
-    return StampOf(image->exifData());
+    return RecordOf(image->exifData());
 }
 
 // What libexiv2 finds in the first part of an ISO base media file, read as
 // such without asking every other format whether it is one; a file it cannot
 // make out there records nothing for it, and is left to the other readers.
-std::optional<CaptureStamp> StampOfBoxes(std::span<const unsigned char> head) {
+CaptureRecord RecordOfBoxes(std::span<const unsigned char> head) {
     try {
         // libexiv2 0.27 hands its reader over in a std::auto_ptr, which
         // C++20 compilers mark as deprecated; nothing else here uses one.
@@ -303,12 +336,12 @@ std::optional<CaptureStamp> StampOfBoxes(std::span<const unsigned char> head) {
             false);
 #pragma GCC diagnostic pop
         if (image.get() == nullptr) {
-            return std::nullopt;
+            return {};
         }
         image->readMetadata();
-        return StampOf(image->exifData());
+        return RecordOf(image->exifData());
     } catch (...) {
-        return std::nullopt;
+        return {};
     }
 }
 
@@ -333,38 +366,48 @@ std::span<const unsigned char> LongHead(int fd, std::span<const unsigned char> h
     return buffer.first(ReadAt(fd, 0, buffer.data(), buffer.size()));
 }
 
-std::optional<CaptureStamp> ReadStamp(int fd) {
+CaptureRecord ReadRecord(int fd) {
     const std::span<unsigned char> buffer = Buffer(kHeadBytes);
     const std::span<const unsigned char> head =
         buffer.first(ReadAt(fd, 0, buffer.data(), buffer.size()));
     if (IsJpeg(head)) {
         std::vector<unsigned char> spill;
-        return StampOfExifData(ExifSegment(fd, head, spill));
+        return RecordOfExifData(ExifSegment(fd, head, spill));
     }
     if (IsTiffBased(head)) {
-        return StampOfTiffFile(LongHead(fd, head));
+        return RecordOfTiffFile(LongHead(fd, head));
     }
     if (const std::optional<RafJpeg> raf = RafJpegOf(head)) {
         std::vector<unsigned char> spill;
-        if (std::optional<CaptureStamp> stamp =
-                StampOfExifData(ExifSegment(fd, head, spill, raf->offset))) {
-            return stamp;
+        CaptureRecord record = RecordOfExifData(ExifSegment(fd, head, spill, raf->offset));
+        if (!record.stamp) {
+            record.stamp = ReadRawStamp(fd);
         }
-        return ReadRawStamp(fd);
+        return record;
     }
     if (const BoxedStill still = BoxedStillOf(head); still != BoxedStill::None) {
         // libexiv2 reads the files of phones and cameras, where the EXIF
         // comes early; libheif and LibRaw find what lies further on, and
         // what libexiv2 cannot place.
-        if (std::optional<CaptureStamp> stamp = StampOfBoxes(LongHead(fd, head))) {
-            return stamp;
+        const CaptureRecord boxes = RecordOfBoxes(LongHead(fd, head));
+        if (boxes.stamp) {
+            return boxes;
         }
-        return still == BoxedStill::Heif ? StampOfExifData(ReadHeifExif(fd)) : ReadRawStamp(fd);
+        CaptureRecord record = still == BoxedStill::Heif ? RecordOfExifData(ReadHeifExif(fd))
+                                                         : CaptureRecord{ReadRawStamp(fd), {}};
+        if (record.camera == CameraName{}) {
+            record.camera = boxes.camera;
+        }
+        return record;
     }
     if (LooksLikeMovie(head)) {
-        return ReadMovieStamp(fd);
+        std::optional<CaptureStamp> stamp = ReadMovieStamp(fd);
+        if (stamp) {
+            stamp->movie = true;
+        }
+        return {stamp, {}};
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -489,15 +532,19 @@ std::optional<std::int64_t> CaptureInstant(const CaptureStamp& stamp, LocalTime&
 }
 
 std::optional<CaptureStamp> ReadCaptureStamp(int fd) {
+    return ReadCaptureRecord(fd).stamp;
+}
+
+CaptureRecord ReadCaptureRecord(int fd) {
     if (!PrepareMetadataLibrary()) {
-        return std::nullopt;
+        return {};
     }
     try {
-        return ReadStamp(fd);
+        return ReadRecord(fd);
     } catch (...) {
         // libexiv2 throws on damaged files, and may throw anything: such a
         // file simply records no time.
-        return std::nullopt;
+        return {};
     }
 }
 

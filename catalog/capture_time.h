@@ -18,6 +18,7 @@ struct CaptureStamp {
     bool hasOffset = false;          // without one the time is local time
     // Recorded, unless the time is a movie header's, read by its maker's habit.
     TimeBasis basis = TimeBasis::Recorded;
+    bool movie = false;  // the time a movie records, not a picture's EXIF
 
     friend bool operator==(const CaptureStamp&, const CaptureStamp&) = default;
 };
@@ -59,6 +60,23 @@ private:
 std::optional<std::int64_t> CaptureInstant(const CaptureStamp& stamp, LocalTime& local);
 std::optional<std::int64_t> CaptureInstant(const CaptureStamp& stamp);
 
+// The camera a picture names in its EXIF data: Make, Model and
+// BodySerialNumber, each as printable ASCII with the blanks around it
+// removed (any other byte becomes '?'), empty where the file names none.
+struct CameraName {
+    std::string make;
+    std::string model;
+    std::string serial;
+
+    friend bool operator==(const CameraName&, const CameraName&) = default;
+};
+
+// What a file records about its capture: the time, and the camera.
+struct CaptureRecord {
+    std::optional<CaptureStamp> stamp;
+    CameraName camera;
+};
+
 // Reads the capture time an open file records: EXIF DateTimeOriginal with its
 // sub-seconds and offset, else DateTimeDigitized with theirs, from a JPEG, a
 // TIFF or a TIFF-based raw file (CR2, NEF, ARW, DNG, ORF, RW2, PEF), read
@@ -68,6 +86,10 @@ std::optional<std::int64_t> CaptureInstant(const CaptureStamp& stamp);
 // value for a file that records none, any other kind of file, or a file that
 // cannot be read or is damaged; never throws.
 std::optional<CaptureStamp> ReadCaptureStamp(int fd);
+
+// The same, with the camera the picture names (see CameraName). Movies and
+// raw files read through LibRaw name none here.
+CaptureRecord ReadCaptureRecord(int fd);
 
 // An instant as "YYYY/MM/DD hh:mm:ss" in local time, as the modification time
 // is shown, with the fraction of a second (up to milliseconds) when there is one.

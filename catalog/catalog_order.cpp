@@ -130,6 +130,7 @@ std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count,
     if (mode != SortMode::SortByTaken) {
         std::vector<std::int64_t>().swap(catalog.taken);
         std::vector<TimeBasis>().swap(catalog.takenBasis);
+        std::vector<CaptureClock>().swap(catalog.takenClock);
     }
     const bool sorted = mode == SortMode::SortByName || mode == SortMode::SortNatural ||
                         mode == SortMode::SortByDate || mode == SortMode::SortByTaken;
@@ -197,6 +198,13 @@ std::string SortCatalog(FileCatalog& catalog, SortMode mode, std::int32_t count,
                 basis[k] = catalog.takenBasis[order[k]];
             }
             catalog.takenBasis.swap(basis);
+        }
+        if (catalog.takenClock.size() == catalog.taken.size()) {
+            std::vector<CaptureClock> clocks(catalog.takenClock.size());
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                clocks[k] = catalog.takenClock[order[k]];
+            }
+            catalog.takenClock.swap(clocks);
         }
     }
     ApplyOrder(catalog, order);

@@ -15,8 +15,21 @@ namespace {
 
 constexpr std::int64_t kNsPerSecond = 1000000000;
 
-// The local calendar time of an instant; seconds are floored, so an instant
-// before 1970 keeps its day.
+// The calendar fields of a wall-clock time (the date and time fields
+// counted as if they were UTC, in nanoseconds); seconds are floored, so a
+// time before 1970 keeps its day.
+struct tm FieldsOfWall(std::int64_t wallNs) {
+    std::int64_t seconds = wallNs / kNsPerSecond;
+    if (wallNs % kNsPerSecond < 0) {
+        --seconds;
+    }
+    const auto t = static_cast<time_t>(seconds);
+    struct tm fields {};
+    gmtime_r(&t, &fields);
+    return fields;
+}
+
+// The local calendar time of an instant, floored as above.
 struct tm LocalTimeOf(std::int64_t instantNs) {
     std::int64_t seconds = instantNs / kNsPerSecond;
     if (instantNs % kNsPerSecond < 0) {
@@ -34,28 +47,22 @@ void AppendNumber(std::string& out, int value, int width) {
     out.append(text, static_cast<std::size_t>(std::max(length, 0)));
 }
 
-// Each entry's date: its capture time where it has one, else its
-// modification time. The catalog's capture times are left as they were.
-std::vector<std::int64_t> DatesOf(FileCatalog& catalog, std::int32_t count, VideoTime videoTime) {
+// Each entry's date as the wall-clock time the camera showed (see
+// CaptureClock): its capture time where it has one, else its modification
+// time in local time. The catalog's capture times are left as they were.
+std::vector<std::int64_t> DatesOf(FileCatalog& catalog, std::int32_t count, VideoTime videoTime,
+                                  CaptureTimes* kept = nullptr) {
     const auto rows = static_cast<std::size_t>(
         std::min(std::max(count, 0), static_cast<std::int32_t>(catalog.entries.size())));
-    std::vector<std::int64_t> taken;
-    if (catalog.taken.size() >= rows) {
-        taken = catalog.taken;
-    } else {
-        std::vector<std::int64_t> kept;
-        std::vector<TimeBasis> keptBasis;
-        kept.swap(catalog.taken);
-        keptBasis.swap(catalog.takenBasis);
-        ReadCaptureTimes(catalog, static_cast<std::int32_t>(rows), videoTime);
-        taken.swap(catalog.taken);
-        catalog.taken.swap(kept);
-        catalog.takenBasis.swap(keptBasis);
-    }
+    CaptureTimes times = CaptureTimesOf(catalog, static_cast<std::int32_t>(rows), videoTime);
     std::vector<std::int64_t> dates(rows);
     for (std::size_t i = 0; i < rows; ++i) {
-        const bool captured = i < taken.size() && taken[i] != kNoCaptureTime;
-        dates[i] = captured ? taken[i] : catalog.entries[i].modifiedNs;
+        const bool captured = times.taken[i] != kNoCaptureTime;
+        const std::int64_t instant = captured ? times.taken[i] : catalog.entries[i].modifiedNs;
+        dates[i] = WallOf(instant, times.clocks[i].offsetSeconds);
+    }
+    if (kept != nullptr) {
+        *kept = std::move(times);
     }
     return dates;
 }
@@ -67,7 +74,7 @@ std::vector<std::string> NamesOf(const std::vector<std::int64_t>& dates, std::st
     std::unordered_map<std::string, std::int32_t> known;
     indices.assign(dates.size(), -1);
     for (std::size_t i = 0; i < dates.size(); ++i) {
-        std::string name = DateFolderName(pattern, dates[i]);
+        std::string name = DateFolderNameOfWall(pattern, dates[i]);
         const auto [it, added] = known.emplace(name, static_cast<std::int32_t>(names.size()));
         if (added) {
             names.push_back(std::move(name));
@@ -95,6 +102,39 @@ void FollowFirstOfShot(FileCatalog& catalog, std::int32_t count, bool foldsCase)
     }
 }
 
+// The name the pattern gives calendar fields.
+std::string NameOfFields(std::string_view pattern, const struct tm& fields) {
+    std::string name;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char token = i + 1 < pattern.size() && pattern[i] == '%' ? pattern[i + 1] : '\0';
+        switch (token) {
+            case 'Y':
+                AppendNumber(name, fields.tm_year + 1900, 4);
+                break;
+            case 'm':
+                AppendNumber(name, fields.tm_mon + 1, 2);
+                break;
+            case 'd':
+                AppendNumber(name, fields.tm_mday, 2);
+                break;
+            case 'H':
+                AppendNumber(name, fields.tm_hour, 2);
+                break;
+            case 'M':
+                AppendNumber(name, fields.tm_min, 2);
+                break;
+            case '%':
+                name += '%';
+                break;
+            default:
+                name += pattern[i];  // a character of its own
+                continue;
+        }
+        ++i;
+    }
+    return name;
+}
+
 }  // namespace
 
 bool IsSafeDatePattern(std::string_view pattern) {
@@ -115,40 +155,46 @@ bool IsSafeDatePattern(std::string_view pattern) {
     }
 }
 
-std::string DateFolderName(std::string_view pattern, std::int64_t instantNs) {
-    const struct tm local = LocalTimeOf(instantNs);
-    std::string name;
+bool HasOnlyDateTokens(std::string_view pattern) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char token = i + 1 < pattern.size() && pattern[i] == '%' ? pattern[i + 1] : '\0';
-        switch (token) {
-            case 'Y':
-                AppendNumber(name, local.tm_year + 1900, 4);
-                break;
-            case 'm':
-                AppendNumber(name, local.tm_mon + 1, 2);
-                break;
-            case 'd':
-                AppendNumber(name, local.tm_mday, 2);
-                break;
-            case 'H':
-                AppendNumber(name, local.tm_hour, 2);
-                break;
-            case '%':
-                name += '%';
-                break;
-            default:
-                name += pattern[i];  // a character of its own, "%" of an unknown pair too
-                continue;
+        if (pattern[i] != '%') {
+            continue;
+        }
+        if (i + 1 == pattern.size() || kDateTokens.find(pattern[i + 1]) == std::string_view::npos) {
+            return false;
         }
         ++i;
     }
-    return name;
+    return true;
+}
+
+std::string DateFolderName(std::string_view pattern, std::int64_t instantNs) {
+    return NameOfFields(pattern, LocalTimeOf(instantNs));
+}
+
+std::string DateFolderNameOfWall(std::string_view pattern, std::int64_t wallNs) {
+    return NameOfFields(pattern, FieldsOfWall(wallNs));
+}
+
+std::int64_t WallOf(std::int64_t instantNs, std::int32_t offsetSeconds) {
+    const std::int64_t shift = std::int64_t{offsetSeconds} * kNsPerSecond;
+    std::int64_t wall = 0;
+    if (__builtin_add_overflow(instantNs, shift, &wall)) {
+        return instantNs;  // beyond any calendar: the instant stands for itself
+    }
+    return wall;
 }
 
 void AssignDateFolders(FileCatalog& catalog, std::int32_t count, std::string_view pattern,
                        bool groupShots, bool foldsCase, VideoTime videoTime) {
     catalog.ClearDateFolders();
-    const std::vector<std::int64_t> dates = DatesOf(catalog, count, videoTime);
+    const bool ownTimes = catalog.taken.empty();
+    CaptureTimes times;
+    const std::vector<std::int64_t> dates = DatesOf(catalog, count, videoTime, &times);
+    if (ownTimes) {
+        catalog.dateTaken = std::move(times.taken);
+        catalog.dateClock = std::move(times.clocks);
+    }
     catalog.dateFolders = NamesOf(dates, pattern, catalog.dateFolderOf);
     if (groupShots) {
         FollowFirstOfShot(catalog, static_cast<std::int32_t>(dates.size()), foldsCase);

@@ -108,6 +108,9 @@ public:
     // Beside each capture time: how its instant was found (a movie header's
     // time is read by a rule, not told by the file). Empty with taken.
     std::vector<TimeBasis> takenBasis;
+    // Beside each capture time: the wall clock it was shown in, where it
+    // came from and the camera. Empty with taken.
+    std::vector<CaptureClock> takenClock;
     // With folders by date: the folders the entries go into, relative to the
     // destination ("2024/05-18"), and for each of entries 0 to count - 1 the
     // index of its folder among them. Empty while that option is off; the
@@ -115,6 +118,11 @@ public:
     // ordered (see AssignDateFolders).
     std::vector<std::string> dateFolders;
     std::vector<std::int32_t> dateFolderOf;
+    // With folders by date in another order than 撮影日時: the capture time
+    // (or kNoCaptureTime) and clock each entry's folder went by, so that the
+    // list can show them; empty otherwise, the order's own being in taken.
+    std::vector<std::int64_t> dateTaken;
+    std::vector<CaptureClock> dateClock;
 
     void Clear() {
         std::deque<FileEntry>().swap(entries);
@@ -123,11 +131,14 @@ public:
         import = {};
         std::vector<std::int64_t>().swap(taken);
         std::vector<TimeBasis>().swap(takenBasis);
+        std::vector<CaptureClock>().swap(takenClock);
         ClearDateFolders();
     }
     void ClearDateFolders() {
         std::vector<std::string>().swap(dateFolders);
         std::vector<std::int32_t>().swap(dateFolderOf);
+        std::vector<std::int64_t>().swap(dateTaken);
+        std::vector<CaptureClock>().swap(dateClock);
     }
     // The date folder of entry i, relative to the destination, or an empty
     // text when it goes into the destination itself.

@@ -192,6 +192,7 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     parser.addOption(Valued("backup", "DIR"));
     parser.addOption(Valued("date-folders", "PATTERN"));
     parser.addOption(Flag("eject"));
+    parser.addOption(Flag("show-times"));
     if (!Read(parser, arguments, parsed)) {
         return parsed;
     }
@@ -292,6 +293,7 @@ Parsed<RunRequest> ParseRunArguments(const QStringList& arguments) {
     request.force = parser.isSet(QStringLiteral("force"));
     request.json = parser.isSet(QStringLiteral("json"));
     request.eject = parser.isSet(QStringLiteral("eject"));
+    request.showTimes = parser.isSet(QStringLiteral("show-times"));
     return parsed;
 }
 
@@ -316,6 +318,26 @@ Parsed<UndoRequest> ParseUndoArguments(const QStringList& arguments) {
             parsed.error = Translate("CommandLine", "元に戻す実行の記録を指定してください");
         }
     }
+    return parsed;
+}
+
+Parsed<CamerasRequest> ParseCamerasArguments(const QStringList& arguments) {
+    Parsed<CamerasRequest> parsed;
+    QCommandLineParser parser;
+    parser.addOption(Flag("recursive"));
+    if (!Read(parser, arguments, parsed)) {
+        return parsed;
+    }
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() != 1) {
+        parsed.error = folders.isEmpty()
+                           ? Translate("CommandLine", "元フォルダを指定してください")
+                           : FillText(Translate("CommandLine", "余分な引数があります: %1"),
+                                      {ArgumentBytes(folders.at(1))});
+        return parsed;
+    }
+    parsed.request.sourceFolder = ArgumentBytes(folders.first());
+    parsed.request.recursive = parser.isSet(QStringLiteral("recursive"));
     return parsed;
 }
 

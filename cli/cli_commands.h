@@ -23,5 +23,8 @@ namespace tessaly {
 // folder lies on, or says why not (the status is then that of a run with
 // something left undone).
 [[nodiscard]] ExitStatus EjectSourceCard(const std::string& sourceFolder);
+// `tessaly cameras`: the cameras the photos and videos of a folder name,
+// each with its file count and its first and last capture time.
+[[nodiscard]] ExitStatus CamerasCommand(const CamerasRequest& request);
 
 }  // namespace tessaly

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "backup_copies.h"
+#include "camera_names.h"
+#include "capture_cache.h"
 #include "cli_commands.h"
+#include "clock_text.h"
 #include "interrupt_flag.h"
 #include "plan_output.h"
 #include "scan_report.h"
@@ -50,8 +53,46 @@ void WriteRow(const OutputRow& row, bool json) {
     WriteOut(json ? JsonRowLine(row) : PlainLine(row));
 }
 
+// Whether the dry run's rows tell the time each file was placed by: where
+// asked, and in JSON whenever the order or the folders go by it.
+bool TellsTimes(const RunRequest& request) {
+    const RunOptions& o = request.options;
+    return request.showTimes ||
+           (request.json && (o.sortMode == SortMode::SortByTaken || o.dateFolders));
+}
+
+// The capture time of each planned row as the order and the folders by date
+// read it (else its modification time), in the clock it was shown in.
+std::vector<RowTime> RowTimesOf(FileCatalog& catalog, const PreparedRun& prepared,
+                                const RunRequest& request) {
+    const std::int32_t count = prepared.plan.Count();
+    const CaptureTimes times = CaptureTimesOf(catalog, count, prepared.options.videoTime);
+    std::vector<RowTime> rows;
+    rows.reserve(times.taken.size());
+    for (std::size_t i = 0; i < times.taken.size(); ++i) {
+        const CaptureClock& clock = times.clocks[i];
+        const std::int64_t instant = times.taken[i] != kNoCaptureTime
+                                         ? times.taken[i]
+                                         : catalog.At(static_cast<std::int32_t>(i)).modifiedNs;
+        const CameraName camera = CameraOfNumber(clock.camera);
+        RowTime row;
+        if (request.json) {
+            row.time = Rfc3339ClockTime(instant, clock.offsetSeconds);
+            row.from = std::string(TimeSourceKey(clock.source));
+        } else {
+            row.time = FormatClockTime(instant, clock.offsetSeconds);
+            row.from = TimeSourceText(clock.source);
+        }
+        row.camera = CameraLabel(camera);
+        row.serial = camera.serial;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 // The dry run: one row per file with its clash, then in JSON a summary.
-void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const RunRequest& request) {
+void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const RunRequest& request,
+               const std::vector<RowTime>& times) {
     const RunPlan& plan = prepared.plan;
     const std::int32_t count = plan.Count();
     const RunPlan& backup = prepared.backupPlan;
@@ -62,10 +103,12 @@ void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const Ru
         // A clash in the second destination shows where the run itself has none.
         const Clash second = clash == Clash::None ? backup.ClashOf(i) : Clash::None;
         ok += clash == Clash::None && second == Clash::None ? 1 : 0;
+        const auto row = static_cast<std::size_t>(i);
         WriteRow({JoinPath(entry.folder, entry.name), catalog.PlannedPath(i),
                   StatusOf(second != Clash::None ? second : clash),
                   second != Clash::None ? BackupReason(ClashReason(second))
-                                        : std::string(ClashReason(clash))},
+                                        : std::string(ClashReason(clash)),
+                  row < times.size() ? &times[row] : nullptr},
                  request.json);
     }
     if (request.json) {
@@ -202,7 +245,9 @@ ExitStatus RunCommand(const RunRequest& request) {
         return ExitStatus::Refused;
     }
     if (!request.apply) {
-        WritePlan(catalog, prepared, request);
+        const std::vector<RowTime> times =
+            TellsTimes(request) ? RowTimesOf(catalog, prepared, request) : std::vector<RowTime>();
+        WritePlan(catalog, prepared, request, times);
         if (prepared.listReplaces) {
             WriteErr(ListReplacedText() + "\n");
         }

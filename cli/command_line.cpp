@@ -22,6 +22,8 @@ constexpr const char* kHelp = TESSALY_TEXT("CommandLine", R"(使い方:
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
   tessaly undo [--apply] [--json] [記録]      直前の実行（または記録の実行）を元に戻します
   tessaly cards                              マウントされているカードを表示します
+  tessaly cameras [--recursive] 元フォルダ    写真と動画のカメラごとに、ファイル数と最初と
+                                             最後の撮影日時を表示します
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
@@ -60,9 +62,11 @@ run のオプション:
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
-  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H は
-                             撮影日時（なければ更新日時）の年・月・日・時、%% は %、
-                             / は下のフォルダです（例: %Y/%m-%d）
+  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H %M は
+                             撮影日時（撮影地の時計のまま。なければ更新日時）の年・月・
+                             日・時・分、%% は %、/ は下のフォルダです（例: %Y/%m-%d）
+  --show-times               試行の各行に、並び順と日付ごとのフォルダが使う撮影日時、
+                             その読み方、カメラを加えます
   --list-file                更新テキスト file.txt を作成します
   --eject                    すべて処理できたら、元フォルダのカードを取り出します
   --apply                    実行します
@@ -87,7 +91,7 @@ undo のオプション:
 constexpr std::string_view kVersion = "tessaly " TESSALY_VERSION "\n";
 
 bool IsVerb(std::string_view word) {
-    return word == "run" || word == "undo" || word == "cards";
+    return word == "run" || word == "undo" || word == "cameras" || word == "cards";
 }
 
 int UsageError(const std::string& error) {
@@ -171,7 +175,8 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (verbAndArguments.isEmpty() || parser.isSet(QStringLiteral("help")) ||
         parser.isSet(QStringLiteral("version"))) {
-        return UsageError(Translate("CommandLine", "run か undo を指定してください"));
+        return UsageError(
+            Translate("CommandLine", "run、undo、cameras か cards を指定してください"));
     }
     const QString& verb = verbAndArguments.first();
     if (verb == QLatin1String("run") || verb == QLatin1String("undo")) {
@@ -194,6 +199,9 @@ int RunCommandLine(int argc, char** argv) {
                                        {ArgumentBytes(verbAndArguments.at(1))}));
         }
         return static_cast<int>(CardsCommand());
+    }
+    if (verb == QLatin1String("cameras")) {
+        return Dispatch(ParseCamerasArguments(verbAndArguments), &CamerasCommand);
     }
     return UsageError(
         FillText(Translate("CommandLine", "不明なコマンドです: %1"), {ArgumentBytes(verb)}));

@@ -87,6 +87,17 @@ std::string PlainLine(const OutputRow& row) {
         .append(TerminalText(row.source))
         .append(" -> ")
         .append(TerminalText(row.dest));
+    if (row.time != nullptr) {
+        line.append("\t")
+            .append(TerminalText(row.time->time))
+            .append("\t")
+            .append(TerminalText(row.time->from))
+            .append("\t")
+            .append(row.time->camera.empty() ? std::string("-") : TerminalText(row.time->camera));
+        if (!row.time->serial.empty()) {
+            line.append(" #").append(TerminalText(row.time->serial));
+        }
+    }
     if (!row.reason.empty()) {
         line.append("\t").append(TerminalText(row.reason));
     }
@@ -94,12 +105,18 @@ std::string PlainLine(const OutputRow& row) {
 }
 
 std::string JsonRowLine(const OutputRow& row) {
-    return JsonLine()
-        .Text("source", row.source)
+    JsonLine line;
+    line.Text("source", row.source)
         .Text("dest", row.dest)
         .Text("status", row.status)
-        .Text("reason", row.reason)
-        .Line();
+        .Text("reason", row.reason);
+    if (row.time != nullptr) {
+        line.Text("taken", row.time->time)
+            .Text("taken_from", row.time->from)
+            .Text("camera", row.time->camera)
+            .Text("camera_serial", row.time->serial);
+    }
+    return line.Line();
 }
 
 }  // namespace tessaly

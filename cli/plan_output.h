@@ -31,16 +31,27 @@ private:
     std::vector<Field> m_fields;
 };
 
+// The capture time a row of a plan was placed by.
+struct RowTime {
+    std::string time;    // in the clock it was shown in, with its offset
+    std::string from;    // how it was read: a word for scripts, or a text for the user
+    std::string camera;  // make and model, empty when unknown
+    std::string serial;  // the body's serial number, empty when unknown
+};
+
 // One row of a plan or of a finished run.
 struct OutputRow {
     std::string source;  // the source path
     std::string dest;    // the name in the destination folder
     std::string_view status;
-    std::string reason;  // empty when there is nothing to say
+    std::string reason;             // empty when there is nothing to say
+    const RowTime* time = nullptr;  // told where asked for
 };
 
-// "status<TAB>source -> dest", then "<TAB>reason" when there is one, and a
-// newline; the texts as a terminal may show them (TerminalText).
+// "status<TAB>source -> dest", with a time "<TAB>time<TAB>from<TAB>camera"
+// (camera "-" when unknown), then "<TAB>reason" when there is one, and a
+// newline; the texts as a terminal may show them (TerminalText). In JSON, a
+// time adds "taken", "taken_from", "camera" and "camera_serial".
 [[nodiscard]] std::string PlainLine(const OutputRow& row);
 [[nodiscard]] std::string JsonRowLine(const OutputRow& row);
 

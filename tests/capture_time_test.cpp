@@ -16,9 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include "camera_names.h"
 #include "capture_cache.h"
 #include "catalog_helpers.h"
 #include "catalog_order.h"
+#include "clock_text.h"
 #include "exif_fixture.h"
 #include "folder_scan.h"
 #include "fuse_mount.h"
@@ -463,6 +465,71 @@ TEST_F(TakenOrder, AKeptLocalTimeFollowsTheTimeZone) {
         EXPECT_EQ(catalog.taken.at(1), Utc(2024, 5, 1, 10, 0, 0) * kSecond);
     }
     EXPECT_EQ(share.Reads(), 2u);  // neither was read twice
+}
+
+// The camera a picture names, as the dry run and the list show it.
+TEST(ReadCaptureRecord, NamesTheCameraAsItNamesItself) {
+    TempFolder folder;
+    const ExifTimes time = {"2024:05:01 09:00:00", "", "", ""};
+    struct Case {
+        const char* what;
+        test::CameraTags tags;
+        CameraName read;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"model repeats the make",
+         {"Canon", "Canon EOS R5", "012345"},
+         {"Canon", "Canon EOS R5", "012345"},
+         "Canon EOS R5"},
+        {"model alone", {"Apple", "iPhone XR", ""}, {"Apple", "iPhone XR", ""}, "Apple iPhone XR"},
+        {"make of two words",
+         {"NIKON CORPORATION", "NIKON Z 6", ""},
+         {"NIKON CORPORATION", "NIKON Z 6", ""},
+         "NIKON Z 6"},
+        {"blanks and control characters",
+         {" SONY  ", "ILCE-1\x1b[2J", ""},
+         {"SONY", "ILCE-1?[2J", ""},
+         "SONY ILCE-1?[2J"},
+        {"no camera", {"", "", ""}, {"", "", ""}, ""},
+    };
+    for (const Case& c : cases) {
+        folder.MakeFile("probe.jpg", test::JpegWithCamera(time, c.tags));
+        const int fd = open(folder.At("probe.jpg").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const CaptureRecord record = ReadCaptureRecord(fd);
+        close(fd);
+        EXPECT_TRUE(record.stamp.has_value()) << c.what;
+        EXPECT_EQ(record.camera, c.read) << c.what;
+        EXPECT_EQ(CameraLabel(record.camera), c.label) << c.what;
+        EXPECT_EQ(CameraOfNumber(CameraNumber(record.camera)), c.read) << c.what;
+    }
+    EXPECT_EQ(CameraNumber(CameraName{"Canon", "Canon EOS R5", "1"}),
+              CameraNumber(CameraName{"Canon", "Canon EOS R5", "1"}));
+    EXPECT_NE(CameraNumber(CameraName{"Canon", "Canon EOS R5", "1"}),
+              CameraNumber(CameraName{"Canon", "Canon EOS R5", "2"}));
+}
+
+TEST(ClockText, ShowsTheTimeInTheClockItWasShownIn) {
+    const test::ScopedTimeZone tokyo("JST-9");  // not used: the offset given counts
+    const std::int64_t instant = Utc(2021, 2, 13, 17, 3) * kSecond;
+    const struct {
+        std::int64_t instant;
+        std::int32_t offset;
+        const char* plain;
+        const char* rfc3339;
+    } cases[] = {
+        {instant, -6 * 3600, "2021/02/13 11:03:00 -06:00", "2021-02-13T11:03:00-06:00"},
+        {instant, 9 * 3600, "2021/02/14 02:03:00 +09:00", "2021-02-14T02:03:00+09:00"},
+        {instant + kSecond / 4, 5 * 3600 + 1800, "2021/02/13 22:33:00.25 +05:30",
+         "2021-02-13T22:33:00.25+05:30"},
+        {instant, 0, "2021/02/13 17:03:00 +00:00", "2021-02-13T17:03:00+00:00"},
+        {-kSecond / 2, -3600, "1969/12/31 22:59:59.5 -01:00", "1969-12-31T22:59:59.5-01:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatClockTime(c.instant, c.offset), c.plain);
+        EXPECT_EQ(Rfc3339ClockTime(c.instant, c.offset), c.rfc3339);
+    }
 }
 
 }  // namespace

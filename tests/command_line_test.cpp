@@ -939,6 +939,113 @@ TEST(CommandLine, DateFoldersTakeEachFileAndUndoRemovesThemAgain) {
     EXPECT_TRUE(Workspace::Tree(space.Dst()).empty());
 }
 
+// The dry run tells the time each file goes by, in the clock it was shown
+// in: in JSON whenever the folders or the order depend on it, in plain lines
+// only when asked, the default lines staying as they are.
+TEST(CommandLine, TheDryRunTellsTheCaptureTimeEachFileGoesBy) {
+    const Workspace space;
+    const std::vector<std::string> tokyo = {"LC_ALL=C.UTF-8", "TZ=JST-9"};
+    space.Files({{"phone.jpg", JpegWithCamera({"2021:02:13 11:03:00", "", "-06:00", ""},
+                                              {"Apple", "iPhone XR", ""})},
+                 {"r5.jpg", JpegWithCamera({"2021:02:13 09:00:00", "", "", ""},
+                                           {"Canon", "Canon EOS R5", "0815"})},
+                 {"scan.png", "png", 1613233800}});  // 2021-02-13 16:30 UTC
+    const std::vector<std::string> run = {
+        "run",    "--copy", "--all",          "--prefix", "P",   "--digits", "1",
+        "--sort", "taken",  "--date-folders", "%Y-%m-%d", "SRC", "DST"};
+    const ProcessResult json = space.Run(Concat(run, {"--json"}), tokyo);
+    ASSERT_EQ(json.status, 0) << json.err;
+    const std::vector<std::string> lines = LinesOf(json.out);
+    ASSERT_EQ(lines.size(), 4u) << json.out;
+    const struct {
+        const char* dest;
+        const char* taken;
+        const char* from;
+        const char* camera;
+        const char* serial;
+    } rows[] = {
+        {"2021-02-13/P1.jpg", "2021-02-13T09:00:00+09:00", "exif", "Canon EOS R5", "0815"},
+        {"2021-02-14/P2.png", "2021-02-14T01:30:00+09:00", "file", "", ""},
+        {"2021-02-13/P3.jpg", "2021-02-13T11:03:00-06:00", "exif-offset", "Apple iPhone XR", ""},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        std::map<std::string, std::string> row = ParseJsonObject(lines[i]);
+        EXPECT_EQ(row["dest"], rows[i].dest) << lines[i];
+        EXPECT_EQ(row["taken"], rows[i].taken) << lines[i];
+        EXPECT_EQ(row["taken_from"], rows[i].from) << lines[i];
+        EXPECT_EQ(row["camera"], rows[i].camera) << lines[i];
+        EXPECT_EQ(row["camera_serial"], rows[i].serial) << lines[i];
+    }
+
+    const ProcessResult plain = space.Run(run, tokyo);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(LinesOf(plain.out),
+              (std::vector<std::string>{"ok\t" + space.Src() + "/r5.jpg -> 2021-02-13/P1.jpg",
+                                        "ok\t" + space.Src() + "/scan.png -> 2021-02-14/P2.png",
+                                        "ok\t" + space.Src() + "/phone.jpg -> 2021-02-13/P3.jpg"}));
+    const ProcessResult shown = space.Run(Concat(run, {"--show-times"}), tokyo);
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(LinesOf(shown.out),
+              (std::vector<std::string>{
+                  "ok\t" + space.Src() +
+                      "/r5.jpg -> 2021-02-13/P1.jpg\t2021/02/13 09:00:00 +09:00\t"
+                      "EXIF（オフセットなし）\tCanon EOS R5 #0815",
+                  "ok\t" + space.Src() +
+                      "/scan.png -> 2021-02-14/P2.png\t2021/02/14 01:30:00 +09:00\t更新日時\t-",
+                  "ok\t" + space.Src() +
+                      "/phone.jpg -> 2021-02-13/P3.jpg\t2021/02/13 11:03:00 -06:00\t"
+                      "EXIF（オフセット付き）\tApple iPhone XR"}));
+
+    // Without a time to go by, the JSON rows stay as they were.
+    const ProcessResult byName =
+        space.Run({"run", "--copy", "--all", "--prefix", "P", "--json", "SRC", "DST"}, tokyo);
+    ASSERT_EQ(byName.status, 0) << byName.err;
+    EXPECT_EQ(ParseJsonObject(LinesOf(byName.out).at(0)).count("taken"), 0u) << byName.out;
+
+    const ProcessResult refused =
+        space.Run({"run", "--copy", "--date-folders", "%y-%M", "SRC", "DST"}, tokyo);
+    EXPECT_EQ(refused.status, 1) << refused.err;
+    EXPECT_TRUE(Contains(refused.err, "「%」の後に使えるのは Y、m、d、H、M、% だけです"))
+        << refused.err;
+    EXPECT_TRUE(Workspace::Tree(space.Dst()).empty());
+}
+
+// The cameras of a batch, each body once, in the order of their first
+// picture, with the serial only where two bodies of one model share it.
+TEST(CommandLine, CamerasListsEachBodyWithItsFilesAndTimes) {
+    const Workspace space;
+    const std::vector<std::string> tokyo = {"LC_ALL=C.UTF-8", "TZ=JST-9"};
+    const CameraTags first = {"Canon", "Canon EOS R5", "111"};
+    const CameraTags second = {"Canon", "Canon EOS R5", "222"};
+    space.Files({{"a1.jpg", JpegWithCamera({"2021:02:13 12:00:00", "", "", ""}, first)},
+                 {"a2.jpg", JpegWithCamera({"2021:02:13 10:00:00", "", "", ""}, first)},
+                 {"b.jpg", JpegWithCamera({"2021:02:13 11:00:00", "", "", ""}, second)},
+                 {"phone.jpg", JpegWithCamera({"2021:02:13 11:03:00", "", "-06:00", ""},
+                                              {"Apple", "iPhone XR", "P1"})},
+                 {"blank.jpg", JpegWithCamera({"", "", "", ""}, {"", "", ""})},
+                 {"sub/z6.jpg", JpegWithCamera({"2021:02:12 08:00:00", "", "", ""},
+                                               {"NIKON CORPORATION", "NIKON Z 6", "9"})}});
+    const ProcessResult listed = space.Run({"cameras", "SRC"}, tokyo);
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    const std::vector<std::string> lines = {
+        "Canon EOS R5 #111\t2\t2021/02/13 10:00:00 +09:00\t2021/02/13 12:00:00 +09:00",
+        "Canon EOS R5 #222\t1\t2021/02/13 11:00:00 +09:00\t2021/02/13 11:00:00 +09:00",
+        "Apple iPhone XR\t1\t2021/02/13 11:03:00 -06:00\t2021/02/13 11:03:00 -06:00",
+        "（カメラ不明）\t1\t-\t-"};
+    EXPECT_EQ(LinesOf(listed.out), lines);
+    EXPECT_TRUE(Contains(listed.err, "5個のファイル、3台のカメラです。")) << listed.err;
+
+    const ProcessResult deep = space.Run({"cameras", "--recursive", "SRC"}, tokyo);
+    ASSERT_EQ(deep.status, 0) << deep.err;
+    EXPECT_EQ(
+        LinesOf(deep.out),
+        Concat({"NIKON Z 6\t1\t2021/02/12 08:00:00 +09:00\t2021/02/12 08:00:00 +09:00"}, lines));
+    EXPECT_TRUE(Workspace::Tree(space.Dst()).empty());
+
+    EXPECT_EQ(space.Run({"cameras", "SRC/none"}, tokyo).status, 1);
+    EXPECT_EQ(space.Run({"cameras"}, tokyo).status, 2);
+}
+
 TEST(CommandLine, UndoRemovesTheCopiesTheListAndTheNewFolder) {
     const Workspace space;
     space.Files({{"a.jpg", "a"}});

@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "batch_run.h"
 #include "exif_fixture.h"
+#include "movie_fixture.h"
+#include "movie_header.h"
 #include "run_helpers.h"
 #include "run_journal.h"
 #include "run_undo.h"
@@ -60,7 +64,7 @@ TEST(DatePattern, TokensAreReplacedAndEverythingElseStays) {
         {"%Y/%m/%d/%H", "2024/05/08/07"},
         {"撮影 %Y年%m月", "撮影 2024年05月"},
         {"100%% %Y", "100% 2024"},
-        {"%q%Y%", "%q2024%"},  // an unknown pair and a last lone % stand for themselves
+        {"%H%M", "0730"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DateFolderName(c.pattern, instant), c.folder) << c.pattern;
@@ -91,6 +95,39 @@ TEST(DatePattern, OnlyPatternsThatStayInsideTheDestinationAreSafe) {
     for (const auto& c : cases) {
         EXPECT_EQ(IsSafeDatePattern(c.pattern), c.safe) << c.pattern;
     }
+}
+
+TEST(DatePattern, EveryPercentSignBeginsAKnownToken) {
+    const struct {
+        const char* pattern;
+        bool known;
+    } cases[] = {
+        {"%Y-%m-%d", true}, {"%Y/%m/%d/%H%M", true}, {"100%% %Y", true}, {"plain", true},
+        {"%y-%M", false},   {"%Y%", false},          {"%", false},       {"%%%", false},
+        {"%q%Y", false},    {"%S", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HasOnlyDateTokens(c.pattern), c.known) << c.pattern;
+    }
+}
+
+TEST_F(DateFolders, APatternWithAnUnknownTokenIsRefusedBeforeAnythingIsWritten) {
+    dir.MakeFile("src/a.jpg", "a");
+    dir.MakeFolder("dst");
+    for (const char* pattern : {"%y-%m", "%Y-%m%", "%Y/%x"}) {
+        FileCatalog catalog;
+        const PreparedRun prepared = PrepareRun(catalog, Options(pattern), Purpose::Run);
+        EXPECT_EQ(prepared.refusal,
+                  "日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは "
+                  "Y、m、d、H、M、% だけです）")
+            << pattern;
+    }
+    // Without folders by date the pattern is not looked at.
+    RunOptions off = Options("%y");
+    off.dateFolders = false;
+    FileCatalog catalog;
+    EXPECT_EQ(PrepareRun(catalog, off, Purpose::Run).refusal, "");
+    EXPECT_EQ(FolderTree(dir.At("dst")), std::vector<std::string>{});
 }
 
 TEST_F(DateFolders, AnUnsafePatternIsRefusedBeforeAnythingIsWritten) {
@@ -147,6 +184,80 @@ TEST_F(DateFolders, ACaptureTimeCountsWhateverTheOrderAndElseTheModificationTime
         EXPECT_EQ(catalog.PlannedPath(1), "2024-01-02/IMG002.png");
         // The order's own capture times are what it read, no more.
         EXPECT_EQ(catalog.taken.empty(), sort != SortMode::SortByTaken);
+    }
+}
+
+// A file goes into the folder of the day and hour the clock showed where it
+// was taken, whatever the computer's zone; the order still goes by instants.
+TEST_F(DateFolders, TheFolderIsTheDayTheCameraShowed) {
+    const test::ScopedTimeZone tokyo("JST-9");
+    const MakerRule* localMaker = nullptr;
+    for (const MakerRule& rule : MakerRules()) {
+        if (rule.where == MakerRule::Where::UserData && rule.basis == TimeBasis::HeaderLocal) {
+            localMaker = &rule;
+            break;
+        }
+    }
+    ASSERT_NE(localMaker, nullptr);
+    test::MovieParts utcMovie;
+    utcMovie.headerSeconds = Utc(2021, 2, 13, 20, 10);
+    test::MovieParts localMovie;
+    localMovie.headerSeconds = Utc(2021, 2, 13, 23, 40);  // the wall clock, counted as UTC
+    localMovie.movieExtra = test::UserDataMark(localMaker->mark);
+    test::MovieParts zonedMovie;
+    zonedMovie.brands = "qt  ";
+    zonedMovie.headerSeconds = Utc(2021, 2, 13, 17, 3);
+    zonedMovie.movieExtra = test::AppleCreationDate("2021-02-13T11:03:00-06:00");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        time_t mtime;
+        const char* folder;
+    };
+    const time_t kLater = Utc(2024, 1, 1, 0);
+    const Case cases[] = {
+        // Taken at 11:03 west of UTC: 02:03 the next day in Tokyo.
+        {"west.jpg", test::JpegWithExif({"2021:02:13 11:03:00", "", "-06:00", ""}), kLater,
+         "2021-02-13 1103"},
+        // Taken at 00:30 east of Tokyo: still the day before there.
+        {"east.jpg", test::JpegWithExif({"2021:02:14 00:30:00", "", "+11:00", ""}), kLater,
+         "2021-02-14 0030"},
+        {"plain.jpg", test::JpegWithExif({"2021:02:13 23:59:00", "", "", ""}), kLater,
+         "2021-02-13 2359"},
+        {"hif.heic", test::HeicWithExif({"2021:02:18 19:54:00", "", "-08:00", ""}, 16, 16), kLater,
+         "2021-02-18 1954"},
+        // A header time taken as UTC is shown in the computer's zone.
+        {"utc.mp4", test::MovieFile(utcMovie), kLater, "2021-02-14 0510"},
+        {"local.mp4", test::MovieFile(localMovie), kLater, "2021-02-13 2340"},
+        {"zoned.mov", test::MovieFile(zonedMovie), kLater, "2021-02-13 1103"},
+        // A file without a capture time goes by its modification time, in local time.
+        {"scan.png", "png", Utc(2021, 2, 13, 16, 30), "2021-02-14 0130"},
+    };
+    for (const Case& c : cases) {
+        dir.MakeFile(std::string("src/") + c.name, c.bytes, c.mtime);
+    }
+    for (const SortMode sort : {SortMode::SortByName, SortMode::SortByTaken}) {
+        FileCatalog catalog;
+        RunOptions options = Options("%Y-%m-%d %H%M");
+        options.sortMode = sort;
+        const PreparedRun prepared = PrepareRun(catalog, options, Purpose::List);
+        ASSERT_EQ(prepared.count, static_cast<std::int32_t>(std::size(cases)));
+        std::vector<std::string> names;
+        for (std::int32_t i = 0; i < prepared.count; ++i) {
+            names.push_back(std::string(catalog.At(i).name));
+            const auto c = std::find_if(std::begin(cases), std::end(cases), [&](const Case& one) {
+                return catalog.At(i).name.view() == one.name;
+            });
+            ASSERT_NE(c, std::end(cases));
+            EXPECT_EQ(catalog.DateFolderOf(i), c->folder) << c->name;
+        }
+        if (sort == SortMode::SortByTaken) {
+            // The instants, UTC: 13:30 (east), 14:40 (local), 14:59 (plain),
+            // 16:30 (scan), 17:03 (west, zoned), 20:10 (utc), 03:54 on the 19th (hif).
+            EXPECT_EQ(names,
+                      (std::vector<std::string>{"east.jpg", "local.mp4", "plain.jpg", "scan.png",
+                                                "west.jpg", "zoned.mov", "utc.mp4", "hif.heic"}));
+        }
     }
 }
 

@@ -11,11 +11,14 @@
 namespace tessaly::test {
 namespace {
 
-Exiv2::ExifData DataOf(const ExifTimes& times) {
+const CameraTags kFixtureCamera = {"Tessaly", "Fixture Camera", ""};
+
+Exiv2::ExifData DataOf(const ExifTimes& times, const CameraTags& camera = kFixtureCamera) {
     Exiv2::ExifData exif;
-    exif["Exif.Image.Make"] = "Tessaly";
-    exif["Exif.Image.Model"] = "Fixture Camera";
     const std::pair<const char*, const std::string*> tags[] = {
+        {"Exif.Image.Make", &camera.make},
+        {"Exif.Image.Model", &camera.model},
+        {"Exif.Photo.BodySerialNumber", &camera.serial},
         {"Exif.Photo.DateTimeOriginal", &times.original},
         {"Exif.Photo.SubSecTimeOriginal", &times.subSeconds},
         {"Exif.Photo.0x9011", &times.offset},  // OffsetTimeOriginal
@@ -199,8 +202,9 @@ std::string RafWithJpeg(std::string_view jpeg) {
     return file + std::string(jpeg);
 }
 
-std::string JpegWithExif(const ExifTimes& times, std::string_view jpeg) {
-    const std::string tiff = Encoded(DataOf(times));
+namespace {
+
+std::string JpegOfExif(const std::string& tiff, std::string_view jpeg) {
     const std::size_t length = tiff.size() + 8;  // the length field and "Exif\0\0"
     std::string file("\xFF\xD8\xFF\xE1", 4);
     file.push_back(static_cast<char>(length >> 8));
@@ -209,6 +213,16 @@ std::string JpegWithExif(const ExifTimes& times, std::string_view jpeg) {
     file += tiff;
     file += jpeg.size() >= 2 ? jpeg.substr(2) : kBareJpegTail;
     return file;
+}
+
+}  // namespace
+
+std::string JpegWithExif(const ExifTimes& times, std::string_view jpeg) {
+    return JpegOfExif(Encoded(DataOf(times)), jpeg);
+}
+
+std::string JpegWithCamera(const ExifTimes& times, const CameraTags& camera) {
+    return JpegOfExif(Encoded(DataOf(times, camera)), {});
 }
 
 std::string TiffWithExif(const ExifTimes& times, int width, int height, std::string_view preview) {

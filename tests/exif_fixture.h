@@ -27,6 +27,17 @@ inline constexpr std::string_view kBareJpegTail = "\xFF\xD9";
 // written too, so the segment looks like a camera's.
 std::string JpegWithExif(const ExifTimes& times, std::string_view jpeg = {});
 
+// The camera tags of a fixture: Make, Model and BodySerialNumber (left out
+// when empty).
+struct CameraTags {
+    std::string make;
+    std::string model;
+    std::string serial;
+};
+
+// The smallest JPEG with the times and that camera in its EXIF segment.
+std::string JpegWithCamera(const ExifTimes& times, const CameraTags& camera);
+
 // A little-endian TIFF file of EXIF directories only, as libexiv2 writes
 // them: a stand-in for a TIFF-based raw file. Its first directory says the
 // picture is width x height (when not 0) and carries `preview`, a JPEG, as

@@ -80,9 +80,9 @@ TEST_F(SortOrders, TakenOrderTellsWhichTimePlacedEachRow) {
         bool byFileTime;
     };
     const Case cases[] = {
-        {0, QStringLiteral("撮影日時 2024/05/01 07:00:00"), false},
+        {0, QStringLiteral("撮影日時 2024/05/01 09:00:00 +02:00"), false},
         {1, QStringLiteral("撮影日時が無いため更新日時で並べています"), true},
-        {2, QStringLiteral("撮影日時 2024/05/01 10:00:00.25"), false},
+        {2, QStringLiteral("撮影日時 2024/05/01 10:00:00.25 +00:00"), false},
     };
     for (const Case& c : cases) {
         for (int column = 0; column < 4; ++column) {
@@ -105,6 +105,35 @@ TEST_F(SortOrders, TakenOrderTellsWhichTimePlacedEachRow) {
     EXPECT_EQ(ShownNames(*dialog), (std::vector<QString>{"a.jpg", "b.jpg", "c.png"}));
 }
 
+// With folders by date, the time column shows the capture time each row's
+// folder goes by, in the clock the camera showed, whatever the order.
+TEST_F(SortOrders, FoldersByDateShowTheCaptureTimeTheyGoBy) {
+    const ScopedTimeZone zone("JST-9");
+    folder.MakeFile("west.jpg", Photo({"2021:02:13 11:03:00", "", "-06:00", ""}), 1720000000);
+    folder.MakeFile("scan.png", "no capture time in here", 1613233800);  // 16:30 UTC
+    ChooseSource(folder.Path());
+    Click(*dialog, IDC_ALL_FILES);
+    const QAbstractItemModel* model = List(*dialog)->model();
+    EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("更新日時"));
+    Click(*dialog, IDC_DATE_FOLDERS);
+    EXPECT_TRUE(sink.shown.empty());
+    ASSERT_EQ(ShownNames(*dialog), (std::vector<QString>{"scan.png", "west.jpg"}));
+    EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("撮影日時"));
+    EXPECT_EQ(Cell(1, 3, Qt::DisplayRole).toString(), QStringLiteral("2021/02/13 11:03:00 -06:00"));
+    EXPECT_TRUE(Cell(1, 4, Qt::DisplayRole).toString().endsWith(QStringLiteral("/2021-02-13")));
+    EXPECT_FALSE(Cell(1, 3, Qt::FontRole).isValid());
+    // A file without a capture time shows the modification time its folder goes by.
+    EXPECT_EQ(Cell(0, 3, Qt::DisplayRole).toString(), QStringLiteral("2021/02/14 01:30:00"));
+    EXPECT_TRUE(Cell(0, 4, Qt::DisplayRole).toString().endsWith(QStringLiteral("/2021-02-14")));
+    EXPECT_TRUE(Cell(0, 3, Qt::FontRole).value<QFont>().italic());
+    // Not ordered by them, the rows say nothing of an order.
+    EXPECT_FALSE(Cell(0, 1, Qt::ToolTipRole).isValid());
+
+    Click(*dialog, IDC_DATE_FOLDERS);
+    EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("更新日時"));
+    EXPECT_FALSE(Cell(1, 3, Qt::DisplayRole).toString().endsWith(QStringLiteral("-06:00")));
+}
+
 // A camera's clip between two of its pictures: its header time, read as the
 // camera writes it (local time), places it between them; the user's choice
 // of UTC moves it; either way the row says its time is a guess.
@@ -120,9 +149,9 @@ TEST_F(SortOrders, TheVideoTimeChoiceReordersClipsAndTheirRowsSaySo) {
     Click(*dialog, IDC_SORT_TAKEN);
     ASSERT_EQ(ShownNames(*dialog),
               (std::vector<QString>{"IMG_0001.JPG", "MVI_0002.MP4", "IMG_0003.JPG"}));
-    EXPECT_EQ(
-        Cell(1, 1, Qt::ToolTipRole).toString(),
-        QStringLiteral("撮影日時 2024/05/01 19:03:00（動画の記録時刻を現地時刻とみなした推定）"));
+    EXPECT_EQ(Cell(1, 1, Qt::ToolTipRole).toString(),
+              QStringLiteral(
+                  "撮影日時 2024/05/01 19:03:00 +09:00（動画の記録時刻を現地時刻とみなした推定）"));
     EXPECT_TRUE(Cell(1, 3, Qt::FontRole).value<QFont>().italic());
     EXPECT_FALSE(Cell(0, 3, Qt::FontRole).isValid());
 
@@ -135,8 +164,9 @@ TEST_F(SortOrders, TheVideoTimeChoiceReordersClipsAndTheirRowsSaySo) {
     EXPECT_EQ(dialog->ReadRunOptions().videoTime, VideoTime::Utc);
     ASSERT_EQ(ShownNames(*dialog),
               (std::vector<QString>{"IMG_0001.JPG", "IMG_0003.JPG", "MVI_0002.MP4"}));
-    EXPECT_EQ(Cell(2, 1, Qt::ToolTipRole).toString(),
-              QStringLiteral("撮影日時 2024/05/02 04:03:00（動画の記録時刻をUTCとみなした推定）"));
+    EXPECT_EQ(
+        Cell(2, 1, Qt::ToolTipRole).toString(),
+        QStringLiteral("撮影日時 2024/05/02 04:03:00 +09:00（動画の記録時刻をUTCとみなした推定）"));
     EXPECT_TRUE(sink.shown.empty());
 }
 

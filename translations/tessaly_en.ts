@@ -81,6 +81,10 @@
         <translation>The pattern of the folders by date is not valid (an empty part, &quot;.&quot;, &quot;..&quot;, and a leading, trailing or doubled &quot;/&quot; are not allowed)</translation>
     </message>
     <message>
+        <source>日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは Y、m、d、H、M、% だけです）</source>
+        <translation>The pattern of the folders by date is not valid (after &quot;%&quot; only Y, m, d, H, M and % may follow)</translation>
+    </message>
+    <message>
         <source>日付ごとのフォルダ %1 を作成できません: %2</source>
         <translation>The folder by date %1 cannot be created: %2</translation>
     </message>
@@ -228,6 +232,33 @@
     </message>
 </context>
 <context>
+    <name>CaptureClock</name>
+    <message>
+        <source>EXIF（オフセットなし）</source>
+        <translation>EXIF (no offset)</translation>
+    </message>
+    <message>
+        <source>EXIF（オフセット付き）</source>
+        <translation>EXIF with offset</translation>
+    </message>
+    <message>
+        <source>動画（オフセット付き）</source>
+        <translation>movie with offset</translation>
+    </message>
+    <message>
+        <source>動画（UTCとみなす）</source>
+        <translation>movie as UTC</translation>
+    </message>
+    <message>
+        <source>動画（現地時刻とみなす）</source>
+        <translation>movie as local time</translation>
+    </message>
+    <message>
+        <source>更新日時</source>
+        <translation>file time</translation>
+    </message>
+</context>
+<context>
     <name>CatalogOrder</name>
     <message>
         <source>１０万件を超えるソート出来ません</source>
@@ -329,8 +360,8 @@
         <translation>See tessaly --help for more.</translation>
     </message>
     <message>
-        <source>run か undo を指定してください</source>
-        <translation>give run or undo</translation>
+        <source>run、undo か cameras を指定してください</source>
+        <translation>give run, undo or cameras</translation>
     </message>
     <message>
         <source>不明なコマンドです: %1</source>
@@ -366,6 +397,8 @@
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
   tessaly undo [--apply] [--json] [記録]      直前の実行（または記録の実行）を元に戻します
   tessaly cards                              マウントされているカードを表示します
+  tessaly cameras [--recursive] 元フォルダ    写真と動画のカメラごとに、ファイル数と最初と
+                                             最後の撮影日時を表示します
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
@@ -404,9 +437,11 @@ run のオプション:
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
-  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H は
-                             撮影日時（なければ更新日時）の年・月・日・時、%% は %、
-                             / は下のフォルダです（例: %Y/%m-%d）
+  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H %M は
+                             撮影日時（撮影地の時計のまま。なければ更新日時）の年・月・
+                             日・時・分、%% は %、/ は下のフォルダです（例: %Y/%m-%d）
+  --show-times               試行の各行に、並び順と日付ごとのフォルダが使う撮影日時、
+                             その読み方、カメラを加えます
   --list-file                更新テキスト file.txt を作成します
   --eject                    すべて処理できたら、元フォルダのカードを取り出します
   --apply                    実行します
@@ -432,6 +467,9 @@ undo のオプション:
   tessaly run (--copy | --move) [options] SOURCE DEST
   tessaly undo [--apply] [--json] [JOURNAL]  undoes the last run (or the run of JOURNAL)
   tessaly cards                              lists the cards that are mounted
+  tessaly cameras [--recursive] SOURCE       lists the cameras of the photos and videos in
+                                             SOURCE, each with its file count and its first
+                                             and last capture time
   tessaly --help | --version
 
 Without --apply, run writes nothing and prints one line per file: its state,
@@ -473,9 +511,12 @@ Options of run:
                              extension: as it is, lower case, upper case (default: lower)
   --new-folder NAME          makes the new folder NAME in DEST and puts the files there
   --date-folders PATTERN     puts each file into the folder PATTERN names for its date:
-                             %Y %m %d %H are the year, month, day and hour it was taken
+                             %Y %m %d %H %M are the year, month, day, hour and minute
+                             it was taken, as the clock showed them where it was taken
                              (else modified), %% is %, / makes a folder below (e.g.
                              %Y/%m-%d)
+  --show-times               adds to each row of the dry run the capture time the order
+                             and the folders by date use, how it was read, and the camera
   --list-file                writes the file list file.txt
   --eject                    ejects the card of SOURCE once every file is done
   --apply                    runs
@@ -496,6 +537,18 @@ Exit status:
 
 See man tessaly for more.
 </translation>
+    </message>
+    <message>
+        <source>（カメラ不明）</source>
+        <translation>(unknown camera)</translation>
+    </message>
+    <message>
+        <source>%1個のファイル、%2台のカメラです。</source>
+        <translation>%1 file(s) from %2 camera(s).</translation>
+    </message>
+    <message>
+        <source>元フォルダを指定してください</source>
+        <translation>give the source folder</translation>
     </message>
 </context>
 <context>
@@ -529,8 +582,8 @@ See man tessaly for more.
         <translation>Folders by date</translation>
     </message>
     <message>
-        <source>%Y 年、%m 月、%d 日、%H 時（撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
-        <translation>%Y year, %m month, %d day, %H hour (when taken, else when modified), %% is %, / makes a folder below</translation>
+        <source>%Y 年、%m 月、%d 日、%H 時、%M 分（撮影地の時計での撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
+        <translation>%Y year, %m month, %d day, %H hour, %M minute (when taken, by the clock where it was taken; else when modified), %% is %, / makes a folder below</translation>
     </message>
     <message>
         <source>元ファイルを削除する</source>

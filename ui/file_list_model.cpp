@@ -1,6 +1,7 @@
 #include "file_list_model.h"
 
 #include "capture_time.h"
+#include "clock_text.h"
 #include "field_text.h"
 #include "folder_scan.h"
 #include "shown_time.h"
@@ -38,6 +39,8 @@ void CFileListModel::Clear() {
     std::vector<Clash>().swap(m_clashes);
     std::vector<std::int64_t>().swap(m_taken);
     std::vector<TimeBasis>().swap(m_takenBasis);
+    std::vector<CaptureClock>().swap(m_clocks);
+    m_takenOrder = false;
     std::vector<std::string>().swap(m_destFolders);
     std::vector<std::int32_t>().swap(m_destFolderOf);
 }
@@ -78,13 +81,28 @@ void CFileListModel::Fill(const FileCatalog& catalog, std::int32_t count, const 
             m_timeLater[i] = true;
         }
     }
+    const auto first = [rows](const auto& all) {
+        return std::vector(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(rows));
+    };
     if (rows > 0 && catalog.taken.size() >= rows) {
         // The order read every file's capture time: each row tells which time placed it.
-        m_taken.assign(catalog.taken.begin(),
-                       catalog.taken.begin() + static_cast<std::ptrdiff_t>(rows));
+        m_takenOrder = true;
+        m_taken = first(catalog.taken);
         if (catalog.takenBasis.size() >= rows) {
-            m_takenBasis.assign(catalog.takenBasis.begin(),
-                                catalog.takenBasis.begin() + static_cast<std::ptrdiff_t>(rows));
+            m_takenBasis = first(catalog.takenBasis);
+        }
+        if (catalog.takenClock.size() >= rows) {
+            m_clocks = first(catalog.takenClock);
+        }
+    } else if (rows > 0 && catalog.dateTaken.size() >= rows && catalog.dateClock.size() >= rows) {
+        // The folders by date went by them: each row shows the time its folder names.
+        m_taken = first(catalog.dateTaken);
+        m_clocks = first(catalog.dateClock);
+        m_takenBasis.reserve(rows);
+        for (const CaptureClock& clock : m_clocks) {
+            m_takenBasis.push_back(clock.source == TimeSource::MovieUtc     ? TimeBasis::HeaderUtc
+                                   : clock.source == TimeSource::MovieLocal ? TimeBasis::HeaderLocal
+                                                                            : TimeBasis::Recorded);
         }
     }
     if (rows > 0 && catalog.dateFolderOf.size() >= rows) {
@@ -116,6 +134,10 @@ std::string CFileListModel::Text(int row, int column) const {
     }
     const std::size_t index = static_cast<std::size_t>(row);
     if (column == kTimeColumn) {
+        if (index < m_clocks.size() && m_taken[index] != kNoCaptureTime) {
+            // The capture time in the clock it was shown in, as its folder by date names it.
+            return FormatClockTime(m_taken[index], m_clocks[index].offsetSeconds);
+        }
         if (index < m_timeLater.size() && m_timeLater[index]) {
             m_timeLater[index] = false;
             m_times[index] = ModifiedTimeIn(Text(row, 0), Text(row, 1));
@@ -158,14 +180,17 @@ Clash CFileListModel::ClashOf(int row) const {
 }
 
 QString CFileListModel::OrderTimeNote(int row) const {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_taken.size()) {
+    if (!m_takenOrder || row < 0 || static_cast<std::size_t>(row) >= m_taken.size()) {
         return {};
     }
-    const std::int64_t taken = m_taken[static_cast<std::size_t>(row)];
+    const auto index = static_cast<std::size_t>(row);
+    const std::int64_t taken = m_taken[index];
     if (taken == kNoCaptureTime) {
         return QCoreApplication::translate("Dialog", "撮影日時が無いため更新日時で並べています");
     }
-    const QString time = ShownTime(FormatInstant(taken));
+    const QString time =
+        ShownTime(index < m_clocks.size() ? FormatClockTime(taken, m_clocks[index].offsetSeconds)
+                                          : FormatInstant(taken));
     if (TimeIsGuess(row)) {
         return m_takenBasis[static_cast<std::size_t>(row)] == TimeBasis::HeaderUtc
                    ? QCoreApplication::translate("Dialog",
@@ -245,6 +270,9 @@ QVariant CFileListModel::headerData(int section, Qt::Orientation orientation, in
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
         section >= kColumnCount) {
         return {};
+    }
+    if (section == kTimeColumn && ShowsCaptureTimes()) {
+        return QCoreApplication::translate("Dialog", "撮影日時");
     }
     return QCoreApplication::translate("Dialog", kHeaders[section]);
 }

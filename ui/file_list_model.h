@@ -45,15 +45,20 @@ public:
     // The clash of a row as the list shows it.
     [[nodiscard]] Clash ClashOf(int row) const;
 
+    // Whether the time column shows the capture times the 撮影日時 order or
+    // the folders by date go by, rather than the modification times.
+    [[nodiscard]] bool ShowsCaptureTimes() const { return !m_clocks.empty(); }
+
     // What a row says about the time the 撮影日時 order put it at: the capture
     // time, or that the file records none and its modification time counted;
     // for a movie's header time, how it was read (not told by the file).
     // Empty in the other orders.
     [[nodiscard]] QString OrderTimeNote(int row) const;
-    // True for a row that the 撮影日時 order put by its modification time.
+    // True for a row that the 撮影日時 order or its folder by date put by its
+    // modification time.
     [[nodiscard]] bool OrderedByFileTime(int row) const;
-    // True for a row that the 撮影日時 order put by a movie header's time
-    // read as UTC or local time by rule or by choice.
+    // True for a row that the 撮影日時 order or its folder by date put by a
+    // movie header's time read as UTC or local time by rule or by choice.
     [[nodiscard]] bool TimeIsGuess(int row) const;
 
     // The bytes shown in one cell.
@@ -93,6 +98,10 @@ private:
     // kNoCaptureTime), or nothing at all in the other orders.
     std::vector<std::int64_t> m_taken;
     std::vector<TimeBasis> m_takenBasis;  // beside m_taken, or nothing at all
+    // Beside m_taken: the clock each capture time was shown in; also with
+    // folders by date in another order, whose times m_taken then holds.
+    std::vector<CaptureClock> m_clocks;
+    bool m_takenOrder = false;  // m_taken holds the times of the 撮影日時 order
     // With folders by date: the folders the rows go into, whole, and the
     // index of each row's among them; nothing at all otherwise.
     std::vector<std::string> m_destFolders;

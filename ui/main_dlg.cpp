@@ -178,7 +178,8 @@ void CMainDlg::OnInitDialog() {
     Item(IDC_DATE_PATTERN)
         ->setToolTip(QCoreApplication::translate(
             "Dialog",
-            "%Y 年、%m 月、%d 日、%H 時（撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ"));
+            "%Y 年、%m 月、%d 日、%H 時、%M 分（撮影地の時計での撮影日時、なければ更新日時）、"
+            "%% は %、/ で下のフォルダ"));
     ApplyDateFolderRule();
     ApplyFilterRule();
     UpdateUndoButton();

@@ -36,7 +36,17 @@ QString ListTimeFormat(const QLocale& locale) {
 }
 
 QString ShownTime(std::string_view time) {
-    const QString fixed = QString::fromUtf8(time.data(), static_cast<qsizetype>(time.size()));
+    QString fixed = QString::fromUtf8(time.data(), static_cast<qsizetype>(time.size()));
+    // A capture time in the clock the camera showed ends in its offset
+    // (" -06:00"), which stays as it is after the time.
+    static const QRegularExpression offset(QStringLiteral(" [+-][0-9]{2}:[0-9]{2}$"));
+    const QRegularExpressionMatch shownOffset = offset.match(fixed);
+    if (shownOffset.hasMatch()) {
+        fixed.chop(shownOffset.capturedLength());
+        const QString shown = ShownTime(fixed.toStdString());
+        return shown == fixed ? QString::fromUtf8(time.data(), static_cast<qsizetype>(time.size()))
+                              : shown + shownOffset.captured();
+    }
     // Date and time apart: a local time that a change of clocks skipped is
     // still shown as the file system gave it.
     const QDate date = QDate::fromString(fixed.left(10), QStringLiteral("yyyy/MM/dd"));

@@ -14,8 +14,9 @@ namespace tessaly {
 [[nodiscard]] QString ListTimeFormat(const QLocale& locale);
 
 // A time the catalog holds as "yyyy/MM/dd HH:mm:ss" (a capture time perhaps
-// with ".mmm" after it), written for the user in the default locale (the
-// program's language); any other text as it is.
+// with ".mmm" after it, and perhaps the offset of the clock it was shown in,
+// " -06:00"), written for the user in the default locale (the program's
+// language); any other text as it is.
 [[nodiscard]] QString ShownTime(std::string_view time);
 
 }  // namespace tessaly

@@ -92,6 +92,11 @@ std::string RefusalOf(const RunOptions& options) {
                          "日付ごとのフォルダの形式が正しくありません（空の部分、「.」「..」、"
                          "先頭・末尾・連続の「/」は使えません）");
     }
+    if (options.dateFolders && !HasOnlyDateTokens(options.datePattern)) {
+        return Translate("BatchRun",
+                         "日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは "
+                         "Y、m、d、H、M、% だけです）");
+    }
     if (options.renameEnabled && options.prefix.find(kSeparator) != std::string::npos) {
         return Translate("BatchRun", "接頭文字に使用できない文字が含まれています");
     }
