@@ -848,6 +848,37 @@ TEST(CommandLine, UndoPutsMovedFilesBack) {
     EXPECT_EQ(again.status, 1) << again.err;
 }
 
+// A moved file renamed since cannot go back: the plan and the result name
+// it with why, the undo does not say everything is back, and it ends with 3.
+TEST(CommandLine, UndoNamesAMovedFileItCannotBringBack) {
+    const Workspace space;
+    space.Files({{"a.jpg", "a"}, {"b.jpg", "b"}});
+    const ProcessResult run = space.Run(
+        {"run", "--move", "--prefix", "P", "--digits", "1", "--json", "--apply", "SRC", "DST"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::filesystem::rename(space.Dst() + "/P1.jpg", space.Dst() + "/best.jpg");
+    const std::string left =
+        "left\t" + space.Dst() + "/P1.jpg\t実行後に名前が変わったか削除されています";
+
+    const ProcessResult shown = space.Run({"undo"});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(LinesOf(shown.out),
+              (std::vector<std::string>{
+                  "move-back\t" + space.Dst() + "/P2.jpg -> " + space.Src() + "/b.jpg", left}));
+    EXPECT_TRUE(Contains(shown.err, "1個のファイルは元に戻せません:")) << shown.err;
+
+    const ProcessResult undone = space.Run({"undo", "--apply", "--json"});
+    EXPECT_EQ(undone.status, 3) << undone.err;
+    const std::vector<std::string> lines = LinesOf(undone.out);
+    ASSERT_EQ(lines.size(), 3u) << undone.out;
+    EXPECT_EQ(ParseJsonObject(lines[1])["status"], "left");
+    EXPECT_EQ(ParseJsonObject(lines[2])["left"], "1");
+    EXPECT_FALSE(Contains(undone.err, "元に戻しました")) << undone.err;
+    EXPECT_TRUE(Contains(undone.err, space.Dst() + "/P1.jpg: ")) << undone.err;
+    EXPECT_EQ(Workspace::Tree(space.Src()), (std::vector<std::string>{"b.jpg=b"}));
+    EXPECT_EQ(Workspace::Tree(space.Dst()), (std::vector<std::string>{"best.jpg=a"}));
+}
+
 TEST(CommandLine, UndoOfACopyKeepsWhatWasChangedSince) {
     const Workspace space;
     space.Files({{"a.jpg", "a"}, {"b.jpg", "b"}});

@@ -986,8 +986,8 @@ See man tessaly for more.
         <translation>it is no longer the folder the run made</translation>
     </message>
     <message>
-        <source>記録にも先フォルダにも作成したフォルダを確かめる情報がないため</source>
-        <translation>neither the journal nor the file system tells which folder the run made</translation>
+        <source>記録に作成したフォルダの識別情報がないため</source>
+        <translation>the journal does not record which folder the run made</translation>
     </message>
     <message>
         <source>%1個のファイルを元の場所に戻します</source>
@@ -1004,6 +1004,14 @@ See man tessaly for more.
     <message>
         <source>%1個の置き換えたファイルを元に戻します</source>
         <translation>%1 replaced files will come back</translation>
+    </message>
+    <message>
+        <source>%1個のファイルは元に戻せません:</source>
+        <translation>%1 files will not go back:</translation>
+    </message>
+    <message>
+        <source>置き換えた後に保管場所から移されたか削除されています</source>
+        <translation>Moved or deleted from where it was kept since the run</translation>
     </message>
 </context>
 <context>
