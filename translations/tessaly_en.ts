@@ -421,6 +421,10 @@ Exit status:
 See man tessaly for more.
 </translation>
     </message>
+    <message>
+        <source>画面がないため、ダイアログを開けません。端末では tessaly run (--copy | --move) 元フォルダ 先フォルダ を使ってください。</source>
+        <translation>There is no display to open the window on. In a terminal, use tessaly run (--copy | --move) SOURCE DEST.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
