@@ -1087,5 +1087,9 @@ See man tessaly for more.
         <source>%1個のコピーを読み返して元ファイルと同じことを確かめました。</source>
         <translation>%1 copy(ies) read back and found to match the original files.</translation>
     </message>
+    <message>
+        <source>どのファイルも処理できませんでした</source>
+        <translation>No file could be done</translation>
+    </message>
 </context>
 </TS>
