@@ -297,6 +297,7 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
         prepared.status = ImportCountText(catalog, count);
         prepared.refusal = ImportCountRefusal(o, catalog, count);
         if (!prepared.refusal.empty()) {
+            prepared.allImported = count > 0 && RunCount(catalog, count) == 0;
             return prepared;
         }
     }

@@ -40,7 +40,10 @@ enum class Purpose { List, Run };
 // ask the questions and carry out exactly this plan.
 struct PreparedRun {
     RunOptions options;
-    std::string refusal;   // set: the run cannot go ahead, and this is why
+    std::string refusal;  // set: the run cannot go ahead, and this is why
+    // ... because every file found is imported already: nothing new, which
+    // a scheduled import need not count as an error.
+    bool allImported = false;
     bool scanned = false;  // the catalog holds a new scan; count is its size
     bool listed = false;   // the catalog's rows are ordered and planned: the list shows them
     std::int32_t count = 0;

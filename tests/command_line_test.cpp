@@ -740,10 +740,17 @@ TEST(CommandLine, TheNextDayContinuesAndCopiesOnlyWhatIsNew) {
               (std::vector<std::string>{"IMG_00001.cr2=r1", "IMG_00001.jpg=j1", "IMG_00002.jpg=j2",
                                         "IMG_00003.cr2=r3", "IMG_00003.jpg=j3"}));
 
-    // Once everything is in, there is nothing to do.
-    const ProcessResult nothing = space.Run(Concat(import, {"--apply", "SRC", "DST"}));
-    EXPECT_EQ(nothing.status, 1);
-    EXPECT_TRUE(Contains(nothing.err, "対象ファイルはすべて取り込み済みです")) << nothing.err;
+    // Once everything is in, there is nothing to do, and for an import run
+    // by the clock that is no error: in a dry run or applied, it ends with 0.
+    for (const char* apply : {"--apply", "--json"}) {
+        SCOPED_TRACE(apply);
+        const std::vector<std::string> before = space.Everything();
+        const ProcessResult nothing = space.Run(Concat(import, {apply, "SRC", "DST"}));
+        EXPECT_EQ(nothing.status, 0) << nothing.err;
+        EXPECT_EQ(nothing.err,
+                  "0個が対象です（取り込み済み5個を除く）\n対象ファイルはすべて取り込み済みです\n");
+        EXPECT_EQ(space.Everything(), before);
+    }
 }
 
 TEST(CommandLine, WhatTheScanCouldNotReadIsToldAndAMoveThatLeftItEndsWithThree) {
