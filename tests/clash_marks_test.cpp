@@ -170,6 +170,25 @@ TEST_F(ClashMarks, UndoNamesAMovedFileItCannotBringBack) {
               (std::vector<std::string>{"dst/", "dst/best.jpg=A", "src/", "src/b.jpg=B"}));
 }
 
+// What the run would meet before its first file, 実行 tells before it asks
+// anything, and nothing is written.
+TEST_F(ClashMarks, ExecuteRefusesAFolderByDateItCannotMake) {
+    folder.MakeFile("src/a.jpg", "A", 1720000000);  // 2024-07-03
+    folder.MakeFile("dst/2024", "a file in the way");
+    Button(*dialog, IDC_DATE_FOLDERS)->setChecked(true);
+    Edit(*dialog, IDC_DATE_PATTERN)->setText(QStringLiteral("%Y"));
+    Choose(folder.At("src"), folder.At("dst"));
+    const std::vector<std::string> before = FolderTree(folder.Path());
+    Press(IDC_EXECUTE, {true, true});
+    EXPECT_TRUE(sink.asked.empty());
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(sink.shown[0].text, "日付ごとのフォルダ " + folder.At("dst/2024") +
+                                      " を作成できません: "
+                                      "同じ名前のファイルまたはフォルダが既にあります");
+    EXPECT_EQ(FolderTree(folder.Path()), before);
+}
+
 // 元に戻す is offered only while an undo would act: not for a run whose
 // copies the user has removed since.
 TEST_F(ClashMarks, UndoIsNotOfferedWhenNothingIsLeftToAct) {

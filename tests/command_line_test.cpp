@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -448,9 +449,11 @@ TEST(CommandLine, ExitStatusTellsWhatHappened) {
          1,
          "新規フォルダを作成できません"},
         {{"run", "--copy", "--new-folder", longName, "--apply", "SRC", "DST"},
-         4,
+         1,
          "新規フォルダを作成できません"},
         {{"undo"}, 1, "元に戻せる実行がありません"},
+        // Without a display the dialog cannot open: the command line can.
+        {{}, 2, "端末では tessaly run (--copy | --move) 元フォルダ 先フォルダ を使ってください"},
         {{"undo", "--apply", "DST/none.journal"}, 4, "実行の記録を読み込めません"},
         {{"undo", "--apply", "DST/taken/damaged.journal"}, 4, "実行の記録を読み込めません"},
     };
@@ -964,6 +967,78 @@ TEST(CommandLine, DateFoldersTakeEachFileAndUndoRemovesThemAgain) {
                                         "removed\t" + space.Dst() + "/2020/09-13",
                                         "removed\t" + space.Dst() + "/2020"}));
     EXPECT_TRUE(Workspace::Tree(space.Dst()).empty());
+}
+
+// Whatever the run would meet before it writes, its dry run meets too: the
+// same refusal and the same exit status, and nothing written by either.
+TEST(CommandLine, TheDryRunRefusesWhatTheRunWouldMeet) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;  // before SRC DST
+        std::function<void(const Workspace&)> setUp;
+        const char* message;  // a part of standard error
+        bool readOnly = false;
+    };
+    const std::string longName(300, 'n');
+    const Case cases[] = {
+        {"a file where a folder by date goes",
+         {"--date-folders", "%Y"},
+         [](const Workspace& space) {
+             space.Files({{"2021", "a file"}}, "dst");
+         },
+         "/2021 を作成できません: 同じ名前のファイルまたはフォルダが既にあります"},
+        {"a pattern too long",
+         {"--date-folders", longName + "%Y"},
+         [](const Workspace&) {},
+         "を作成できません: ファイル名が長すぎます"},
+        {"a new folder too long",
+         {"--new-folder", longName},
+         [](const Workspace&) {},
+         "新規フォルダを作成できません"},
+        {"a second destination that may not be written",
+         {"--backup", "SECOND"},
+         [](const Workspace& space) {
+             space.Root().MakeFolder("second");
+             chmod(space.Root().At("second").c_str(), 0555);
+         },
+         "/second に書き込めません: アクセスが拒否されました",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Workspace space;
+        // 2020-12-31 and 2021-01-02 in every time zone.
+        space.Files({{"a.jpg", "a", 1609416000}, {"b.jpg", "b", 1609588800}});
+        c.setUp(space);
+        const std::vector<std::string> before = space.Everything();
+        for (const bool apply : {false, true}) {
+            SCOPED_TRACE(apply ? "applied" : "dry run");
+            std::vector<std::string> arguments = Concat({"run", "--copy"}, c.arguments);
+            for (std::string& argument : arguments) {
+                if (argument == "SECOND") {
+                    argument = space.Root().At("second");
+                }
+            }
+            arguments = Concat(arguments, {"SRC", "DST"});
+            if (apply) {
+                arguments.emplace_back("--apply");
+            }
+            ProcessResult result;
+            if (c.readOnly) {
+                if (!RunWherePermissionsBind([&] { result = space.Run(arguments); },
+                                             Children::Bound)) {
+                    GTEST_SKIP() << "permission bits cannot be made to bind here";
+                }
+            } else {
+                result = space.Run(arguments);
+            }
+            EXPECT_EQ(result.status, 1) << result.err;
+            EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(space.Everything(), before);
+        }
+        chmod(space.Root().At("second").c_str(), 0755);
+    }
 }
 
 TEST(CommandLine, UndoRemovesTheCopiesTheListAndTheNewFolder) {

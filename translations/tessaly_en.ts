@@ -166,6 +166,22 @@
         <source>%1個のファイルは先フォルダに同名のフォルダなどがあるため処理されません。</source>
         <translation>%1 file(s) will be skipped, as a folder or another item that is not a file has their name in the destination.</translation>
     </message>
+    <message>
+        <source>%1 の空き容量が足りません（必要: %2、空き: %3）</source>
+        <translation>Not enough free space in %1 (needed: %2, free: %3)</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 に書き込めません: %2</source>
+        <translation>Cannot write into the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>この実行で転送するファイルに file.txt があるため、一覧を書き込めません</source>
+        <translation>A file of this run is named file.txt, so the list cannot be written</translation>
+    </message>
+    <message>
+        <source>作成したフォルダは削除しました。</source>
+        <translation>The folders it made were removed again.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogOrder</name>
