@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "case_folding.h"
@@ -112,40 +113,64 @@ std::uint64_t InBlocks(const Room& room, std::uint64_t size) {
 void CountNeeded(const FileCatalog& catalog, const RunOptions& options, const RunPlan& plan,
                  const RunPlan& backupPlan, Room& dest, Room* backup) {
     const std::int32_t count = plan.Count();
+    const bool move = options.Moves();
+    // Which file system each file lies on, by its folder: a move within one
+    // writes nothing, and so needs no look at its files.
+    // The files of one folder share its text: the last one is looked up once.
+    std::unordered_map<std::string, dev_t> devices;
+    const std::string* lastFolder = nullptr;
+    dev_t lastDevice = 0;
+    const auto deviceOf = [&](const std::string& folder) {
+        if (&folder != lastFolder) {
+            const auto [at, added] = devices.try_emplace(folder, 0);
+            if (struct stat st{}; added && stat(folder.c_str(), &st) == 0) {
+                at->second = st.st_dev;
+            }
+            lastFolder = &folder;
+            lastDevice = at->second;
+        }
+        return lastDevice;
+    };
     struct Source {
         std::uint64_t size = 0;
-        dev_t device = 0;
-        bool runs = false;
-        bool backedUp = false;
+        bool toDest = false;    // its bytes are written into the destination
+        bool toBackup = false;  // ... and into the second destination
     };
     std::vector<Source> sources(static_cast<std::size_t>(std::max(count, 0)));
+    std::vector<std::size_t> looked;
     for (std::int32_t i = 0; i < count; ++i) {
-        Source& source = sources[static_cast<std::size_t>(i)];
-        source.runs = plan.Row(i).step != Step::Skip;
-        source.backedUp =
+        const auto k = static_cast<std::size_t>(i);
+        Source& source = sources[k];
+        const bool runs = plan.Row(i).step != Step::Skip;
+        const bool backedUp =
             backup != nullptr && i < backupPlan.Count() && backupPlan.Row(i).step != Step::Skip;
+        if (!runs && !backedUp) {
+            continue;
+        }
+        const dev_t device = deviceOf(catalog.entries[k].folder);
+        const bool same = device == dest.device;
+        source.toDest = runs && (move ? !same : !(same && dest.mayClone && !options.verify));
+        // The second copies of a move are read back, never cloned.
+        source.toBackup =
+            backedUp && !(device == backup->device && backup->mayClone && !options.verify && !move);
+        if (source.toDest || source.toBackup) {
+            looked.push_back(k);
+        }
     }
     // On a share every look is a round trip: several go at once.
     static_cast<void>(ForEachInFlight(
-        sources.size(), RequestsInFlightAt(options.sourceFolder), [&](std::size_t k) {
-            Source& source = sources[k];
+        looked.size(), RequestsInFlightAt(options.sourceFolder), [&](std::size_t n) {
+            const std::size_t k = looked[n];
             const FileEntry& entry = catalog.entries[k];
-            struct stat st {};
-            if ((source.runs || source.backedUp) &&
-                lstat(JoinPath(entry.folder, entry.name).c_str(), &st) == 0) {
-                source.size = static_cast<std::uint64_t>(st.st_size);
-                source.device = st.st_dev;
+            if (struct stat st{}; lstat(JoinPath(entry.folder, entry.name).c_str(), &st) == 0) {
+                sources[k].size = static_cast<std::uint64_t>(st.st_size);
             }
         }));
-    const bool move = options.Moves();
     for (const Source& source : sources) {
-        const bool same = source.device == dest.device;
-        if (source.runs && (move ? !same : !(same && dest.mayClone && !options.verify))) {
+        if (source.toDest) {
             dest.needed += InBlocks(dest, source.size);
         }
-        // The second copies of a move are read back, never cloned.
-        if (source.backedUp &&
-            !(source.device == backup->device && backup->mayClone && !options.verify && !move)) {
+        if (source.toBackup) {
             backup->needed += InBlocks(*backup, source.size);
         }
     }
