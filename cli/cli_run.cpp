@@ -240,6 +240,12 @@ ExitStatus RunCommand(const RunRequest& request) {
     if (prepared.scanned) {
         WriteErr(prepared.status + "\n");
     }
+    if (prepared.allImported) {
+        // Nothing new on the card: a scheduled import has nothing to do, and
+        // that is no error.
+        messages.Show(MessageIcon::Information, prepared.refusal);
+        return ExitStatus::Success;
+    }
     if (!prepared.refusal.empty()) {
         messages.Show(MessageIcon::Error, prepared.refusal);
         return ExitStatus::Refused;

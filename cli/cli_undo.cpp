@@ -150,6 +150,10 @@ void WriteUndo(const UndoPlan& plan, const TransferReport* report, bool json) {
         }
         WriteStep(row, json);
     }
+    // The files the undo cannot bring back, planned or not: named all the same.
+    for (const LeftFile& file : plan.left) {
+        WriteStep({file.path, {}, "left", file.reason}, json);
+    }
     if (json) {
         const auto count = static_cast<std::int32_t>(plan.steps.size() + plan.folders.size());
         JsonLine summary;
@@ -160,7 +164,8 @@ void WriteUndo(const UndoPlan& plan, const TransferReport* report, bool json) {
             .Number("count", count)
             .Number("move_back", plan.moveBacks)
             .Number("put_back", plan.putBacks)
-            .Number("remove", count - plan.moveBacks - plan.putBacks);
+            .Number("remove", count - plan.moveBacks - plan.putBacks)
+            .Number("left", static_cast<std::int32_t>(plan.left.size()));
         if (report != nullptr) {
             summary.Number("done", tally.done)
                 .Number("failed", tally.failed)
@@ -211,7 +216,7 @@ ExitStatus UndoCommand(const UndoRequest& request) {
         return ExitStatus::CouldNotStart;
     }
     if (!plan.refusal.empty()) {
-        messages.Show(MessageIcon::Error, plan.refusal);
+        messages.Show(MessageIcon::Error, UndoRefusalText(plan, &messages));
         return ExitStatus::Refused;
     }
     if (!request.apply) {

@@ -146,6 +146,15 @@ bool IsCommandLine(int argc, char** argv) {
     return first == "-h" || first.empty() || first.front() != '-' || first.starts_with("--");
 }
 
+int NoDisplay() {
+    WriteErr("tessaly: " +
+             Translate("CommandLine",
+                       "画面がないため、ダイアログを開けません。端末では "
+                       "tessaly run (--copy | --move) 元フォルダ 先フォルダ を使ってください。") +
+             "\n" + Translate("CommandLine", "詳しくは tessaly --help を見てください。") + "\n");
+    return static_cast<int>(ExitStatus::Usage);
+}
+
 int RunCommandLine(int argc, char** argv) {
     // One character per byte: every argument comes back as the bytes it was.
     QStringList arguments;

@@ -21,4 +21,8 @@ namespace tessaly {
 // returns the exit status. The caller has chosen the locale and the language.
 [[nodiscard]] int RunCommandLine(int argc, char** argv);
 
+// Says that the dialog needs a display and how to use `tessaly run`
+// instead; returns the exit status of a usage error.
+[[nodiscard]] int NoDisplay();
+
 }  // namespace tessaly

@@ -17,6 +17,7 @@
 #include "destination.h"
 #include "error_text.h"
 #include "folder_scan.h"
+#include "foresee_run.h"
 #include "fs_services.h"
 #include "held_file.h"
 #include "import_run.h"
@@ -29,6 +30,7 @@
 #include "text_routines.h"
 #include "texts.h"
 #include "trash.h"
+#include "undo_plan.h"
 #include "unique_fd.h"
 
 namespace tessaly {
@@ -121,37 +123,65 @@ std::string KeepOlderList(const FileCatalog& catalog, const RunPlan& plan, int d
     return {};
 }
 
-// Makes the new subfolder, and its twin in the second destination; false
-// (and the refusal set) when either cannot be made. A run that wrote nothing
-// keeps no journal, and a folder made for it goes again.
-bool MakeNewFolders(const RunOptions& options, BatchReport& report, JournalWriter& journal) {
+// Makes the new subfolder, and its twin in the second destination, adding
+// each to made; false (and the refusal set) when either cannot be made.
+bool MakeNewFolders(const RunOptions& options, BatchReport& report, JournalWriter& journal,
+                    std::vector<MadeDir>& made) {
     if (!options.newFolder) {
         return true;
     }
-    const auto refuse = [&] {
-        journal.Discard();
-        report.journal.clear();
-        report.refusal = Translate("BatchRun", "新規フォルダを作成できません");
-        return false;
-    };
-    if (CreateFolder(report.destFolder) != 0) {
-        return refuse();
-    }
-    if (struct stat made{}; lstat(report.destFolder.c_str(), &made) == 0) {
-        // Undo removes this folder only while it is the very folder made here.
-        journal.Made(made);
-    }
-    if (!options.BacksUp()) {
-        return true;
-    }
-    if (CreateFolder(report.backupFolder) != 0) {
-        static_cast<void>(RemoveFolder(report.destFolder));
-        return refuse();
-    }
-    if (struct stat made{}; lstat(report.backupFolder.c_str(), &made) == 0) {
-        journal.BackupMade(made);
+    for (const bool backup : {false, true}) {
+        if (backup && !options.BacksUp()) {
+            break;
+        }
+        const std::string& folder = backup ? report.backupFolder : report.destFolder;
+        if (CreateFolder(folder) != 0) {
+            report.refusal = Translate("BatchRun", "新規フォルダを作成できません");
+            return false;
+        }
+        if (struct stat st{}; lstat(folder.c_str(), &st) == 0) {
+            // Undo removes this folder only while it is the very folder made here.
+            backup ? journal.BackupMade(st) : journal.Made(st);
+            made.push_back({folder, st});
+        }
     }
     return true;
+}
+
+// A run that stops before its first file leaves the destinations as they
+// were: the folders it made (made, in the order made) go again, the last
+// made first, each only while it is the very folder made and empty. With
+// none left the run keeps no journal (and true is returned); a folder that
+// stays is in the journal for undo, and the refusal names it with why.
+bool TakeBackFolders(const std::vector<MadeDir>& made, const BatchReport& report,
+                     JournalWriter& journal, std::string& refusal) {
+    std::string kept;
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        if (const int error = RemoveMadeDir(*it); error != 0 && error != ENOENT) {
+            const std::string why = error == ENOTEMPTY || error == EEXIST
+                                        ? Translate("RunUndo", kFolderUsed)
+                                        : ErrorText(error);
+            kept.append("\n").append(FillText(
+                Translate("RunUndo", "作成したフォルダ %1 は残します（%2）"), {it->path, why}));
+        } else if (it->path == report.destFolder && !report.destFolder.empty()) {
+            journal.FolderUndone();
+        } else if (it->path == report.backupFolder && !report.backupFolder.empty()) {
+            journal.BackupFolderUndone();
+        } else {
+            journal.MadeUndone(it->path);
+        }
+    }
+    if (kept.empty()) {
+        journal.Discard();
+    } else {
+        journal.End(false);
+    }
+    if (!made.empty()) {
+        refusal.append("\n").append(kept.empty()
+                                        ? Translate("BatchRun", "作成したフォルダは削除しました。")
+                                        : kept.substr(1));
+    }
+    return kept.empty();
 }
 
 // The second copies first, proven by reading them back whenever the run
@@ -187,22 +217,21 @@ std::string BackupReportText(const BatchReport& report, const MessageSink& messa
 }
 
 // Makes and opens the folders by date the plan's rows go into below the
-// folder dir refers to (whose path is folder); false, with the refusal set
-// and the journal ended, when one cannot be made. Nothing went in yet: the
-// folders made so far are in the journal for undo.
+// folder dir refers to (whose path is folder), adding those it made to made;
+// false, with the refusal set, when one cannot be made.
 bool MakeDateFoldersOf(const FileCatalog& catalog, const RunPlan& plan, int dir,
                        const std::string& folder, JournalWriter& journal, DateFolderDirs& dirs,
-                       BatchReport& report) {
+                       BatchReport& report, std::vector<MadeDir>& made) {
     if (catalog.dateFolders.empty() || dir < 0) {
         return true;
     }
     dirs = MakeDateFolders(catalog, plan, dir, folder, &journal);
+    made.insert(made.end(), dirs.made.begin(), dirs.made.end());
     if (dirs.error == 0) {
         return true;
     }
     report.refusal = FillText(Translate("BatchRun", "日付ごとのフォルダ %1 を作成できません: %2"),
                               {dirs.failedFolder, ErrorText(dirs.error)});
-    journal.End(false);
     return false;
 }
 
@@ -302,6 +331,7 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
         prepared.status = ImportCountText(catalog, count);
         prepared.refusal = ImportCountRefusal(o, catalog, count);
         if (!prepared.refusal.empty()) {
+            prepared.allImported = count > 0 && RunCount(catalog, count) == 0;
             return prepared;
         }
     }
@@ -319,6 +349,12 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
         (PathExists(o.TargetFolder()) || (o.BacksUp() && PathExists(o.BackupTargetFolder())))) {
         // The new folder must be new: the run would stop there.
         prepared.refusal = Translate("BatchRun", "新規フォルダを作成できません");
+        return prepared;
+    }
+    // What the run would otherwise find only as it writes: a folder it
+    // cannot make or write into, the list's place taken, a disk too full.
+    prepared.refusal = ForeseeRun(catalog, o, prepared.plan, prepared.backupPlan);
+    if (!prepared.refusal.empty()) {
         return prepared;
     }
     prepared.listReplaces = o.writeList && PathExists(JoinPath(o.TargetFolder(), kListFileName));
@@ -352,8 +388,16 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
         return report;
     }
     report.journal = journal->Path();
-    if (!MakeNewFolders(options, report, *journal)) {
+    // The folders this run made, while no file has gone in yet.
+    std::vector<MadeDir> made;
+    const auto stopBeforeFirstFile = [&] {
+        if (TakeBackFolders(made, report, *journal, report.refusal)) {
+            report.journal.clear();
+        }
         return report;
+    };
+    if (!MakeNewFolders(options, report, *journal, made)) {
+        return stopBeforeFirstFile();
     }
 
     TransferControl control;
@@ -367,8 +411,8 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
     control.destDir = dest.Get();
     DateFolderDirs dateDirs;
     if (!MakeDateFoldersOf(catalog, prepared.plan, dest.Get(), report.destFolder, *journal,
-                           dateDirs, report)) {
-        return report;
+                           dateDirs, report, made)) {
+        return stopBeforeFirstFile();
     }
     control.dateDirs = dateDirs.dirs.empty() ? nullptr : &dateDirs.dirs;
     if (options.BacksUp()) {
@@ -377,8 +421,8 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
             open(report.backupFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         DateFolderDirs backupDateDirs;
         if (!MakeDateFoldersOf(catalog, prepared.backupPlan, backup.Get(), report.backupFolder,
-                               *journal, backupDateDirs, report)) {
-            return report;
+                               *journal, backupDateDirs, report, made)) {
+            return stopBeforeFirstFile();
         }
         TransferControl second = control;
         second.verify = options.verify || options.Moves();

@@ -40,7 +40,10 @@ enum class Purpose { List, Run };
 // ask the questions and carry out exactly this plan.
 struct PreparedRun {
     RunOptions options;
-    std::string refusal;   // set: the run cannot go ahead, and this is why
+    std::string refusal;  // set: the run cannot go ahead, and this is why
+    // ... because every file found is imported already: nothing new, which
+    // a scheduled import need not count as an error.
+    bool allImported = false;
     bool scanned = false;  // the catalog holds a new scan; count is its size
     bool listed = false;   // the catalog's rows are ordered and planned: the list shows them
     std::int32_t count = 0;
@@ -58,7 +61,9 @@ struct PreparedRun {
 
 // Prepares a run: the checks of the options in their fixed order, the scan,
 // the order, the count checks, the new subfolder (which must not exist yet),
-// the planned names, the plan against the destination and the questions.
+// the planned names, the plan against the destination, what the run would
+// meet on its destinations before its files (see ForeseeRun) and the
+// questions.
 // Shows nothing; a refusal stops the preparation where it arises.
 [[nodiscard]] PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose);
 
@@ -86,7 +91,10 @@ struct BatchReport {
 // one is wanted (in the second destination too), makes the second copies
 // first, then copies or moves exactly as the prepared plan says, in phases,
 // keeping a journal of what was done, and writes the list file when asked.
-// A file whose second copy failed stays where it is. Shows nothing.
+// A file whose second copy failed stays where it is. A run that stops
+// before its first file removes again the folders it made (each only while
+// it is the very folder made, and empty), says so in the refusal, and keeps
+// no journal unless one of them stays. Shows nothing.
 [[nodiscard]] BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared,
                                    ProgressSink& progress, const CancelFlag* cancel = nullptr);
 

@@ -1,6 +1,7 @@
 #include "run_undo.h"
 
 #include <string>
+#include <vector>
 
 #include "capture_time.h"
 #include "run_report.h"
@@ -50,7 +51,27 @@ std::string UndoQuestion(const UndoPlan& plan, const MessageSink* shownBy) {
     if (!plan.keptFolders.empty()) {
         text.append("\n").append(KeptFolderText(plan, shownBy));
     }
+    if (!plan.left.empty()) {
+        text.append("\n").append(LeftFileText(plan, shownBy));
+    }
     return text;
+}
+
+std::string LeftFileText(const UndoPlan& plan, const MessageSink* shownBy) {
+    std::string text = FillText(Translate("RunUndo", "%1個のファイルは元に戻せません:"),
+                                {std::to_string(plan.left.size())});
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < plan.left.size() && k < kListedFailures; ++k) {
+        const LeftFile& file = plan.left[k];
+        lines.push_back((shownBy != nullptr ? shownBy->PathText(file.path) : file.path) + ": " +
+                        file.reason);
+    }
+    AppendListedLines(text, lines, plan.left.size());
+    return text;
+}
+
+std::string UndoRefusalText(const UndoPlan& plan, const MessageSink* shownBy) {
+    return plan.left.empty() ? plan.refusal : plan.refusal + "\n" + LeftFileText(plan, shownBy);
 }
 
 std::string KeptFolderText(const UndoPlan& plan, const MessageSink* shownBy) {
@@ -68,6 +89,11 @@ std::string KeptFolderText(const UndoPlan& plan, const MessageSink* shownBy) {
 TransferReport UndoBatch(UndoPlan& plan, ProgressSink& progress, const std::atomic<bool>* cancel) {
     TransferReport report = UndoRun(plan, progress, cancel);
     RemoveMadeFolders(plan, report);
+    // What the plan could not bring back is not undone either: the report
+    // names it after what failed.
+    for (const LeftFile& file : plan.left) {
+        report.failures.push_back({file.path, file.reason, -1});
+    }
     return report;
 }
 

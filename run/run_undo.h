@@ -17,8 +17,18 @@ namespace tessaly {
 // Paths are written as shownBy writes them, when given.
 [[nodiscard]] std::string UndoQuestion(const UndoPlan& plan, const MessageSink* shownBy = nullptr);
 
+// That the files of plan.left stay as they are: a count, then up to ten
+// "path: reason" lines.
+[[nodiscard]] std::string LeftFileText(const UndoPlan& plan, const MessageSink* shownBy = nullptr);
+
+// Why an undo cannot go ahead (plan.refusal), followed by the files it
+// could not bring back when there are any.
+[[nodiscard]] std::string UndoRefusalText(const UndoPlan& plan,
+                                          const MessageSink* shownBy = nullptr);
+
 // Undoes a run as planned: UndoRun, then the folders the run made that are
-// empty again are removed (RemoveMadeFolders).
+// empty again are removed (RemoveMadeFolders). The files of plan.left are
+// added to the failures, so that the report names them.
 [[nodiscard]] TransferReport UndoBatch(UndoPlan& plan, ProgressSink& progress,
                                        const std::atomic<bool>* cancel = nullptr);
 

@@ -166,7 +166,8 @@ TEST_F(CaseFoldingDestination, TwoSpellingsOfOneNameNeverBecomeOneFile) {
     }
 }
 
-// A moved "FILE.TXT" is "file.txt" there: the list never takes its place.
+// A moved "FILE.TXT" is "file.txt" there: the list never takes its place,
+// and the run is refused before anything moves.
 TEST_F(CaseFoldingDestination, TheListNeverReplacesAMovedFileOfItsName) {
     for (const bool destHoldsFile : {false, true}) {
         SCOPED_TRACE(destHoldsFile ? "a folder holding another file" : "an empty folder");
@@ -176,17 +177,16 @@ TEST_F(CaseFoldingDestination, TheListNeverReplacesAMovedFileOfItsName) {
         m_dir.MakeFile("s/FILE.TXT", "moved");
         RunOptions options = Options(true);
         options.writeList = true;
-        RunPlan plan;
-        const BatchReport report = test::RunConfirmed(options, &plan);
-        EXPECT_TRUE(report.transfer.failures.empty());
-        EXPECT_TRUE(report.listFile.empty());
-        EXPECT_FALSE(report.listError.empty());
-        std::vector<std::string> stored = {"FILE.TXT=moved"};
+        FileCatalog catalog;
+        EXPECT_EQ(PrepareRun(catalog, options, Purpose::Run).refusal,
+                  "この実行で転送するファイルに file.txt があるため、一覧を書き込めません");
+        std::vector<std::string> stored;
         if (destHoldsFile) {
             stored.push_back("other.png=other");
         }
         EXPECT_EQ(Stored(), stored);
-        EXPECT_EQ(FolderTree(m_dir.At("s")), std::vector<std::string>{});
+        EXPECT_EQ(FolderTree(m_dir.At("s")), std::vector<std::string>{"FILE.TXT=moved"});
+        std::filesystem::remove(m_dir.At("s/FILE.TXT"));
         EmptyDestination();
     }
 }

@@ -141,6 +141,54 @@ TEST_F(ClashMarks, UndoTakesTheNewestRunBack) {
     EXPECT_FALSE(Button(*dialog, IDC_UNDO)->isEnabled());
 }
 
+// 元に戻す names a moved file it cannot bring back, in its question and in
+// its report, which then does not say everything is back.
+TEST_F(ClashMarks, UndoNamesAMovedFileItCannotBringBack) {
+    folder.MakeFile("src/a.jpg", "A");
+    folder.MakeFile("src/b.jpg", "B");
+    folder.MakeFolder("dst");
+    Edit(*dialog, IDC_PREFIX)->setText(QStringLiteral("IMG"));
+    Button(*dialog, IDC_NO_RENAME)->setChecked(false);
+    Button(*dialog, IDC_DELETE_SRC)->setChecked(true);
+    Choose(folder.At("src"), folder.At("dst"));
+    Press(IDC_EXECUTE, {true});
+    std::filesystem::rename(folder.At("dst/IMG00001.jpg"), folder.At("dst/best.jpg"));
+    const std::string named =
+        folder.At("dst/IMG00001.jpg") + ": 実行後に名前が変わったか削除されています";
+
+    Press(IDC_UNDO, {true});
+    ASSERT_EQ(sink.asked.size(), 1u);
+    EXPECT_TRUE(
+        sink.asked[0].ends_with("1個のファイルを元の場所に戻します\n"
+                                "1個のファイルは元に戻せません:\n" +
+                                named))
+        << sink.asked[0];
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(sink.shown[0].text, "1個のファイルを元に戻せませんでした。\n" + named);
+    EXPECT_EQ(FolderTree(folder.Path()),
+              (std::vector<std::string>{"dst/", "dst/best.jpg=A", "src/", "src/b.jpg=B"}));
+}
+
+// What the run would meet before its first file, 実行 tells before it asks
+// anything, and nothing is written.
+TEST_F(ClashMarks, ExecuteRefusesAFolderByDateItCannotMake) {
+    folder.MakeFile("src/a.jpg", "A", 1720000000);  // 2024-07-03
+    folder.MakeFile("dst/2024", "a file in the way");
+    Button(*dialog, IDC_DATE_FOLDERS)->setChecked(true);
+    Edit(*dialog, IDC_DATE_PATTERN)->setText(QStringLiteral("%Y"));
+    Choose(folder.At("src"), folder.At("dst"));
+    const std::vector<std::string> before = FolderTree(folder.Path());
+    Press(IDC_EXECUTE, {true, true});
+    EXPECT_TRUE(sink.asked.empty());
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(sink.shown[0].text, "日付ごとのフォルダ " + folder.At("dst/2024") +
+                                      " を作成できません: "
+                                      "同じ名前のファイルまたはフォルダが既にあります");
+    EXPECT_EQ(FolderTree(folder.Path()), before);
+}
+
 // 元に戻す is offered only while an undo would act: not for a run whose
 // copies the user has removed since.
 TEST_F(ClashMarks, UndoIsNotOfferedWhenNothingIsLeftToAct) {

@@ -391,24 +391,30 @@ TEST_F(DateFolders, UndoRemovesTheNewFolderWithTheFoldersByDateInIt) {
     EXPECT_TRUE(plan.keptFolders.empty());
 }
 
+// A folder by date that cannot be made refuses the run as it is prepared,
+// so its dry run says so; one that stops the run all the same (a file put
+// there meanwhile) stops it before any file goes, and the folders it made
+// go again.
 TEST_F(DateFolders, AFolderThatCannotBeMadeStopsTheRunBeforeAnyFileGoes) {
     dir.MakeFile("src/a.jpg", "a", Utc(2024, 5, 18, 10));
     dir.MakeFile("src/b.jpg", "b", Utc(2024, 5, 19, 10));
-    dir.MakeFile("dst/2024-05-19", "a file where a folder would be made");
+    dir.MakeFolder("dst");
     FileCatalog catalog;
     PreparedRun prepared = PrepareRun(catalog, Options(), Purpose::Run);
     ASSERT_EQ(prepared.refusal, "");
+    dir.MakeFile("dst/2024-05-19", "a file where a folder would be made");
+    const std::string refusal =
+        "日付ごとのフォルダ " + dir.At("dst/2024-05-19") + " を作成できません: ";
+    FileCatalog again;
+    EXPECT_EQ(PrepareRun(again, Options(), Purpose::Run).refusal,
+              refusal + "同じ名前のファイルまたはフォルダが既にあります");
+
     test::NoProgress progress;
     const BatchReport report = RunBatch(catalog, prepared, progress);
-    EXPECT_NE(report.refusal.find(dir.At("dst/2024-05-19")), std::string::npos) << report.refusal;
-    EXPECT_EQ(FolderTree(dir.At("dst")),
-              (std::vector<std::string>{"2024-05-18/",
-                                        "2024-05-19=a file where a folder would be made"}));
-    // What was made is undone.
-    UndoPlan plan = PlanUndo(test::NewestJournal());
-    EXPECT_TRUE(UndoBatch(plan, progress).failures.empty());
+    EXPECT_EQ(report.refusal, refusal + "フォルダではありません\n作成したフォルダは削除しました。");
     EXPECT_EQ(FolderTree(dir.At("dst")),
               (std::vector<std::string>{"2024-05-19=a file where a folder would be made"}));
+    EXPECT_TRUE(ListJournals().empty());
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST(DisplayBytes, FieldsGiveBackTheExactBytesTheyShow) {
 
 TEST(DisplayBytes, TheFailureReportShowsPathsAsTheDialogDoes) {
     TransferReport report;
+    report.done = 1;
     report.failures.push_back({"/src/\x8E\xCA\x90\x5E.jpg", "why"});
     report.failures.push_back({"/src/a\xFF.jpg", "why"});
     const CMessageBoxSink boxes(nullptr);

@@ -255,6 +255,39 @@ TEST(ImportRun, TheNextDayWithNothingNewHasNothingToDo) {
     }
 }
 
+// Sidecars of one content (a camera's default XMP) are told apart by their
+// shots: a sidecar whose shot was imported names the sidecar of its shot's
+// twin, and a sidecar whose shot is new comes along with it.
+TEST(ImportRun, ASidecarGoesWithItsShotAndNamesItsShotsTwin) {
+    const test::StateHome state;
+    TempFolder dir;
+    test::MakeFiles(dir, {{"lib/IMG_00001.cr2", "r1"},
+                          {"lib/IMG_00001.cr2.xmp", "same"},
+                          {"lib/IMG_00002.cr2", "r2"},
+                          {"lib/IMG_00002.cr2.xmp", "same"},
+                          {"card/IMG_0001.CR2", "r1", kShot},
+                          {"card/IMG_0001.CR2.xmp", "same", kShot},
+                          {"card/IMG_0003.CR2", "r3", kShot + 60},
+                          {"card/IMG_0003.CR2.xmp", "same", kShot + 60}});
+    RunOptions options = CardOptions(dir);
+    options.pattern = ExtensionPatterns("cr2;xmp");
+    options.skipImported = true;
+    options.startNext = true;
+    FileCatalog catalog;
+    const PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
+    ASSERT_EQ(prepared.refusal, "");
+    std::vector<std::string> rows;
+    for (std::int32_t i = 0; i < prepared.count; ++i) {
+        rows.push_back(std::string(catalog.At(i).name) + " " +
+                       (prepared.plan.ClashOf(i) == Clash::Imported ? "skipped " : "runs ") +
+                       std::string(catalog.At(i).destName));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"IMG_0001.CR2 skipped IMG_00001.cr2",
+                                              "IMG_0001.CR2.xmp skipped IMG_00001.cr2.xmp",
+                                              "IMG_0003.CR2 runs IMG_00003.cr2",
+                                              "IMG_0003.CR2.xmp runs IMG_00003.cr2.xmp"}));
+}
+
 TEST(ImportRun, CountsAndRefusalsGoByTheFilesThatRunAndTheNumbersTheyNeed) {
     TempFolder dir;
     test::MakeFiles(dir, {{"card/A.CR2", "a"},

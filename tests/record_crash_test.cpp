@@ -494,19 +494,24 @@ TEST_P(RecordCrash, ARunKilledAtEveryRecordRecoversAndUndoes) {
             EXPECT_TRUE(undone.failures.empty()) << DescribeUndo(undone) << "\n" << told;
         }
         std::vector<std::string> after = TreeOf(folders);
-        if (c.onShare) {
+        {
             // Killed after a folder (the new one, one by date) was made but
-            // before its record, a run leaves a folder that only its time of
-            // birth could tell for the run's; a share tells none, so that
-            // folder, still empty, stays.
-            const std::vector<std::string> left = after;
-            std::erase_if(after, [&](const std::string& item) {
-                const bool empty = std::none_of(left.begin(), left.end(), [&](const auto& other) {
-                    return other != item && other.starts_with(item);
+            // before its record, a run leaves a folder that nothing tells
+            // for the run's, so that folder, still empty, stays.
+            // A folder the run recorded stays too while such a folder is
+            // in it: they go from the deepest up.
+            for (std::size_t count = 0; count != after.size();) {
+                count = after.size();
+                const std::vector<std::string> left = after;
+                std::erase_if(after, [&](const std::string& item) {
+                    const bool empty =
+                        std::none_of(left.begin(), left.end(), [&](const auto& other) {
+                            return other != item && other.starts_with(item);
+                        });
+                    return item.ends_with('/') && empty &&
+                           std::find(before.begin(), before.end(), item) == before.end();
                 });
-                return item.ends_with('/') && empty &&
-                       std::find(before.begin(), before.end(), item) == before.end();
-            });
+            }
         }
         EXPECT_EQ(after, before) << told;
         // What went to the trash came back from it.

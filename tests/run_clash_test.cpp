@@ -289,15 +289,15 @@ TEST(RunClashes, ADestinationThatFoldsCase) {
     EXPECT_EQ(test::ReadFile(dir.At("d/A.jpg")), "capital");
     EXPECT_FALSE(std::filesystem::exists(dir.At("d/a.jpg")));
 
-    // The list "file.txt" never takes the place of a moved "FILE.TXT".
+    // The list "file.txt" never takes the place of a moved "FILE.TXT": the
+    // run is refused before anything moves.
     options.sourceFolder = dir.At("t");
     options.mode = RunMode::Move;
     options.writeList = true;
-    const BatchReport moved = test::RunConfirmed(options);
-    EXPECT_TRUE(moved.transfer.failures.empty());
-    EXPECT_TRUE(moved.listFile.empty());
-    EXPECT_FALSE(moved.listError.empty());
-    EXPECT_EQ(test::ReadFile(dir.At("d/FILE.TXT")), "moved");
+    FileCatalog catalog;
+    EXPECT_EQ(PrepareRun(catalog, options, Purpose::Run).refusal,
+              "この実行で転送するファイルに file.txt があるため、一覧を書き込めません");
+    EXPECT_EQ(test::ReadFile(dir.At("t/FILE.TXT")), "moved");
     EXPECT_FALSE(std::filesystem::exists(dir.At("d/file.txt")));
 }
 
@@ -399,7 +399,15 @@ TEST(RunClashes, AFolderAtAPlannedNameIsNeverTaken) {
         options.writeList = c.list;
         FileCatalog catalog;
         const PreparedRun prepared = PrepareRun(catalog, options, Purpose::Run);
-        if (!c.list) {
+        if (c.list) {
+            // Refused before anything is written.
+            EXPECT_EQ(prepared.refusal,
+                      "file.txt open err !\n同じ名前のファイルまたはフォルダが既にあります");
+            EXPECT_EQ(test::ReadFile(dir.At(taken + "/mine.jpg")), "the user's own");
+            EXPECT_FALSE(std::filesystem::exists(dir.At("d/IMG1.jpg")));
+            continue;
+        }
+        {
             EXPECT_EQ(prepared.plan.ClashOf(0), Clash::NotAFile);
             EXPECT_EQ(ClashReason(Clash::NotAFile),
                       "先フォルダに同名のフォルダなどがあるため処理しません");

@@ -47,6 +47,9 @@ struct Case {
     std::function<void(const TempFolder&)> since;  // what the user did between run and undo
     std::vector<std::string> tree;                 // everything afterwards
     std::size_t failures;
+    // Files the undo names as left where they are: failures of the report
+    // too, but nothing to offer again.
+    std::size_t left = 0;
 };
 
 const std::string kOdd = std::string("tab\tline\nodd\xff", 13) + ".jpg";
@@ -117,13 +120,24 @@ const Case kCases[] = {
      [](const TempFolder& dir) { std::filesystem::remove(dir.At("s")); },
      {"d/", "s/", "s/a.jpg=a", "s/b.jpg=b"},
      0},
-    // A file removed since is nothing the undo can act on: it is not offered.
+    // A moved file removed or renamed since is nothing the undo can act on:
+    // it is named, with why, and not offered again.
     {"a moved file removed since",
      {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}, {"d/", ""}},
      [](const TempFolder& dir) { return Options(dir, "s", "d", true); },
      [](const TempFolder& dir) { std::filesystem::remove(dir.At("d/IMG01.jpg")); },
      {"d/", "s/", "s/b.jpg=b"},
-     0},
+     0,
+     1},
+    {"a moved file renamed since",
+     {{"s/a.jpg", "a"}, {"s/b.jpg", "b"}, {"d/", ""}},
+     [](const TempFolder& dir) { return Options(dir, "s", "d", true); },
+     [](const TempFolder& dir) {
+         std::filesystem::rename(dir.At("d/IMG01.jpg"), dir.At("d/best.jpg"));
+     },
+     {"d/", "d/best.jpg=a", "s/", "s/b.jpg=b"},
+     0,
+     1},
     // An undo cut off between a step and its record leaves the step done
     // and the journal saying otherwise: the next undo finds it as it wants.
     {"a move back done by an undo cut off before its record",
@@ -148,7 +162,8 @@ const Case kCases[] = {
          dir.MakeFile("s/a.jpg", "new a");
      },
      {"d/", "s/", "s/a.jpg=new a", "s/b.jpg=b"},
-     0},
+     0,
+     1},
     {"a run into a new subfolder with a list file",
      {{"s/a.jpg", "a"}, {"d/", ""}},
      [](const TempFolder& dir) {
@@ -205,16 +220,18 @@ TEST(UndoRun, UndoesWhatItHonestlyCan) {
         EXPECT_EQ(NewestUndoableJournal(), test::NewestJournal());
         const TransferReport report = test::UndoNewest();
         EXPECT_EQ(FolderTree(dir.Path()), c.tree);
-        EXPECT_EQ(report.failures.size(), c.failures);
+        EXPECT_EQ(report.failures.size(), c.failures + c.left);
         // Only what failed is offered again.
         EXPECT_EQ(NewestUndoableJournal().has_value(), c.failures > 0);
-        // What could not be undone leads the message.
-        EXPECT_EQ(
-            DescribeUndo(report).rfind(
-                c.failures == 0 ? std::string("元に戻しました")
-                                : std::to_string(c.failures) + "個のファイルを元に戻せませんでした",
-                0),
-            0u);
+        // What could not be undone leads the message; "元に戻しました" only
+        // when everything is back.
+        const std::size_t missed = c.failures + c.left;
+        EXPECT_EQ(DescribeUndo(report).rfind(
+                      missed == 0 ? std::string("元に戻しました")
+                                  : std::to_string(missed) + "個のファイルを元に戻せませんでした",
+                      0),
+                  0u)
+            << DescribeUndo(report);
     }
 }
 
@@ -294,7 +311,7 @@ TEST(UndoRun, TheNewFolderGoesOnlyWhenItIsTheRunsAndEmpty) {
          {"new/", "old/"},
          "実行が作成したフォルダではなくなっているため"},
         // Journals of older releases do not say which folder the run made:
-        // one made since the run started (its birth time) is the run's.
+        // nothing tells that the folder there is the run's, so it stays.
         {"a journal that does not say which folder it made",
          [](const TempFolder&, const std::string& journal) {
              std::ifstream in(journal);
@@ -306,8 +323,8 @@ TEST(UndoRun, TheNewFolderGoesOnlyWhenItIsTheRunsAndEmpty) {
              }
              std::ofstream(journal, std::ios::trunc) << kept;
          },
-         {},
-         ""},
+         {"new/"},
+         "記録に作成したフォルダの識別情報がないため"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -481,6 +498,81 @@ TEST(UndoRun, AReplacedFileAlreadyBackIsDone) {
               (std::vector<std::string>{"d/", "d/IMG01.jpg=old", "s/", "s/a.jpg=a"}));
     EXPECT_FALSE(std::filesystem::exists(replaced.info));
     EXPECT_EQ(ReadJournal(test::NewestJournal()).LeftToUndo(), 0);
+}
+
+// Every file the undo will not bring back is named with why: in the
+// question, in the report (which then does not say everything is back), and
+// in the refusal when nothing else is left to undo.
+TEST(UndoRun, NamesEveryFileItLeaves) {
+    struct Case {
+        const char* what;
+        bool move;
+        std::function<void(const TempFolder&, const Journal&)> since;
+        std::vector<const char*> left;  // the paths named, below the temporary folder
+        const char* reason;             // ... and why
+    };
+    const char* const renamed = "実行後に名前が変わったか削除されています";
+    const Case cases[] = {
+        {"a moved file renamed since",
+         true,
+         [](const TempFolder& dir, const Journal&) {
+             std::filesystem::rename(dir.At("d/IMG02.jpg"), dir.At("d/best.jpg"));
+         },
+         {"d/IMG02.jpg"},
+         renamed},
+        {"every moved file renamed since",
+         true,
+         [](const TempFolder& dir, const Journal&) {
+             std::filesystem::rename(dir.At("d/IMG02.jpg"), dir.At("d/best.jpg"));
+             std::filesystem::rename(dir.At("d/IMG03.jpg"), dir.At("d/next.jpg"));
+         },
+         {"d/IMG02.jpg", "d/IMG03.jpg"},
+         renamed},
+        {"a replaced file taken out of the trash",
+         false,
+         [](const TempFolder& dir, const Journal& journal) {
+             ASSERT_EQ(journal.replaced.size(), 1u);
+             std::filesystem::rename(journal.replaced[0].kept, dir.At("rescued.jpg"));
+         },
+         {"d/IMG01.jpg"},
+         "置き換えた後に保管場所から移されたか削除されています"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::StateHome state;
+        TempFolder dir;
+        dir.MakeFile("s/a.jpg", "a");
+        dir.MakeFile("s/b.jpg", "b");
+        dir.MakeFile("d/IMG01.jpg", "old");
+        RunOptions options = Options(dir, "s", "d", c.move);
+        options.start = c.move ? 2 : 1;  // the copy replaces IMG01.jpg
+        ASSERT_TRUE(test::RunConfirmed(options).transfer.failures.empty());
+        c.since(dir, ReadJournal(test::NewestJournal()));
+
+        UndoPlan plan = PlanUndo(test::NewestJournal());
+        std::string lines;
+        ASSERT_EQ(plan.left.size(), c.left.size());
+        for (std::size_t k = 0; k < c.left.size(); ++k) {
+            EXPECT_EQ(plan.left[k].path, dir.At(c.left[k]));
+            EXPECT_EQ(plan.left[k].reason, c.reason);
+            lines += "\n" + dir.At(c.left[k]) + ": " + c.reason;
+        }
+        const std::string count = std::to_string(c.left.size());
+        if (plan.steps.empty()) {
+            // Nothing else to undo: the refusal names them.
+            EXPECT_EQ(UndoRefusalText(plan), "元に戻せるものがありません\n" + count +
+                                                 "個のファイルは元に戻せません:" + lines);
+            continue;
+        }
+        ASSERT_EQ(plan.refusal, "");
+        EXPECT_NE(UndoQuestion(plan).find(count + "個のファイルは元に戻せません:" + lines),
+                  std::string::npos)
+            << UndoQuestion(plan);
+        test::NoProgress progress;
+        const TransferReport report = UndoBatch(plan, progress);
+        EXPECT_EQ(DescribeUndo(report, nullptr, &plan),
+                  count + "個のファイルを元に戻せませんでした。" + lines);
+    }
 }
 
 TEST(UndoRun, AMoveAcrossFileSystemsGoesBack) {

@@ -18,8 +18,9 @@ namespace tessaly::test {
 namespace {
 
 bool IsReplaced(std::string_view entry) {
-    for (const std::string_view name : {"DISPLAY=", "WAYLAND_DISPLAY=", "HOME=", "XDG_STATE_HOME=",
-                                        "XDG_DATA_HOME=", "LANG=", "LANGUAGE="}) {
+    for (const std::string_view name :
+         {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "HOME=", "XDG_STATE_HOME=",
+          "XDG_DATA_HOME=", "LANG=", "LANGUAGE="}) {
         if (entry.starts_with(name)) {
             return true;
         }

@@ -14,7 +14,7 @@ struct ProcessResult {
 };
 
 // Runs the program built with the tests, as a user would from a terminal
-// without a display: DISPLAY and WAYLAND_DISPLAY unset, the locale variables
+// without a display: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset, the locale variables
 // as `locale` gives them (LC_ALL=C.UTF-8 unless told otherwise; every other
 // LC_*, LANG and LANGUAGE unset), and HOME and XDG_STATE_HOME (where journals
 // go) both at stateHome. Standard input is empty; the current folder is

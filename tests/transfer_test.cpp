@@ -305,6 +305,8 @@ TEST(RunTransfer, ProgressFollowsEveryFile) {
 TEST(DescribeTransfer, ListsUpToTenFailures) {
     TransferReport report;
     EXPECT_EQ(DescribeTransfer(report), "処理が完了しました");
+    report.count = 13;
+    report.done = 1;
     report.failures.push_back({"/src/a.jpg", "Permission denied"});
     EXPECT_EQ(DescribeTransfer(report),
               "処理が完了しました\n1個のファイルを処理できませんでした。\n/src/a.jpg: Permission "
@@ -319,6 +321,35 @@ TEST(DescribeTransfer, ListsUpToTenFailures) {
     }
     expected += "\nほか2個";
     EXPECT_EQ(DescribeTransfer(report), expected);
+}
+
+// A run in which every file failed does not say it is done; one stopped
+// says it was stopped.
+TEST(DescribeTransfer, NeverCallsARunWithNothingDoneDone) {
+    struct Case {
+        const char* what;
+        std::int32_t done;
+        bool stopped;
+        const char* first;  // the first line
+    };
+    const Case cases[] = {
+        {"every file failed", 0, false, "どのファイルも処理できませんでした"},
+        {"one file done", 1, false, "処理が完了しました"},
+        {"stopped before any was done", 0, true, "中止しました"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TransferReport report;
+        report.count = 2;
+        report.done = c.done;
+        report.stopped = c.stopped;
+        report.failures.push_back({"/src/a.jpg", "why"});
+        const std::string text = DescribeTransfer(report);
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.first) << text;
+        EXPECT_NE(text.find("\n1個のファイルを処理できませんでした。\n/src/a.jpg: why"),
+                  std::string::npos)
+            << text;
+    }
 }
 
 TEST(RunTransfer, DiskThatFillsKeepsTheOldDestination) {

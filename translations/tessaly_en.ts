@@ -257,6 +257,22 @@
         <source>更新日時</source>
         <translation>file time</translation>
     </message>
+    <message>
+        <source>%1 の空き容量が足りません（必要: %2、空き: %3）</source>
+        <translation>Not enough free space in %1 (needed: %2, free: %3)</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 に書き込めません: %2</source>
+        <translation>Cannot write into the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>この実行で転送するファイルに file.txt があるため、一覧を書き込めません</source>
+        <translation>A file of this run is named file.txt, so the list cannot be written</translation>
+    </message>
+    <message>
+        <source>作成したフォルダは削除しました。</source>
+        <translation>The folders it made were removed again.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogOrder</name>
@@ -549,6 +565,8 @@ See man tessaly for more.
     <message>
         <source>元フォルダを指定してください</source>
         <translation>give the source folder</translation>
+        <source>画面がないため、ダイアログを開けません。端末では tessaly run (--copy | --move) 元フォルダ 先フォルダ を使ってください。</source>
+        <translation>There is no display to open the window on. In a terminal, use tessaly run (--copy | --move) SOURCE DEST.</translation>
     </message>
 </context>
 <context>
@@ -1162,8 +1180,8 @@ See man tessaly for more.
         <translation>it is no longer the folder the run made</translation>
     </message>
     <message>
-        <source>記録にも先フォルダにも作成したフォルダを確かめる情報がないため</source>
-        <translation>neither the journal nor the file system tells which folder the run made</translation>
+        <source>記録に作成したフォルダの識別情報がないため</source>
+        <translation>the journal does not record which folder the run made</translation>
     </message>
     <message numerus="yes">
         <source>%1個のファイルを元の場所に戻します</source>
@@ -1192,6 +1210,14 @@ See man tessaly for more.
             <numerusform>%1 replaced file will come back</numerusform>
             <numerusform>%1 replaced files will come back</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1個のファイルは元に戻せません:</source>
+        <translation>%1 files will not go back:</translation>
+    </message>
+    <message>
+        <source>置き換えた後に保管場所から移されたか削除されています</source>
+        <translation>Moved or deleted from where it was kept since the run</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1303,10 @@ See man tessaly for more.
             <numerusform>%1 copy read back and found to match the original file.</numerusform>
             <numerusform>%1 copies read back and found to match the original files.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>どのファイルも処理できませんでした</source>
+        <translation>No file could be done</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@ void CMainDlg::OnUndo() {
     // The question counts exactly the steps that the undo then takes.
     UndoPlan plan = std::move(*newest);
     if (!plan.refusal.empty()) {
-        Messages().Show(MessageIcon::Error, plan.refusal);
+        Messages().Show(MessageIcon::Error, UndoRefusalText(plan, &Messages()));
         UpdateUndoButton();
         return;
     }

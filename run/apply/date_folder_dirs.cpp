@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
+#include "inode_numbers.h"
 #include "run_journal.h"
 #include "text_routines.h"
 
@@ -22,7 +24,7 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // folder by date (last): the recovery looks there for what a run cut off
 // left behind.
 int OpenOrMake(int parent, const std::string& name, const std::string& path, bool last,
-               JournalWriter* journal, UniqueFd& opened) {
+               JournalWriter* journal, UniqueFd& opened, std::vector<MadeDir>& madeDirs) {
     opened.Reset(openat(parent, name.c_str(), kFolderFlags));
     if (opened.Valid()) {
         if (journal != nullptr && last) {
@@ -56,8 +58,11 @@ int OpenOrMake(int parent, const std::string& name, const std::string& path, boo
         return errno;
     }
     struct stat made {};
-    if (journal != nullptr && fstat(opened.Get(), &made) == 0) {
-        journal->FolderMade(path, made);
+    if (fstat(opened.Get(), &made) == 0) {
+        madeDirs.push_back({path, made});
+        if (journal != nullptr) {
+            journal->FolderMade(path, made);
+        }
     }
     return 0;
 }
@@ -78,6 +83,24 @@ void KeepRoomForFolders(std::size_t folders) {
 }
 
 }  // namespace
+
+int RemoveMadeDir(const MadeDir& folder) {
+    const std::optional<std::string> parentPath = ParentFolder(folder.path);
+    if (!parentPath) {
+        return EINVAL;
+    }
+    const UniqueFd parent(open(parentPath->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::string name(LastPathPart(folder.path));
+    struct stat st {};
+    if (!parent.Valid() || fstatat(parent.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno;
+    }
+    if (!S_ISDIR(st.st_mode) || !MayBeInode(st, static_cast<std::uint64_t>(folder.made.st_dev),
+                                            static_cast<std::uint64_t>(folder.made.st_ino))) {
+        return EEXIST;
+    }
+    return unlinkat(parent.Get(), name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
+}
 
 DateFolderDirs MakeDateFolders(const FileCatalog& catalog, const RunPlan& plan, int dest,
                                const std::string& destFolder, JournalWriter* journal) {
@@ -121,7 +144,7 @@ DateFolderDirs MakeDateFolders(const FileCatalog& catalog, const RunPlan& plan, 
             } else {
                 UniqueFd opened;
                 if (const int error = OpenOrMake(parent, relative.substr(begin, end - begin), path,
-                                                 last, journal, opened);
+                                                 last, journal, opened, result.made);
                     error != 0) {
                     result.failedFolder = path;
                     result.error = error;

@@ -715,9 +715,12 @@ TransferReport RunTransfer(const FileCatalog& catalog, RunPlan& plan, std::strin
 }
 
 std::string DescribeTransfer(const TransferReport& report, const MessageSink* shownBy) {
-    std::string text = report.stopped ? Translate("Report", "中止しました")
-                                      : Translate("Transfer", "処理が完了しました");
     const std::size_t failed = report.failures.size();
+    // A run in which no file could be done is not done.
+    std::string text = report.stopped ? Translate("Report", "中止しました")
+                       : report.done == 0 && failed > 0
+                           ? Translate("Transfer", "どのファイルも処理できませんでした")
+                           : Translate("Transfer", "処理が完了しました");
     if (report.stopped) {
         text.append("\n").append(
             FillText(Translate("Transfer", "%1個のファイルを処理しました。", nullptr, report.done),

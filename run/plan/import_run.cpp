@@ -13,6 +13,7 @@
 #include "name_planner.h"
 #include "shot_numbers.h"
 #include "shot_planner.h"
+#include "sidecar_twins.h"
 #include "texts.h"
 
 namespace tessaly {
@@ -43,6 +44,7 @@ void MarkImport(FileCatalog& catalog, std::int32_t count, const std::string& des
                 }
             }
         }
+        MatchSidecarsToShots(catalog, count, destFolder, matched);
         catalog.import.skipped.assign(matched.size(), false);
         for (std::size_t i = 0; i < matched.size(); ++i) {
             if (!matched[i].empty()) {

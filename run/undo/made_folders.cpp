@@ -46,8 +46,7 @@ public:
         if (!dir.Valid() || fstat(dir.Get(), &st) != 0) {
             return;  // gone already, or never made
         }
-        if (const char* why =
-                WhyNotMadeByRun(dir.Get(), st, known, identity, m_journal.header.time)) {
+        if (const char* why = WhyNotMadeByRun(st, known, identity)) {
             Keep(folder, why);
             return;
         }
@@ -84,21 +83,14 @@ private:
 
 }  // namespace
 
-const char* WhyNotMadeByRun(int dir, const struct stat& st, bool known,
-                            const FileIdentity& identity, std::int64_t runTime) {
-    if (known) {
-        return MayBeInode(st, identity.device, identity.inode) ? nullptr : kFolderOther;
-    }
+const char* WhyNotMadeByRun(const struct stat& st, bool known, const FileIdentity& identity) {
     // A journal of an older release, or of a run cut off right after it made
-    // the folder, does not say which folder it made: one that came into
-    // being before the run started is not the run's. Where the file system
-    // does not tell when a folder was made, nothing tells.
-    struct statx born {};
-    if (statx(dir, "", AT_EMPTY_PATH, STATX_BTIME, &born) != 0 ||
-        (born.stx_mask & STATX_BTIME) == 0) {
+    // the folder, does not say which folder it made: nothing tells that the
+    // folder there now is that one, so it stays.
+    if (!known) {
         return kFolderUnknown;
     }
-    return born.stx_btime.tv_sec < runTime ? kFolderOther : nullptr;
+    return MayBeInode(st, identity.device, identity.inode) ? nullptr : kFolderOther;
 }
 
 void PlanMadeFolders(const Journal& journal, UndoPlan& plan) {

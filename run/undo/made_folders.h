@@ -9,12 +9,10 @@
 
 namespace tessaly {
 
-// Why an open folder (st its status) is not the folder a run made, or nullptr
-// when it is: with its identity recorded (known), it must be that folder;
-// without, it must have come into being after the run started (runTime, in
-// seconds), as far as the file system tells.
-[[nodiscard]] const char* WhyNotMadeByRun(int dir, const struct stat& st, bool known,
-                                          const FileIdentity& identity, std::int64_t runTime);
+// Why a folder (st its status) is not known as the folder a run made, or
+// nullptr when it is: its identity must be recorded (known), and be its own.
+[[nodiscard]] const char* WhyNotMadeByRun(const struct stat& st, bool known,
+                                          const FileIdentity& identity);
 
 // With folders by date in the journal: plans the removal of those the run
 // made and of its new subfolders along with them (into plan.folders, the

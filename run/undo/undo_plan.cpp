@@ -93,7 +93,7 @@ void PlanFolder(const Journal& journal, UndoPlan& plan, bool backup) {
     const auto keep = [&](const char* why) {
         plan.keptFolders.push_back({folder, Translate("RunUndo", why)});
     };
-    if (const char* why = WhyNotMadeByRun(dir.Get(), st, known, made, journal.header.time)) {
+    if (const char* why = WhyNotMadeByRun(st, known, made)) {
         keep(why);
         return;
     }
@@ -160,13 +160,19 @@ UndoPlan PlanUndo(const std::string& path) {
             ++plan.damaged;
             continue;
         }
-        if (there[k] == 0) {
-            // Removed or renamed since, or already back: nothing to act on.
-            continue;
-        }
         // A second copy never took a source's place: it only goes.
         const bool moveBack = done[k].move || (!journal.IsBackupCopy(done[k]) &&
                                                destinations.contains(done[k].source));
+        if (there[k] == 0) {
+            // Nothing to act on. A file that should go back and is not back
+            // already (an undo cut off before its record) was renamed or
+            // deleted since: the undo names it. A copy gone is what the undo
+            // wants.
+            if (moveBack && !HoldsFile(done[k].source, done[k].identity)) {
+                plan.left.push_back({done[k].dest, Translate("RunUndo", kRenamedSince)});
+            }
+            continue;
+        }
         UndoStep step;
         step.action = moveBack ? UndoAction::MoveBack : UndoAction::RemoveCopy;
         step.record = static_cast<std::int32_t>(k);
@@ -198,7 +204,14 @@ UndoPlan PlanUndo(const std::string& path) {
         const bool backWithInfo = !record.info.empty() && HoldsFile(record.path, record.identity) &&
                                   IsTrashInfoOf({record.kept, record.info}, record.path);
         if (!IsThere(record.kept, record.identity) && !backWithInfo) {
-            continue;  // put back already, or taken out of the trash since
+            // Put back already, or taken out of the trash since: that one
+            // the undo cannot bring back.
+            if (!HoldsFile(record.path, record.identity)) {
+                plan.left.push_back(
+                    {record.path,
+                     Translate("RunUndo", "置き換えた後に保管場所から移されたか削除されています")});
+            }
+            continue;
         }
         putBacks.push_back({UndoAction::PutBack, static_cast<std::int32_t>(k), record.kept,
                             record.path, Outcome::Planned});

@@ -51,6 +51,13 @@ struct KeptFolder {
     std::string reason;
 };
 
+// A file of the run that the undo cannot bring back or take away, and why
+// (in words for the user).
+struct LeftFile {
+    std::string path;  // where the run left it (a replaced file: where it was)
+    std::string reason;
+};
+
 // The plan of an undo, built from a journal by PlanUndo: what the listing of
 // `tessaly undo`, the question of the dialog and the executor all read.
 struct UndoPlan {
@@ -76,6 +83,10 @@ struct UndoPlan {
     // run made that stay, with or without folders by date, are in keptFolders.
     std::vector<FolderRemoval> folders;
     std::vector<KeptFolder> keptFolders;
+    // The files the undo cannot bring back: a moved file no longer where
+    // the run put it (renamed or deleted since), a file the run replaced
+    // that is no longer where it was kept.
+    std::vector<LeftFile> left;
     std::int32_t moveBacks = 0;
     std::int32_t removals = 0;
     std::int32_t putBacks = 0;
@@ -89,8 +100,10 @@ struct UndoPlan {
 inline constexpr const char* kFolderUsed = TESSALY_TEXT("RunUndo", "実行後に使われているため");
 inline constexpr const char* kFolderOther =
     TESSALY_TEXT("RunUndo", "実行が作成したフォルダではなくなっているため");
+inline constexpr const char* kRenamedSince =
+    TESSALY_TEXT("RunUndo", "実行後に名前が変わったか削除されています");
 inline constexpr const char* kFolderUnknown =
-    TESSALY_TEXT("RunUndo", "記録にも先フォルダにも作成したフォルダを確かめる情報がないため");
+    TESSALY_TEXT("RunUndo", "記録に作成したフォルダの識別情報がないため");
 
 // The plan of the newest journal whose undo would act now (or whose run is
 // still going, to say so), or none: planned once, it need not be planned

@@ -29,8 +29,6 @@
 namespace tessaly {
 namespace {
 
-constexpr const char* kRenamedSince =
-    TESSALY_TEXT("RunUndo", "実行後に名前が変わったか削除されています");
 constexpr const char* kPlaceTaken =
     TESSALY_TEXT("RunUndo", "元の場所に同じ名前のファイルがあります");
 
