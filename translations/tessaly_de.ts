@@ -205,6 +205,74 @@
             <numerusform>%1 Dateien werden übersprungen, weil im Ziel Ordner oder andere Elemente, die keine Dateien sind, ihre Namen tragen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>作成したフォルダは削除しました。</source>
+        <translation>Die angelegten Ordner wurden wieder gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 の空き容量が足りません（必要: %2、空き: %3）</source>
+        <translation>Nicht genug freier Speicherplatz in %1 (benötigt: %2, frei: %3)</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 に書き込めません: %2</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>この実行で転送するファイルに file.txt があるため、一覧を書き込めません</source>
+        <translation>Die Liste kann nicht geschrieben werden, weil eine von diesem Lauf übertragene Datei file.txt heißt</translation>
+    </message>
+    <message>
+        <source>日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは Y、m、d、H、M、% だけです）</source>
+        <translation>Das Muster der Ordner nach Datum ist ungültig (nach „%“ sind nur Y, m, d, H, M und % erlaubt)</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureClock</name>
+    <message>
+        <source>EXIF（オフセットなし）</source>
+        <translation>EXIF (ohne Offset)</translation>
+    </message>
+    <message>
+        <source>EXIF（オフセット付き）</source>
+        <translation>EXIF mit Offset</translation>
+    </message>
+    <message>
+        <source>動画（オフセット付き）</source>
+        <translation>Video mit Offset</translation>
+    </message>
+    <message>
+        <source>動画（UTCとみなす）</source>
+        <translation>Video als UTC</translation>
+    </message>
+    <message>
+        <source>動画（現地時刻とみなす）</source>
+        <translation>Video als Ortszeit</translation>
+    </message>
+    <message>
+        <source>更新日時</source>
+        <translation>Änderungszeit</translation>
+    </message>
+</context>
+<context>
+    <name>Cards</name>
+    <message>
+        <source>「%1」は使用中のため取り出せません。使っているプログラムを閉じてから、もう一度取り出してください。</source>
+        <translation>„%1“ wird gerade verwendet und kann nicht ausgeworfen werden. Schließen Sie die Programme, die darauf zugreifen, und werfen Sie die Karte dann erneut aus.</translation>
+    </message>
+    <message>
+        <source>「%1」は次のプログラムが使っているため取り出せません。閉じてから、もう一度取り出してください。
+%2</source>
+        <translation>„%1“ kann nicht ausgeworfen werden, weil diese Programme darauf zugreifen. Schließen Sie sie und werfen Sie die Karte dann erneut aus.
+%2</translation>
+    </message>
+    <message>
+        <source>「%1」を取り出せませんでした: %2</source>
+        <translation>„%1“ konnte nicht ausgeworfen werden: %2</translation>
+    </message>
+    <message>
+        <source>「%1」を取り出しました。カードを抜いてかまいません。</source>
+        <translation>„%1“ wurde ausgeworfen. Sie können die Karte jetzt herausnehmen.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogOrder</name>
@@ -308,10 +376,6 @@
         <translation>Mehr unter tessaly --help.</translation>
     </message>
     <message>
-        <source>run か undo を指定してください</source>
-        <translation>run oder undo angeben</translation>
-    </message>
-    <message>
         <source>不明なコマンドです: %1</source>
         <translation>unbekannter Befehl: %1</translation>
     </message>
@@ -328,10 +392,37 @@
         <translation>--start erwartet eine ganze Zahl ab 0 oder next</translation>
     </message>
     <message>
+        <source>元フォルダを指定してください</source>
+        <translation>Quellordner angeben</translation>
+    </message>
+    <message>
+        <source>（カメラ不明）</source>
+        <translation>(unbekannte Kamera)</translation>
+    </message>
+    <message>
+        <source>%1個のファイル、%2台のカメラです。</source>
+        <translation>%1 Datei(en) von %2 Kamera(s).</translation>
+    </message>
+    <message>
+        <source>カードは見つかりません。</source>
+        <translation>Es ist keine Karte eingehängt.</translation>
+    </message>
+    <message>
+        <source>%1	%2	空き %3 / %4	%5個のファイル</source>
+        <translation>%1	%2	%3 frei von %4	%5 Dateien</translation>
+    </message>
+    <message>
+        <source>元フォルダはカードにないため、取り出しませんでした。</source>
+        <translation>Der Quellordner liegt nicht auf einer Karte; es wurde nichts ausgeworfen.</translation>
+    </message>
+    <message>
         <source>使い方:
-  tessaly                                    ダイアログを開きます
+  tessaly [フォルダ]                          ダイアログを開きます（フォルダを元フォルダにして）
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
   tessaly undo [--apply] [--json] [記録]      直前の実行（または記録の実行）を元に戻します
+  tessaly cards                              マウントされているカードを表示します
+  tessaly cameras [--recursive] 元フォルダ    写真と動画のカメラごとに、ファイル数と最初と
+                                             最後の撮影日時を表示します
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
@@ -370,10 +461,13 @@ run のオプション:
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
-  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H は
-                             撮影日時（なければ更新日時）の年・月・日・時、%% は %、
-                             / は下のフォルダです（例: %Y/%m-%d）
+  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H %M は
+                             撮影日時（撮影地の時計のまま。なければ更新日時）の年・月・
+                             日・時・分、%% は %、/ は下のフォルダです（例: %Y/%m-%d）
+  --show-times               試行の各行に、並び順と日付ごとのフォルダが使う撮影日時、
+                             その読み方、カメラを加えます
   --list-file                更新テキスト file.txt を作成します
+  --eject                    すべて処理できたら、元フォルダのカードを取り出します
   --apply                    実行します
   --force                    ファイル名が衝突していても実行します（コピーは置き換え、
                              移動と重複する名前は処理せずに報告します）
@@ -393,10 +487,15 @@ undo のオプション:
 詳しくは man tessaly を見てください。
 </source>
         <translation>Aufruf:
-  tessaly                                    öffnet den Dialog
+  tessaly [ORDNER]                           öffnet den Dialog (mit ORDNER als
+                                             Quelle)
   tessaly run (--copy | --move) [Optionen] QUELLE ZIEL
   tessaly undo [--apply] [--json] [PROTOKOLL]  macht den letzten Lauf (oder den
                                              Lauf von PROTOKOLL) rückgängig
+  tessaly cards                              zeigt die eingehängten Karten an
+  tessaly cameras [--recursive] QUELLE       zeigt für die Fotos und Videos je
+                                             Kamera die Zahl der Dateien und
+                                             die erste und letzte Aufnahmezeit
   tessaly --help | --version
 
 Ohne --apply schreibt run nichts und gibt je Datei eine Zeile aus: ihren
@@ -445,10 +544,16 @@ Optionen von run:
   --new-folder NAME          legt in ZIEL den neuen Ordner NAME an und legt die
                              Dateien dort ab
   --date-folders MUSTER      legt jede Datei in den Ordner, den MUSTER für ihr
-                             Datum nennt: %Y %m %d %H sind Jahr, Monat, Tag und
-                             Stunde der Aufnahme (sonst der Änderung), %% ist %,
+                             Datum nennt: %Y %m %d %H %M sind Jahr, Monat, Tag,
+                             Stunde und Minute der Aufnahme in der Ortszeit des
+                             Aufnahmeorts (sonst der Änderung), %% ist %,
                              / legt einen Unterordner an (z. B. %Y/%m-%d)
+  --show-times               ergänzt jede Zeile des Probelaufs um die von
+                             Reihenfolge und Datumsordnern verwendete
+                             Aufnahmezeit, ihre Lesart und die Kamera
   --list-file                schreibt die Dateiliste file.txt
+  --eject                    wirft die Karte von QUELLE aus, sobald alle
+                             Dateien verarbeitet sind
   --apply                    führt aus
   --force                    führt auch bei Namenskonflikten aus (eine Kopie ersetzt;
                              ein Verschieben auf einen vergebenen Namen und doppelt
@@ -470,6 +575,14 @@ Exit-Status:
 
 Mehr unter man tessaly.
 </translation>
+    </message>
+    <message>
+        <source>画面がないため、ダイアログを開けません。端末では tessaly run (--copy | --move) 元フォルダ 先フォルダ を使ってください。</source>
+        <translation>Es gibt keinen Bildschirm, auf dem sich das Fenster öffnen ließe. Verwenden Sie im Terminal tessaly run (--copy | --move) QUELLE ZIEL.</translation>
+    </message>
+    <message>
+        <source>run、undo、cameras か cards を指定してください</source>
+        <translation>run, undo, cameras oder cards angeben</translation>
     </message>
 </context>
 <context>
@@ -501,10 +614,6 @@ Mehr unter man tessaly.
     <message>
         <source>日付ごとのフォルダ</source>
         <translation>Ordner je Datum</translation>
-    </message>
-    <message>
-        <source>%Y 年、%m 月、%d 日、%H 時（撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
-        <translation>%Y Jahr, %m Monat, %d Tag, %H Stunde (der Aufnahme, sonst der Änderung), %% ist %, / legt einen Unterordner an</translation>
     </message>
     <message>
         <source>元ファイルを削除する</source>
@@ -793,6 +902,30 @@ Mehr unter man tessaly.
         <source>コピーを検証する</source>
         <translation>Kopien prüfen</translation>
     </message>
+    <message>
+        <source>取り込む</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>取り出し</source>
+        <translation>Auswerfen</translation>
+    </message>
+    <message>
+        <source>カード</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>カード「%1」（%2）</source>
+        <translation>Karte „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>カード「%1」（%2、%3個のファイル）</source>
+        <translation>Karte „%1“ (%2, %3 Dateien)</translation>
+    </message>
+    <message>
+        <source>%Y 年、%m 月、%d 日、%H 時、%M 分（撮影地の時計での撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
+        <translation>%Y Jahr, %m Monat, %d Tag, %H Stunde, %M Minute (der Aufnahme in der Ortszeit des Aufnahmeorts, sonst der Änderung), %% ist %, / legt einen Unterordner an</translation>
+    </message>
 </context>
 <context>
     <name>ImportRun</name>
@@ -1062,10 +1195,6 @@ Mehr unter man tessaly.
         <source>実行が作成したフォルダではなくなっているため</source>
         <translation>er ist nicht mehr der vom Lauf angelegte Ordner</translation>
     </message>
-    <message>
-        <source>記録にも先フォルダにも作成したフォルダを確かめる情報がないため</source>
-        <translation>weder das Protokoll noch das Dateisystem zeigt, welchen Ordner der Lauf angelegt hat</translation>
-    </message>
     <message numerus="yes">
         <source>%1個のファイルを元の場所に戻します</source>
         <translation>
@@ -1093,6 +1222,18 @@ Mehr unter man tessaly.
             <numerusform>%1 ersetzte Datei kommt zurück</numerusform>
             <numerusform>%1 ersetzte Dateien kommen zurück</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1個のファイルは元に戻せません:</source>
+        <translation>Für %1 Datei(en) ist kein Rückgängigmachen möglich:</translation>
+    </message>
+    <message>
+        <source>置き換えた後に保管場所から移されたか削除されています</source>
+        <translation>Nach dem Ersetzen vom Aufbewahrungsort verschoben oder gelöscht</translation>
+    </message>
+    <message>
+        <source>記録に作成したフォルダの識別情報がないため</source>
+        <translation>das Protokoll enthält keine Kennung des angelegten Ordners</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1319,10 @@ Mehr unter man tessaly.
             <numerusform>%1 Kopie zurückgelesen und als gleich mit der Originaldatei bestätigt.</numerusform>
             <numerusform>%1 Kopien zurückgelesen und als gleich mit den Originaldateien bestätigt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>どのファイルも処理できませんでした</source>
+        <translation>Keine Datei konnte verarbeitet werden</translation>
     </message>
 </context>
 </TS>

@@ -209,26 +209,21 @@
             <numerusform>%1 files will be skipped, as folders or other items that are not files have their names in the destination.</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>Cards</name>
     <message>
-        <source>「%1」は使用中のため取り出せません。使っているプログラムを閉じてから、もう一度取り出してください。</source>
-        <translation>“%1” cannot be ejected while it is in use. Close the programs using it, then eject it again.</translation>
+        <source>作成したフォルダは削除しました。</source>
+        <translation>The folders it made were removed again.</translation>
     </message>
     <message>
-        <source>「%1」は次のプログラムが使っているため取り出せません。閉じてから、もう一度取り出してください。
-%2</source>
-        <translation>“%1” cannot be ejected: these programs are using it. Close them, then eject it again.
-%2</translation>
+        <source>%1 の空き容量が足りません（必要: %2、空き: %3）</source>
+        <translation>Not enough free space in %1 (needed: %2, free: %3)</translation>
     </message>
     <message>
-        <source>「%1」を取り出せませんでした: %2</source>
-        <translation>“%1” could not be ejected: %2</translation>
+        <source>フォルダ %1 に書き込めません: %2</source>
+        <translation>Cannot write into the folder %1: %2</translation>
     </message>
     <message>
-        <source>「%1」を取り出しました。カードを抜いてかまいません。</source>
-        <translation>“%1” has been ejected. You can take the card out now.</translation>
+        <source>この実行で転送するファイルに file.txt があるため、一覧を書き込めません</source>
+        <translation>A file of this run is named file.txt, so the list cannot be written</translation>
     </message>
 </context>
 <context>
@@ -257,21 +252,26 @@
         <source>更新日時</source>
         <translation>file time</translation>
     </message>
+</context>
+<context>
+    <name>Cards</name>
     <message>
-        <source>%1 の空き容量が足りません（必要: %2、空き: %3）</source>
-        <translation>Not enough free space in %1 (needed: %2, free: %3)</translation>
+        <source>「%1」は使用中のため取り出せません。使っているプログラムを閉じてから、もう一度取り出してください。</source>
+        <translation>“%1” cannot be ejected while it is in use. Close the programs using it, then eject it again.</translation>
     </message>
     <message>
-        <source>フォルダ %1 に書き込めません: %2</source>
-        <translation>Cannot write into the folder %1: %2</translation>
+        <source>「%1」は次のプログラムが使っているため取り出せません。閉じてから、もう一度取り出してください。
+%2</source>
+        <translation>“%1” cannot be ejected: these programs are using it. Close them, then eject it again.
+%2</translation>
     </message>
     <message>
-        <source>この実行で転送するファイルに file.txt があるため、一覧を書き込めません</source>
-        <translation>A file of this run is named file.txt, so the list cannot be written</translation>
+        <source>「%1」を取り出せませんでした: %2</source>
+        <translation>“%1” could not be ejected: %2</translation>
     </message>
     <message>
-        <source>作成したフォルダは削除しました。</source>
-        <translation>The folders it made were removed again.</translation>
+        <source>「%1」を取り出しました。カードを抜いてかまいません。</source>
+        <translation>“%1” has been ejected. You can take the card out now.</translation>
     </message>
 </context>
 <context>
@@ -374,10 +374,6 @@
     <message>
         <source>詳しくは tessaly --help を見てください。</source>
         <translation>See tessaly --help for more.</translation>
-    </message>
-    <message>
-        <source>run、undo か cameras を指定してください</source>
-        <translation>give run, undo or cameras</translation>
     </message>
     <message>
         <source>不明なコマンドです: %1</source>
@@ -563,10 +559,16 @@ See man tessaly for more.
         <translation>%1 file(s) from %2 camera(s).</translation>
     </message>
     <message>
-        <source>元フォルダを指定してください</source>
-        <translation>give the source folder</translation>
         <source>画面がないため、ダイアログを開けません。端末では tessaly run (--copy | --move) 元フォルダ 先フォルダ を使ってください。</source>
         <translation>There is no display to open the window on. In a terminal, use tessaly run (--copy | --move) SOURCE DEST.</translation>
+    </message>
+    <message>
+        <source>元フォルダを指定してください</source>
+        <translation>give the source folder</translation>
+    </message>
+    <message>
+        <source>run、undo、cameras か cards を指定してください</source>
+        <translation>give run, undo, cameras or cards</translation>
     </message>
 </context>
 <context>

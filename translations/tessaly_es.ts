@@ -205,6 +205,74 @@
             <numerusform>%1 archivos se omitirán, porque en el destino carpetas u otros elementos que no son archivos tienen sus nombres.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>作成したフォルダは削除しました。</source>
+        <translation>Se han eliminado las carpetas creadas.</translation>
+    </message>
+    <message>
+        <source>%1 の空き容量が足りません（必要: %2、空き: %3）</source>
+        <translation>No hay espacio libre suficiente en %1 (necesario: %2, libre: %3)</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 に書き込めません: %2</source>
+        <translation>No se puede escribir en la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>この実行で転送するファイルに file.txt があるため、一覧を書き込めません</source>
+        <translation>No se puede escribir la lista porque un archivo que transfiere esta ejecución se llama file.txt</translation>
+    </message>
+    <message>
+        <source>日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは Y、m、d、H、M、% だけです）</source>
+        <translation>El patrón de las carpetas por fecha no es válido (después de «%» solo se admiten Y, m, d, H, M y %)</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureClock</name>
+    <message>
+        <source>EXIF（オフセットなし）</source>
+        <translation>EXIF (sin desfase)</translation>
+    </message>
+    <message>
+        <source>EXIF（オフセット付き）</source>
+        <translation>EXIF con desfase</translation>
+    </message>
+    <message>
+        <source>動画（オフセット付き）</source>
+        <translation>vídeo con desfase</translation>
+    </message>
+    <message>
+        <source>動画（UTCとみなす）</source>
+        <translation>vídeo como UTC</translation>
+    </message>
+    <message>
+        <source>動画（現地時刻とみなす）</source>
+        <translation>vídeo como hora local</translation>
+    </message>
+    <message>
+        <source>更新日時</source>
+        <translation>fecha de modificación</translation>
+    </message>
+</context>
+<context>
+    <name>Cards</name>
+    <message>
+        <source>「%1」は使用中のため取り出せません。使っているプログラムを閉じてから、もう一度取り出してください。</source>
+        <translation>«%1» no se puede expulsar mientras está en uso. Cierre los programas que lo usan y vuelva a expulsarlo.</translation>
+    </message>
+    <message>
+        <source>「%1」は次のプログラムが使っているため取り出せません。閉じてから、もう一度取り出してください。
+%2</source>
+        <translation>«%1» no se puede expulsar: estos programas lo están usando. Ciérrelos y vuelva a expulsarlo.
+%2</translation>
+    </message>
+    <message>
+        <source>「%1」を取り出せませんでした: %2</source>
+        <translation>No se pudo expulsar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>「%1」を取り出しました。カードを抜いてかまいません。</source>
+        <translation>Se ha expulsado «%1». Ya puede sacar la tarjeta.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogOrder</name>
@@ -308,10 +376,6 @@
         <translation>Consulte tessaly --help para más información.</translation>
     </message>
     <message>
-        <source>run か undo を指定してください</source>
-        <translation>indique run o undo</translation>
-    </message>
-    <message>
         <source>不明なコマンドです: %1</source>
         <translation>orden desconocida: %1</translation>
     </message>
@@ -328,10 +392,37 @@
         <translation>--start requiere un número entero igual o mayor que 0, o next</translation>
     </message>
     <message>
+        <source>元フォルダを指定してください</source>
+        <translation>indique la carpeta de origen</translation>
+    </message>
+    <message>
+        <source>（カメラ不明）</source>
+        <translation>(cámara desconocida)</translation>
+    </message>
+    <message>
+        <source>%1個のファイル、%2台のカメラです。</source>
+        <translation>%1 archivo(s) de %2 cámara(s).</translation>
+    </message>
+    <message>
+        <source>カードは見つかりません。</source>
+        <translation>No hay ninguna tarjeta montada.</translation>
+    </message>
+    <message>
+        <source>%1	%2	空き %3 / %4	%5個のファイル</source>
+        <translation>%1	%2	%3 libres de %4	%5 archivos</translation>
+    </message>
+    <message>
+        <source>元フォルダはカードにないため、取り出しませんでした。</source>
+        <translation>La carpeta de origen no está en una tarjeta; no se ha expulsado nada.</translation>
+    </message>
+    <message>
         <source>使い方:
-  tessaly                                    ダイアログを開きます
+  tessaly [フォルダ]                          ダイアログを開きます（フォルダを元フォルダにして）
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
   tessaly undo [--apply] [--json] [記録]      直前の実行（または記録の実行）を元に戻します
+  tessaly cards                              マウントされているカードを表示します
+  tessaly cameras [--recursive] 元フォルダ    写真と動画のカメラごとに、ファイル数と最初と
+                                             最後の撮影日時を表示します
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
@@ -370,10 +461,13 @@ run のオプション:
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
-  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H は
-                             撮影日時（なければ更新日時）の年・月・日・時、%% は %、
-                             / は下のフォルダです（例: %Y/%m-%d）
+  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H %M は
+                             撮影日時（撮影地の時計のまま。なければ更新日時）の年・月・
+                             日・時・分、%% は %、/ は下のフォルダです（例: %Y/%m-%d）
+  --show-times               試行の各行に、並び順と日付ごとのフォルダが使う撮影日時、
+                             その読み方、カメラを加えます
   --list-file                更新テキスト file.txt を作成します
+  --eject                    すべて処理できたら、元フォルダのカードを取り出します
   --apply                    実行します
   --force                    ファイル名が衝突していても実行します（コピーは置き換え、
                              移動と重複する名前は処理せずに報告します）
@@ -393,10 +487,16 @@ undo のオプション:
 詳しくは man tessaly を見てください。
 </source>
         <translation>Uso:
-  tessaly                                    abre el diálogo
+  tessaly [CARPETA]                          abre el diálogo (con CARPETA como
+                                             origen)
   tessaly run (--copy | --move) [opciones] ORIGEN DESTINO
   tessaly undo [--apply] [--json] [REGISTRO]  deshace la última ejecución (o la
                                              de REGISTRO)
+  tessaly cards                              muestra las tarjetas montadas
+  tessaly cameras [--recursive] ORIGEN       muestra las cámaras de las fotos y
+                                             vídeos de ORIGEN, cada una con su
+                                             número de archivos y las fechas de
+                                             su primera y su última captura
   tessaly --help | --version
 
 Sin --apply, run no escribe nada e imprime una línea por archivo: su estado,
@@ -445,10 +545,17 @@ Opciones de run:
   --new-folder NOMBRE        crea la carpeta nueva NOMBRE en DESTINO y pone allí
                              los archivos
   --date-folders PATRÓN      pone cada archivo en la carpeta que PATRÓN indica para
-                             su fecha: %Y %m %d %H son el año, el mes, el día y la
-                             hora de captura (si no, de modificación), %% es %,
-                             / crea una carpeta debajo (p. ej., %Y/%m-%d)
+                             su fecha: %Y %m %d %H %M son el año, el mes, el
+                             día, la hora y el minuto de captura según el reloj
+                             del lugar de captura (si no, de modificación),
+                             %% es %, / crea una carpeta debajo
+                             (p. ej., %Y/%m-%d)
+  --show-times               añade a cada línea de la prueba la fecha de
+                             captura que usan el orden y las carpetas por
+                             fecha, cómo se leyó y la cámara
   --list-file                escribe la lista de archivos file.txt
+  --eject                    expulsa la tarjeta de ORIGEN cuando todos los
+                             archivos se han procesado
   --apply                    ejecuta
   --force                    ejecuta aunque haya nombres en conflicto (una copia
                              reemplaza; mover a un nombre ocupado y los nombres
@@ -469,6 +576,14 @@ Estado de salida:
 
 Consulte man tessaly para más información.
 </translation>
+    </message>
+    <message>
+        <source>画面がないため、ダイアログを開けません。端末では tessaly run (--copy | --move) 元フォルダ 先フォルダ を使ってください。</source>
+        <translation>No hay ninguna pantalla en la que abrir la ventana. En un terminal, use tessaly run (--copy | --move) ORIGEN DESTINO.</translation>
+    </message>
+    <message>
+        <source>run、undo、cameras か cards を指定してください</source>
+        <translation>indique run, undo, cameras o cards</translation>
     </message>
 </context>
 <context>
@@ -500,10 +615,6 @@ Consulte man tessaly para más información.
     <message>
         <source>日付ごとのフォルダ</source>
         <translation>Carpetas por fecha</translation>
-    </message>
-    <message>
-        <source>%Y 年、%m 月、%d 日、%H 時（撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
-        <translation>%Y año, %m mes, %d día, %H hora (de captura; si no, de modificación), %% es %, / crea una carpeta debajo</translation>
     </message>
     <message>
         <source>元ファイルを削除する</source>
@@ -792,6 +903,30 @@ Consulte man tessaly para más información.
         <source>コピーを検証する</source>
         <translation>Verificar copias</translation>
     </message>
+    <message>
+        <source>取り込む</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>取り出し</source>
+        <translation>Expulsar</translation>
+    </message>
+    <message>
+        <source>カード</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>カード「%1」（%2）</source>
+        <translation>Tarjeta «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>カード「%1」（%2、%3個のファイル）</source>
+        <translation>Tarjeta «%1» (%2, %3 archivos)</translation>
+    </message>
+    <message>
+        <source>%Y 年、%m 月、%d 日、%H 時、%M 分（撮影地の時計での撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
+        <translation>%Y año, %m mes, %d día, %H hora, %M minuto (de captura, según el reloj del lugar de captura; si no, de modificación), %% es %, / crea una carpeta debajo</translation>
+    </message>
 </context>
 <context>
     <name>ImportRun</name>
@@ -1061,10 +1196,6 @@ Consulte man tessaly para más información.
         <source>実行が作成したフォルダではなくなっているため</source>
         <translation>ya no es la carpeta que creó la ejecución</translation>
     </message>
-    <message>
-        <source>記録にも先フォルダにも作成したフォルダを確かめる情報がないため</source>
-        <translation>ni el registro ni el sistema de archivos indican qué carpeta creó la ejecución</translation>
-    </message>
     <message numerus="yes">
         <source>%1個のファイルを元の場所に戻します</source>
         <translation>
@@ -1092,6 +1223,18 @@ Consulte man tessaly para más información.
             <numerusform>%1 archivo reemplazado volverá</numerusform>
             <numerusform>%1 archivos reemplazados volverán</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1個のファイルは元に戻せません:</source>
+        <translation>%1 archivo(s) no volverán a su sitio:</translation>
+    </message>
+    <message>
+        <source>置き換えた後に保管場所から移されたか削除されています</source>
+        <translation>Movido o eliminado del lugar donde se guardaba después de reemplazarse</translation>
+    </message>
+    <message>
+        <source>記録に作成したフォルダの識別情報がないため</source>
+        <translation>el registro no identifica la carpeta que creó la ejecución</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1320,10 @@ Consulte man tessaly para más información.
             <numerusform>%1 copia releída y comprobada igual al archivo original.</numerusform>
             <numerusform>%1 copias releídas y comprobadas iguales a los archivos originales.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>どのファイルも処理できませんでした</source>
+        <translation>No se pudo procesar ningún archivo</translation>
     </message>
 </context>
 </TS>

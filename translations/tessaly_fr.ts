@@ -205,6 +205,74 @@
             <numerusform>%1 fichiers seront ignorés, car des dossiers ou d’autres éléments qui ne sont pas des fichiers portent leurs noms dans la destination.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>作成したフォルダは削除しました。</source>
+        <translation>Les dossiers créés ont été supprimés.</translation>
+    </message>
+    <message>
+        <source>%1 の空き容量が足りません（必要: %2、空き: %3）</source>
+        <translation>Espace libre insuffisant sur %1 (nécessaire&#xa0;: %2, libre&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 に書き込めません: %2</source>
+        <translation>Impossible d’écrire dans le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>この実行で転送するファイルに file.txt があるため、一覧を書き込めません</source>
+        <translation>Impossible d’écrire la liste, car un fichier transféré par cette exécution s’appelle file.txt</translation>
+    </message>
+    <message>
+        <source>日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは Y、m、d、H、M、% だけです）</source>
+        <translation>Le modèle des dossiers par date n’est pas valide (après «&#xa0;%&#xa0;», seuls Y, m, d, H, M et % sont autorisés)</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureClock</name>
+    <message>
+        <source>EXIF（オフセットなし）</source>
+        <translation>EXIF (sans décalage)</translation>
+    </message>
+    <message>
+        <source>EXIF（オフセット付き）</source>
+        <translation>EXIF avec décalage</translation>
+    </message>
+    <message>
+        <source>動画（オフセット付き）</source>
+        <translation>vidéo avec décalage</translation>
+    </message>
+    <message>
+        <source>動画（UTCとみなす）</source>
+        <translation>vidéo lue en UTC</translation>
+    </message>
+    <message>
+        <source>動画（現地時刻とみなす）</source>
+        <translation>vidéo lue en heure locale</translation>
+    </message>
+    <message>
+        <source>更新日時</source>
+        <translation>date de modification</translation>
+    </message>
+</context>
+<context>
+    <name>Cards</name>
+    <message>
+        <source>「%1」は使用中のため取り出せません。使っているプログラムを閉じてから、もう一度取り出してください。</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être éjecté tant qu’il est utilisé. Fermez les programmes qui l’utilisent, puis éjectez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>「%1」は次のプログラムが使っているため取り出せません。閉じてから、もう一度取り出してください。
+%2</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être éjecté&#xa0;: ces programmes l’utilisent. Fermez-les, puis éjectez-le à nouveau.
+%2</translation>
+    </message>
+    <message>
+        <source>「%1」を取り出せませんでした: %2</source>
+        <translation>Impossible d’éjecter «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>「%1」を取り出しました。カードを抜いてかまいません。</source>
+        <translation>«&#xa0;%1&#xa0;» a été éjecté. Vous pouvez retirer la carte.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogOrder</name>
@@ -308,10 +376,6 @@
         <translation>Voir tessaly --help pour en savoir plus.</translation>
     </message>
     <message>
-        <source>run か undo を指定してください</source>
-        <translation>indiquez run ou undo</translation>
-    </message>
-    <message>
         <source>不明なコマンドです: %1</source>
         <translation>commande inconnue&#xa0;: %1</translation>
     </message>
@@ -328,10 +392,37 @@
         <translation>--start attend un nombre entier supérieur ou égal à 0, ou next</translation>
     </message>
     <message>
+        <source>元フォルダを指定してください</source>
+        <translation>indiquez le dossier source</translation>
+    </message>
+    <message>
+        <source>（カメラ不明）</source>
+        <translation>(appareil inconnu)</translation>
+    </message>
+    <message>
+        <source>%1個のファイル、%2台のカメラです。</source>
+        <translation>%1 fichier(s) de %2 appareil(s).</translation>
+    </message>
+    <message>
+        <source>カードは見つかりません。</source>
+        <translation>Aucune carte n’est montée.</translation>
+    </message>
+    <message>
+        <source>%1	%2	空き %3 / %4	%5個のファイル</source>
+        <translation>%1	%2	%3 libres sur %4	%5 fichiers</translation>
+    </message>
+    <message>
+        <source>元フォルダはカードにないため、取り出しませんでした。</source>
+        <translation>Le dossier source n’est pas sur une carte&#xa0;; rien n’a été éjecté.</translation>
+    </message>
+    <message>
         <source>使い方:
-  tessaly                                    ダイアログを開きます
+  tessaly [フォルダ]                          ダイアログを開きます（フォルダを元フォルダにして）
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
   tessaly undo [--apply] [--json] [記録]      直前の実行（または記録の実行）を元に戻します
+  tessaly cards                              マウントされているカードを表示します
+  tessaly cameras [--recursive] 元フォルダ    写真と動画のカメラごとに、ファイル数と最初と
+                                             最後の撮影日時を表示します
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
@@ -370,10 +461,13 @@ run のオプション:
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
-  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H は
-                             撮影日時（なければ更新日時）の年・月・日・時、%% は %、
-                             / は下のフォルダです（例: %Y/%m-%d）
+  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H %M は
+                             撮影日時（撮影地の時計のまま。なければ更新日時）の年・月・
+                             日・時・分、%% は %、/ は下のフォルダです（例: %Y/%m-%d）
+  --show-times               試行の各行に、並び順と日付ごとのフォルダが使う撮影日時、
+                             その読み方、カメラを加えます
   --list-file                更新テキスト file.txt を作成します
+  --eject                    すべて処理できたら、元フォルダのカードを取り出します
   --apply                    実行します
   --force                    ファイル名が衝突していても実行します（コピーは置き換え、
                              移動と重複する名前は処理せずに報告します）
@@ -393,10 +487,16 @@ undo のオプション:
 詳しくは man tessaly を見てください。
 </source>
         <translation>Utilisation&#xa0;:
-  tessaly                                    ouvre la boîte de dialogue
+  tessaly [DOSSIER]                          ouvre la boîte de dialogue (avec
+                                             DOSSIER comme source)
   tessaly run (--copy | --move) [options] SOURCE DEST
   tessaly undo [--apply] [--json] [JOURNAL]  annule la dernière exécution (ou
                                              celle de JOURNAL)
+  tessaly cards                              affiche les cartes montées
+  tessaly cameras [--recursive] SOURCE       liste les appareils des photos et
+                                             vidéos de SOURCE, chacun avec son
+                                             nombre de fichiers et ses première
+                                             et dernière dates de prise de vue
   tessaly --help | --version
 
 Sans --apply, run n’écrit rien et affiche une ligne par fichier&#xa0;: son état,
@@ -447,11 +547,17 @@ Options de run&#xa0;:
   --new-folder NOM           crée le nouveau dossier NOM dans DEST et y place les
                              fichiers
   --date-folders MODÈLE      place chaque fichier dans le dossier que MODÈLE nomme
-                             pour sa date&#xa0;: %Y %m %d %H sont l’année, le mois, le
-                             jour et l’heure de la prise de vue (sinon de la
+                             pour sa date&#xa0;: %Y %m %d %H %M sont l’année, le
+                             mois, le jour, l’heure et la minute de la prise de
+                             vue, à l’heure du lieu de la prise (sinon de la
                              modification), %% donne %, / crée un sous-dossier
                              (p.&#xa0;ex. %Y/%m-%d)
+  --show-times               ajoute à chaque ligne de l’essai la date de prise
+                             de vue qu’utilisent l’ordre et les dossiers par
+                             date, la façon dont elle a été lue, et l’appareil
   --list-file                écrit la liste des fichiers file.txt
+  --eject                    éjecte la carte de SOURCE une fois tous les
+                             fichiers traités
   --apply                    lance l’exécution
   --force                    lance même en cas de conflit de noms (une copie
                              remplace&#xa0;; un déplacement vers un nom pris et les noms
@@ -472,6 +578,14 @@ Code de sortie&#xa0;:
 
 Voir man tessaly pour en savoir plus.
 </translation>
+    </message>
+    <message>
+        <source>画面がないため、ダイアログを開けません。端末では tessaly run (--copy | --move) 元フォルダ 先フォルダ を使ってください。</source>
+        <translation>Aucun écran sur lequel ouvrir la fenêtre. Dans un terminal, utilisez tessaly run (--copy | --move) SOURCE DEST.</translation>
+    </message>
+    <message>
+        <source>run、undo、cameras か cards を指定してください</source>
+        <translation>indiquez run, undo, cameras ou cards</translation>
     </message>
 </context>
 <context>
@@ -503,10 +617,6 @@ Voir man tessaly pour en savoir plus.
     <message>
         <source>日付ごとのフォルダ</source>
         <translation>Dossiers par date</translation>
-    </message>
-    <message>
-        <source>%Y 年、%m 月、%d 日、%H 時（撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
-        <translation>%Y année, %m mois, %d jour, %H heure (de prise de vue, sinon de modification), %% donne %, / crée un sous-dossier</translation>
     </message>
     <message>
         <source>元ファイルを削除する</source>
@@ -795,6 +905,30 @@ Voir man tessaly pour en savoir plus.
         <source>コピーを検証する</source>
         <translation>Vérifier copies</translation>
     </message>
+    <message>
+        <source>取り込む</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>取り出し</source>
+        <translation>Éjecter</translation>
+    </message>
+    <message>
+        <source>カード</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>カード「%1」（%2）</source>
+        <translation>Carte «&#xa0;%1&#xa0;» (%2)</translation>
+    </message>
+    <message>
+        <source>カード「%1」（%2、%3個のファイル）</source>
+        <translation>Carte «&#xa0;%1&#xa0;» (%2, %3 fichiers)</translation>
+    </message>
+    <message>
+        <source>%Y 年、%m 月、%d 日、%H 時、%M 分（撮影地の時計での撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
+        <translation>%Y année, %m mois, %d jour, %H heure, %M minute (de prise de vue, à l’heure du lieu de la prise, sinon de modification), %% donne %, / crée un sous-dossier</translation>
+    </message>
 </context>
 <context>
     <name>ImportRun</name>
@@ -1064,10 +1198,6 @@ Voir man tessaly pour en savoir plus.
         <source>実行が作成したフォルダではなくなっているため</source>
         <translation>ce n’est plus le dossier créé par l’exécution</translation>
     </message>
-    <message>
-        <source>記録にも先フォルダにも作成したフォルダを確かめる情報がないため</source>
-        <translation>ni le journal ni le système de fichiers n’indiquent quel dossier l’exécution a créé</translation>
-    </message>
     <message numerus="yes">
         <source>%1個のファイルを元の場所に戻します</source>
         <translation>
@@ -1095,6 +1225,18 @@ Voir man tessaly pour en savoir plus.
             <numerusform>%1 fichier remplacé sera rétabli</numerusform>
             <numerusform>%1 fichiers remplacés seront rétablis</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1個のファイルは元に戻せません:</source>
+        <translation>Annulation impossible pour %1 fichier(s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>置き換えた後に保管場所から移されたか削除されています</source>
+        <translation>Déplacé ou supprimé de son lieu de conservation depuis le remplacement</translation>
+    </message>
+    <message>
+        <source>記録に作成したフォルダの識別情報がないため</source>
+        <translation>le journal n’identifie pas le dossier créé par l’exécution</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1322,10 @@ Voir man tessaly pour en savoir plus.
             <numerusform>%1 copie relue et trouvée identique au fichier d’origine.</numerusform>
             <numerusform>%1 copies relues et trouvées identiques aux fichiers d’origine.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>どのファイルも処理できませんでした</source>
+        <translation>Aucun fichier n’a pu être traité</translation>
     </message>
 </context>
 </TS>

@@ -205,6 +205,74 @@
             <numerusform>%1 file verranno saltati, perché nella destinazione cartelle o altri elementi che non sono file hanno i loro nomi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>作成したフォルダは削除しました。</source>
+        <translation>Le cartelle create sono state eliminate.</translation>
+    </message>
+    <message>
+        <source>%1 の空き容量が足りません（必要: %2、空き: %3）</source>
+        <translation>Spazio libero insufficiente in %1 (necessario: %2, libero: %3)</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 に書き込めません: %2</source>
+        <translation>Impossibile scrivere nella cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>この実行で転送するファイルに file.txt があるため、一覧を書き込めません</source>
+        <translation>Impossibile scrivere l&apos;elenco, perché un file trasferito da questa esecuzione si chiama file.txt</translation>
+    </message>
+    <message>
+        <source>日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは Y、m、d、H、M、% だけです）</source>
+        <translation>Lo schema delle cartelle per data non è valido (dopo &quot;%&quot; sono ammessi solo Y, m, d, H, M e %)</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureClock</name>
+    <message>
+        <source>EXIF（オフセットなし）</source>
+        <translation>EXIF (senza offset)</translation>
+    </message>
+    <message>
+        <source>EXIF（オフセット付き）</source>
+        <translation>EXIF con offset</translation>
+    </message>
+    <message>
+        <source>動画（オフセット付き）</source>
+        <translation>video con offset</translation>
+    </message>
+    <message>
+        <source>動画（UTCとみなす）</source>
+        <translation>video come UTC</translation>
+    </message>
+    <message>
+        <source>動画（現地時刻とみなす）</source>
+        <translation>video come ora locale</translation>
+    </message>
+    <message>
+        <source>更新日時</source>
+        <translation>data di modifica</translation>
+    </message>
+</context>
+<context>
+    <name>Cards</name>
+    <message>
+        <source>「%1」は使用中のため取り出せません。使っているプログラムを閉じてから、もう一度取り出してください。</source>
+        <translation>Impossibile espellere “%1” perché è in uso. Chiudere i programmi che lo stanno usando, poi espellere di nuovo la scheda.</translation>
+    </message>
+    <message>
+        <source>「%1」は次のプログラムが使っているため取り出せません。閉じてから、もう一度取り出してください。
+%2</source>
+        <translation>Impossibile espellere “%1”: questi programmi lo stanno usando. Chiuderli, poi espellere di nuovo la scheda.
+%2</translation>
+    </message>
+    <message>
+        <source>「%1」を取り出せませんでした: %2</source>
+        <translation>Impossibile espellere “%1”: %2</translation>
+    </message>
+    <message>
+        <source>「%1」を取り出しました。カードを抜いてかまいません。</source>
+        <translation>Espulsione di “%1” completata. Ora è possibile estrarre la scheda.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogOrder</name>
@@ -308,10 +376,6 @@
         <translation>Vedere tessaly --help per maggiori informazioni.</translation>
     </message>
     <message>
-        <source>run か undo を指定してください</source>
-        <translation>indicare run o undo</translation>
-    </message>
-    <message>
         <source>不明なコマンドです: %1</source>
         <translation>comando sconosciuto: %1</translation>
     </message>
@@ -328,10 +392,37 @@
         <translation>--start richiede un numero intero maggiore o uguale a 0, oppure next</translation>
     </message>
     <message>
+        <source>元フォルダを指定してください</source>
+        <translation>indicare la cartella di origine</translation>
+    </message>
+    <message>
+        <source>（カメラ不明）</source>
+        <translation>(fotocamera sconosciuta)</translation>
+    </message>
+    <message>
+        <source>%1個のファイル、%2台のカメラです。</source>
+        <translation>%1 file da %2 fotocamera/e.</translation>
+    </message>
+    <message>
+        <source>カードは見つかりません。</source>
+        <translation>Nessuna scheda montata.</translation>
+    </message>
+    <message>
+        <source>%1	%2	空き %3 / %4	%5個のファイル</source>
+        <translation>%1	%2	%3 liberi su %4	%5 file</translation>
+    </message>
+    <message>
+        <source>元フォルダはカードにないため、取り出しませんでした。</source>
+        <translation>La cartella di origine non si trova su una scheda; non è stato espulso nulla.</translation>
+    </message>
+    <message>
         <source>使い方:
-  tessaly                                    ダイアログを開きます
+  tessaly [フォルダ]                          ダイアログを開きます（フォルダを元フォルダにして）
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
   tessaly undo [--apply] [--json] [記録]      直前の実行（または記録の実行）を元に戻します
+  tessaly cards                              マウントされているカードを表示します
+  tessaly cameras [--recursive] 元フォルダ    写真と動画のカメラごとに、ファイル数と最初と
+                                             最後の撮影日時を表示します
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
@@ -370,10 +461,13 @@ run のオプション:
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
-  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H は
-                             撮影日時（なければ更新日時）の年・月・日・時、%% は %、
-                             / は下のフォルダです（例: %Y/%m-%d）
+  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H %M は
+                             撮影日時（撮影地の時計のまま。なければ更新日時）の年・月・
+                             日・時・分、%% は %、/ は下のフォルダです（例: %Y/%m-%d）
+  --show-times               試行の各行に、並び順と日付ごとのフォルダが使う撮影日時、
+                             その読み方、カメラを加えます
   --list-file                更新テキスト file.txt を作成します
+  --eject                    すべて処理できたら、元フォルダのカードを取り出します
   --apply                    実行します
   --force                    ファイル名が衝突していても実行します（コピーは置き換え、
                              移動と重複する名前は処理せずに報告します）
@@ -393,10 +487,16 @@ undo のオプション:
 詳しくは man tessaly を見てください。
 </source>
         <translation>Uso:
-  tessaly                                    apre la finestra di dialogo
+  tessaly [CARTELLA]                         apre la finestra di dialogo (con
+                                             CARTELLA come origine)
   tessaly run (--copy | --move) [opzioni] ORIGINE DEST
   tessaly undo [--apply] [--json] [REGISTRO]  annulla l&apos;ultima esecuzione (o
                                              quella di REGISTRO)
+  tessaly cards                              mostra le schede montate
+  tessaly cameras [--recursive] ORIGINE      elenca le fotocamere delle foto e
+                                             dei video in ORIGINE, ognuna con il
+                                             numero di file e le date del primo
+                                             e dell&apos;ultimo scatto
   tessaly --help | --version
 
 Senza --apply, run non scrive nulla e stampa una riga per file: il suo stato,
@@ -445,10 +545,17 @@ Opzioni di run:
                              (predefinito: lower)
   --new-folder NOME          crea la nuova cartella NOME in DEST e vi mette i file
   --date-folders SCHEMA      mette ogni file nella cartella che SCHEMA indica per la
-                             sua data: %Y %m %d %H sono anno, mese, giorno e ora
-                             dello scatto (altrimenti della modifica), %% è %,
-                             / crea una cartella sotto (ad es. %Y/%m-%d)
+                             sua data: %Y %m %d %H %M sono anno, mese, giorno,
+                             ora e minuto dello scatto, secondo l&apos;orologio del
+                             luogo dello scatto (altrimenti della modifica),
+                             %% è %, / crea una cartella sotto
+                             (ad es. %Y/%m-%d)
+  --show-times               aggiunge a ogni riga della prova la data di scatto
+                             usata dall&apos;ordine e dalle cartelle per data, come
+                             è stata letta e la fotocamera
   --list-file                scrive l&apos;elenco dei file file.txt
+  --eject                    espelle la scheda di ORIGINE una volta elaborati
+                             tutti i file
   --apply                    esegue
   --force                    esegue anche in caso di conflitti di nomi (una copia
                              sostituisce; uno spostamento su un nome occupato e i
@@ -469,6 +576,14 @@ Stato di uscita:
 
 Vedere man tessaly per maggiori informazioni.
 </translation>
+    </message>
+    <message>
+        <source>画面がないため、ダイアログを開けません。端末では tessaly run (--copy | --move) 元フォルダ 先フォルダ を使ってください。</source>
+        <translation>Non c&apos;è uno schermo su cui aprire la finestra. In un terminale, usare tessaly run (--copy | --move) ORIGINE DEST.</translation>
+    </message>
+    <message>
+        <source>run、undo、cameras か cards を指定してください</source>
+        <translation>indicare run, undo, cameras o cards</translation>
     </message>
 </context>
 <context>
@@ -500,10 +615,6 @@ Vedere man tessaly per maggiori informazioni.
     <message>
         <source>日付ごとのフォルダ</source>
         <translation>Cartelle per data</translation>
-    </message>
-    <message>
-        <source>%Y 年、%m 月、%d 日、%H 時（撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
-        <translation>%Y anno, %m mese, %d giorno, %H ora (dello scatto, altrimenti della modifica), %% è %, / crea una cartella sotto</translation>
     </message>
     <message>
         <source>元ファイルを削除する</source>
@@ -792,6 +903,30 @@ Vedere man tessaly per maggiori informazioni.
         <source>コピーを検証する</source>
         <translation>Verifica copie</translation>
     </message>
+    <message>
+        <source>取り込む</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>取り出し</source>
+        <translation>Espelli</translation>
+    </message>
+    <message>
+        <source>カード</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <source>カード「%1」（%2）</source>
+        <translation>Scheda “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>カード「%1」（%2、%3個のファイル）</source>
+        <translation>Scheda “%1” (%2, %3 file)</translation>
+    </message>
+    <message>
+        <source>%Y 年、%m 月、%d 日、%H 時、%M 分（撮影地の時計での撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
+        <translation>%Y anno, %m mese, %d giorno, %H ora, %M minuto (dello scatto, secondo l&apos;orologio del luogo dello scatto, altrimenti della modifica), %% è %, / crea una cartella sotto</translation>
+    </message>
 </context>
 <context>
     <name>ImportRun</name>
@@ -1061,10 +1196,6 @@ Vedere man tessaly per maggiori informazioni.
         <source>実行が作成したフォルダではなくなっているため</source>
         <translation>non è più la cartella creata dall&apos;esecuzione</translation>
     </message>
-    <message>
-        <source>記録にも先フォルダにも作成したフォルダを確かめる情報がないため</source>
-        <translation>né il registro né il file system indicano quale cartella ha creato l&apos;esecuzione</translation>
-    </message>
     <message numerus="yes">
         <source>%1個のファイルを元の場所に戻します</source>
         <translation>
@@ -1092,6 +1223,18 @@ Vedere man tessaly per maggiori informazioni.
             <numerusform>%1 file sostituito tornerà</numerusform>
             <numerusform>%1 file sostituiti torneranno</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1個のファイルは元に戻せません:</source>
+        <translation>Impossibile ripristinare %1 file:</translation>
+    </message>
+    <message>
+        <source>置き換えた後に保管場所から移されたか削除されています</source>
+        <translation>Spostato o eliminato dal luogo in cui era conservato dopo la sostituzione</translation>
+    </message>
+    <message>
+        <source>記録に作成したフォルダの識別情報がないため</source>
+        <translation>il registro non identifica la cartella creata dall&apos;esecuzione</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1320,10 @@ Vedere man tessaly per maggiori informazioni.
             <numerusform>%1 copia riletta e trovata uguale al file originale.</numerusform>
             <numerusform>%1 copie rilette e trovate uguali ai file originali.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>どのファイルも処理できませんでした</source>
+        <translation>Non è stato possibile elaborare alcun file</translation>
     </message>
 </context>
 </TS>

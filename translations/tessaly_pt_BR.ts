@@ -205,6 +205,74 @@
             <numerusform>%1 arquivos serão ignorados, pois no destino pastas ou outros itens que não são arquivos têm os seus nomes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>作成したフォルダは削除しました。</source>
+        <translation>As pastas criadas foram excluídas.</translation>
+    </message>
+    <message>
+        <source>%1 の空き容量が足りません（必要: %2、空き: %3）</source>
+        <translation>Não há espaço livre suficiente em %1 (necessário: %2, livre: %3)</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 に書き込めません: %2</source>
+        <translation>Não é possível gravar na pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>この実行で転送するファイルに file.txt があるため、一覧を書き込めません</source>
+        <translation>Não é possível gravar a lista, pois um arquivo transferido por esta execução se chama file.txt</translation>
+    </message>
+    <message>
+        <source>日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは Y、m、d、H、M、% だけです）</source>
+        <translation>O padrão das pastas por data não é válido (depois de &quot;%&quot; só são permitidos Y, m, d, H, M e %)</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureClock</name>
+    <message>
+        <source>EXIF（オフセットなし）</source>
+        <translation>EXIF (sem deslocamento)</translation>
+    </message>
+    <message>
+        <source>EXIF（オフセット付き）</source>
+        <translation>EXIF com deslocamento</translation>
+    </message>
+    <message>
+        <source>動画（オフセット付き）</source>
+        <translation>vídeo com deslocamento</translation>
+    </message>
+    <message>
+        <source>動画（UTCとみなす）</source>
+        <translation>vídeo como UTC</translation>
+    </message>
+    <message>
+        <source>動画（現地時刻とみなす）</source>
+        <translation>vídeo como horário local</translation>
+    </message>
+    <message>
+        <source>更新日時</source>
+        <translation>data de modificação</translation>
+    </message>
+</context>
+<context>
+    <name>Cards</name>
+    <message>
+        <source>「%1」は使用中のため取り出せません。使っているプログラムを閉じてから、もう一度取り出してください。</source>
+        <translation>Não é possível ejetar “%1” enquanto ele está em uso. Feche os programas que o estão usando e ejete-o novamente.</translation>
+    </message>
+    <message>
+        <source>「%1」は次のプログラムが使っているため取り出せません。閉じてから、もう一度取り出してください。
+%2</source>
+        <translation>Não é possível ejetar “%1”: estes programas o estão usando. Feche-os e ejete-o novamente.
+%2</translation>
+    </message>
+    <message>
+        <source>「%1」を取り出せませんでした: %2</source>
+        <translation>Não foi possível ejetar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>「%1」を取り出しました。カードを抜いてかまいません。</source>
+        <translation>“%1” foi ejetado. Agora você pode remover o cartão.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogOrder</name>
@@ -308,10 +376,6 @@
         <translation>Veja tessaly --help para saber mais.</translation>
     </message>
     <message>
-        <source>run か undo を指定してください</source>
-        <translation>informe run ou undo</translation>
-    </message>
-    <message>
         <source>不明なコマンドです: %1</source>
         <translation>comando desconhecido: %1</translation>
     </message>
@@ -328,10 +392,37 @@
         <translation>--start requer um número inteiro maior ou igual a 0, ou next</translation>
     </message>
     <message>
+        <source>元フォルダを指定してください</source>
+        <translation>informe a pasta de origem</translation>
+    </message>
+    <message>
+        <source>（カメラ不明）</source>
+        <translation>(câmera desconhecida)</translation>
+    </message>
+    <message>
+        <source>%1個のファイル、%2台のカメラです。</source>
+        <translation>%1 arquivo(s) de %2 câmera(s).</translation>
+    </message>
+    <message>
+        <source>カードは見つかりません。</source>
+        <translation>Nenhum cartão montado.</translation>
+    </message>
+    <message>
+        <source>%1	%2	空き %3 / %4	%5個のファイル</source>
+        <translation>%1	%2	%3 livres de %4	%5 arquivos</translation>
+    </message>
+    <message>
+        <source>元フォルダはカードにないため、取り出しませんでした。</source>
+        <translation>A pasta de origem não está em um cartão; nada foi ejetado.</translation>
+    </message>
+    <message>
         <source>使い方:
-  tessaly                                    ダイアログを開きます
+  tessaly [フォルダ]                          ダイアログを開きます（フォルダを元フォルダにして）
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
   tessaly undo [--apply] [--json] [記録]      直前の実行（または記録の実行）を元に戻します
+  tessaly cards                              マウントされているカードを表示します
+  tessaly cameras [--recursive] 元フォルダ    写真と動画のカメラごとに、ファイル数と最初と
+                                             最後の撮影日時を表示します
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
@@ -370,10 +461,13 @@ run のオプション:
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
-  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H は
-                             撮影日時（なければ更新日時）の年・月・日・時、%% は %、
-                             / は下のフォルダです（例: %Y/%m-%d）
+  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H %M は
+                             撮影日時（撮影地の時計のまま。なければ更新日時）の年・月・
+                             日・時・分、%% は %、/ は下のフォルダです（例: %Y/%m-%d）
+  --show-times               試行の各行に、並び順と日付ごとのフォルダが使う撮影日時、
+                             その読み方、カメラを加えます
   --list-file                更新テキスト file.txt を作成します
+  --eject                    すべて処理できたら、元フォルダのカードを取り出します
   --apply                    実行します
   --force                    ファイル名が衝突していても実行します（コピーは置き換え、
                              移動と重複する名前は処理せずに報告します）
@@ -393,10 +487,16 @@ undo のオプション:
 詳しくは man tessaly を見てください。
 </source>
         <translation>Uso:
-  tessaly                                    abre o diálogo
+  tessaly [PASTA]                            abre o diálogo (com PASTA como
+                                             origem)
   tessaly run (--copy | --move) [opções] ORIGEM DESTINO
   tessaly undo [--apply] [--json] [REGISTRO]  desfaz a última execução (ou a de
                                              REGISTRO)
+  tessaly cards                              mostra os cartões montados
+  tessaly cameras [--recursive] ORIGEM       lista as câmeras das fotos e vídeos
+                                             de ORIGEM, cada uma com seu número
+                                             de arquivos e a primeira e a última
+                                             data de captura
   tessaly --help | --version
 
 Sem --apply, run não grava nada e mostra uma linha por arquivo: seu estado, o
@@ -443,10 +543,16 @@ Opções de run:
   --new-folder NOME          cria a nova pasta NOME em DESTINO e põe os arquivos
                              nela
   --date-folders PADRÃO      põe cada arquivo na pasta que PADRÃO indica para sua
-                             data: %Y %m %d %H são o ano, o mês, o dia e a hora da
-                             captura (senão, da modificação), %% é %, / cria uma
-                             pasta abaixo (p. ex., %Y/%m-%d)
+                             data: %Y %m %d %H %M são o ano, o mês, o dia, a
+                             hora e o minuto da captura, pelo relógio do local
+                             da captura (senão, da modificação), %% é %, / cria
+                             uma pasta abaixo (p. ex., %Y/%m-%d)
+  --show-times               acrescenta a cada linha do teste a data de captura
+                             que a ordem e as pastas por data usam, como foi
+                             lida e a câmera
   --list-file                grava a lista de arquivos file.txt
+  --eject                    ejeta o cartão de ORIGEM quando todos os arquivos
+                             tiverem sido processados
   --apply                    executa
   --force                    executa mesmo com conflitos de nomes (uma cópia
                              substitui; mover para um nome em uso e nomes
@@ -467,6 +573,14 @@ Status de saída:
 
 Veja man tessaly para saber mais.
 </translation>
+    </message>
+    <message>
+        <source>画面がないため、ダイアログを開けません。端末では tessaly run (--copy | --move) 元フォルダ 先フォルダ を使ってください。</source>
+        <translation>Não há tela para abrir a janela. Em um terminal, use tessaly run (--copy | --move) ORIGEM DESTINO.</translation>
+    </message>
+    <message>
+        <source>run、undo、cameras か cards を指定してください</source>
+        <translation>informe run, undo, cameras ou cards</translation>
     </message>
 </context>
 <context>
@@ -498,10 +612,6 @@ Veja man tessaly para saber mais.
     <message>
         <source>日付ごとのフォルダ</source>
         <translation>Pastas por data</translation>
-    </message>
-    <message>
-        <source>%Y 年、%m 月、%d 日、%H 時（撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
-        <translation>%Y ano, %m mês, %d dia, %H hora (da captura, senão da modificação), %% é %, / cria uma pasta abaixo</translation>
     </message>
     <message>
         <source>元ファイルを削除する</source>
@@ -790,6 +900,30 @@ Veja man tessaly para saber mais.
         <source>コピーを検証する</source>
         <translation>Verificar cópias</translation>
     </message>
+    <message>
+        <source>取り込む</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>取り出し</source>
+        <translation>Ejetar</translation>
+    </message>
+    <message>
+        <source>カード</source>
+        <translation>Cartão</translation>
+    </message>
+    <message>
+        <source>カード「%1」（%2）</source>
+        <translation>Cartão “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>カード「%1」（%2、%3個のファイル）</source>
+        <translation>Cartão “%1” (%2, %3 arquivos)</translation>
+    </message>
+    <message>
+        <source>%Y 年、%m 月、%d 日、%H 時、%M 分（撮影地の時計での撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
+        <translation>%Y ano, %m mês, %d dia, %H hora, %M minuto (da captura, pelo relógio do local da captura, senão da modificação), %% é %, / cria uma pasta abaixo</translation>
+    </message>
 </context>
 <context>
     <name>ImportRun</name>
@@ -1059,10 +1193,6 @@ Veja man tessaly para saber mais.
         <source>実行が作成したフォルダではなくなっているため</source>
         <translation>ela não é mais a pasta que a execução criou</translation>
     </message>
-    <message>
-        <source>記録にも先フォルダにも作成したフォルダを確かめる情報がないため</source>
-        <translation>nem o registro nem o sistema de arquivos indicam qual pasta a execução criou</translation>
-    </message>
     <message numerus="yes">
         <source>%1個のファイルを元の場所に戻します</source>
         <translation>
@@ -1090,6 +1220,18 @@ Veja man tessaly para saber mais.
             <numerusform>%1 arquivo substituído voltará</numerusform>
             <numerusform>%1 arquivos substituídos voltarão</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1個のファイルは元に戻せません:</source>
+        <translation>Não é possível desfazer %1 arquivo(s):</translation>
+    </message>
+    <message>
+        <source>置き換えた後に保管場所から移されたか削除されています</source>
+        <translation>Movido ou excluído do local onde estava guardado depois da substituição</translation>
+    </message>
+    <message>
+        <source>記録に作成したフォルダの識別情報がないため</source>
+        <translation>o registro não identifica a pasta que a execução criou</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1317,10 @@ Veja man tessaly para saber mais.
             <numerusform>%1 cópia relida confere com o arquivo original.</numerusform>
             <numerusform>%1 cópias relidas conferem com os arquivos originais.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>どのファイルも処理できませんでした</source>
+        <translation>Nenhum arquivo pôde ser processado</translation>
     </message>
 </context>
 </TS>

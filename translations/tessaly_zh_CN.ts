@@ -192,6 +192,74 @@
             <numerusform>%1 个文件在目标位置有同名的文件夹或其他非文件项目，将被跳过。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>作成したフォルダは削除しました。</source>
+        <translation>已删除创建的文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 の空き容量が足りません（必要: %2、空き: %3）</source>
+        <translation>%1 的可用空间不足（需要：%2，可用：%3）</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 に書き込めません: %2</source>
+        <translation>无法写入文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>この実行で転送するファイルに file.txt があるため、一覧を書き込めません</source>
+        <translation>本次执行要传输的文件中有名为 file.txt 的文件，无法写入列表</translation>
+    </message>
+    <message>
+        <source>日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは Y、m、d、H、M、% だけです）</source>
+        <translation>按日期文件夹的格式无效（“%”后只能使用 Y、m、d、H、M 和 %）</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureClock</name>
+    <message>
+        <source>EXIF（オフセットなし）</source>
+        <translation>EXIF（无偏移）</translation>
+    </message>
+    <message>
+        <source>EXIF（オフセット付き）</source>
+        <translation>EXIF（含偏移）</translation>
+    </message>
+    <message>
+        <source>動画（オフセット付き）</source>
+        <translation>视频（含偏移）</translation>
+    </message>
+    <message>
+        <source>動画（UTCとみなす）</source>
+        <translation>视频（视为 UTC）</translation>
+    </message>
+    <message>
+        <source>動画（現地時刻とみなす）</source>
+        <translation>视频（视为本地时间）</translation>
+    </message>
+    <message>
+        <source>更新日時</source>
+        <translation>修改时间</translation>
+    </message>
+</context>
+<context>
+    <name>Cards</name>
+    <message>
+        <source>「%1」は使用中のため取り出せません。使っているプログラムを閉じてから、もう一度取り出してください。</source>
+        <translation>“%1”正在使用，无法弹出。请关闭正在使用它的程序，然后再次弹出。</translation>
+    </message>
+    <message>
+        <source>「%1」は次のプログラムが使っているため取り出せません。閉じてから、もう一度取り出してください。
+%2</source>
+        <translation>“%1”正被以下程序使用，无法弹出。请关闭这些程序，然后再次弹出。
+%2</translation>
+    </message>
+    <message>
+        <source>「%1」を取り出せませんでした: %2</source>
+        <translation>无法弹出“%1”：%2</translation>
+    </message>
+    <message>
+        <source>「%1」を取り出しました。カードを抜いてかまいません。</source>
+        <translation>已弹出“%1”。现在可以取出存储卡了。</translation>
+    </message>
 </context>
 <context>
     <name>CatalogOrder</name>
@@ -295,10 +363,6 @@
         <translation>更多信息请参阅 tessaly --help。</translation>
     </message>
     <message>
-        <source>run か undo を指定してください</source>
-        <translation>请指定 run 或 undo</translation>
-    </message>
-    <message>
         <source>不明なコマンドです: %1</source>
         <translation>未知命令：%1</translation>
     </message>
@@ -315,10 +379,37 @@
         <translation>--start 需要一个大于或等于 0 的整数，或 next</translation>
     </message>
     <message>
+        <source>元フォルダを指定してください</source>
+        <translation>请指定源文件夹</translation>
+    </message>
+    <message>
+        <source>（カメラ不明）</source>
+        <translation>（未知相机）</translation>
+    </message>
+    <message>
+        <source>%1個のファイル、%2台のカメラです。</source>
+        <translation>%1 个文件，%2 台相机。</translation>
+    </message>
+    <message>
+        <source>カードは見つかりません。</source>
+        <translation>未找到已挂载的存储卡。</translation>
+    </message>
+    <message>
+        <source>%1	%2	空き %3 / %4	%5個のファイル</source>
+        <translation>%1	%2	可用 %3 / %4	%5 个文件</translation>
+    </message>
+    <message>
+        <source>元フォルダはカードにないため、取り出しませんでした。</source>
+        <translation>源文件夹不在存储卡上，因此未弹出。</translation>
+    </message>
+    <message>
         <source>使い方:
-  tessaly                                    ダイアログを開きます
+  tessaly [フォルダ]                          ダイアログを開きます（フォルダを元フォルダにして）
   tessaly run (--copy | --move) [オプション] 元フォルダ 先フォルダ
   tessaly undo [--apply] [--json] [記録]      直前の実行（または記録の実行）を元に戻します
+  tessaly cards                              マウントされているカードを表示します
+  tessaly cameras [--recursive] 元フォルダ    写真と動画のカメラごとに、ファイル数と最初と
+                                             最後の撮影日時を表示します
   tessaly --help | --version
 
 run は --apply がなければ何も書き込まず、ファイルごとに状態、元ファイル、
@@ -357,10 +448,13 @@ run のオプション:
   --ext-case keep|lower|upper
                              拡張子: そのまま、小文字、大文字（既定: lower）
   --new-folder NAME          先フォルダに新規フォルダ NAME を作成して、そこへ入れます
-  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H は
-                             撮影日時（なければ更新日時）の年・月・日・時、%% は %、
-                             / は下のフォルダです（例: %Y/%m-%d）
+  --date-folders PATTERN     日付ごとのフォルダに入れます。PATTERN の %Y %m %d %H %M は
+                             撮影日時（撮影地の時計のまま。なければ更新日時）の年・月・
+                             日・時・分、%% は %、/ は下のフォルダです（例: %Y/%m-%d）
+  --show-times               試行の各行に、並び順と日付ごとのフォルダが使う撮影日時、
+                             その読み方、カメラを加えます
   --list-file                更新テキスト file.txt を作成します
+  --eject                    すべて処理できたら、元フォルダのカードを取り出します
   --apply                    実行します
   --force                    ファイル名が衝突していても実行します（コピーは置き換え、
                              移動と重複する名前は処理せずに報告します）
@@ -380,9 +474,12 @@ undo のオプション:
 詳しくは man tessaly を見てください。
 </source>
         <translation>用法：
-  tessaly                                    打开对话框
+  tessaly [文件夹]                           打开对话框（以“文件夹”为源文件夹）
   tessaly run (--copy | --move) [选项] 源 目标
   tessaly undo [--apply] [--json] [日志]     撤销上一次执行（或“日志”所记录的执行）
+  tessaly cards                              显示已挂载的存储卡
+  tessaly cameras [--recursive] 源           按相机显示照片和视频的文件数，
+                                             以及最早和最晚的拍摄时间
   tessaly --help | --version
 
 不加 --apply 时，run 不写入任何内容，而是为每个文件输出一行：其状态、源文件、
@@ -418,10 +515,15 @@ run 的选项：
   --ext-case keep|lower|upper
                              扩展名：保持不变、小写、大写（默认：lower）
   --new-folder 名称          在目标中新建文件夹“名称”，并将文件放入其中
-  --date-folders 模式        将每个文件放入“模式”按其日期指定的文件夹：%Y %m %d %H
-                             为拍摄（否则为修改）的年、月、日、时，%% 表示 %，
-                             / 表示下一级文件夹（例如 %Y/%m-%d）
+  --date-folders 模式        将每个文件放入“模式”按其日期指定的文件夹：
+                             %Y %m %d %H %M 为拍摄（按拍摄地时钟，否则为修改）
+                             的年、月、日、时、分，%% 表示 %，/ 表示下一级文件夹
+                             （例如 %Y/%m-%d）
+  --show-times               在试运行的每一行中加入排序和按日期文件夹
+                             所用的拍摄时间、其读取方式以及相机
   --list-file                写入文件列表 file.txt
+  --eject                    全部文件处理完成后，弹出源文件夹所在的
+                             存储卡
   --apply                    执行
   --force                    即使名称冲突也执行（复制时替换；移动到已占用的名称
                              以及重复的名称会被跳过并报告）
@@ -440,6 +542,14 @@ undo 的选项：
 
 更多信息请参阅 man tessaly。
 </translation>
+    </message>
+    <message>
+        <source>画面がないため、ダイアログを開けません。端末では tessaly run (--copy | --move) 元フォルダ 先フォルダ を使ってください。</source>
+        <translation>没有显示器，无法打开对话框。在终端中请使用 tessaly run (--copy | --move) 源 目标。</translation>
+    </message>
+    <message>
+        <source>run、undo、cameras か cards を指定してください</source>
+        <translation>请指定 run、undo、cameras 或 cards</translation>
     </message>
 </context>
 <context>
@@ -471,10 +581,6 @@ undo 的选项：
     <message>
         <source>日付ごとのフォルダ</source>
         <translation>按日期分文件夹</translation>
-    </message>
-    <message>
-        <source>%Y 年、%m 月、%d 日、%H 時（撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
-        <translation>%Y 年、%m 月、%d 日、%H 时（拍摄时间，没有则为修改时间），%% 表示 %，/ 表示下一级文件夹</translation>
     </message>
     <message>
         <source>元ファイルを削除する</source>
@@ -762,6 +868,30 @@ undo 的选项：
         <source>コピーを検証する</source>
         <translation>校验副本</translation>
     </message>
+    <message>
+        <source>取り込む</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>取り出し</source>
+        <translation>弹出</translation>
+    </message>
+    <message>
+        <source>カード</source>
+        <translation>存储卡</translation>
+    </message>
+    <message>
+        <source>カード「%1」（%2）</source>
+        <translation>存储卡“%1”（%2）</translation>
+    </message>
+    <message>
+        <source>カード「%1」（%2、%3個のファイル）</source>
+        <translation>存储卡“%1”（%2，%3 个文件）</translation>
+    </message>
+    <message>
+        <source>%Y 年、%m 月、%d 日、%H 時、%M 分（撮影地の時計での撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ</source>
+        <translation>%Y 年、%m 月、%d 日、%H 时、%M 分（按拍摄地时钟的拍摄时间，没有则为修改时间），%% 表示 %，/ 表示下一级文件夹</translation>
+    </message>
 </context>
 <context>
     <name>ImportRun</name>
@@ -1023,10 +1153,6 @@ undo 的选项：
         <source>実行が作成したフォルダではなくなっているため</source>
         <translation>已不是本次执行创建的文件夹</translation>
     </message>
-    <message>
-        <source>記録にも先フォルダにも作成したフォルダを確かめる情報がないため</source>
-        <translation>日志和文件系统都无法说明本次执行创建了哪个文件夹</translation>
-    </message>
     <message numerus="yes">
         <source>%1個のファイルを元の場所に戻します</source>
         <translation>
@@ -1050,6 +1176,18 @@ undo 的选项：
         <translation>
             <numerusform>%1 个被替换的文件将被恢复</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1個のファイルは元に戻せません:</source>
+        <translation>%1 个文件无法撤销：</translation>
+    </message>
+    <message>
+        <source>置き換えた後に保管場所から移されたか削除されています</source>
+        <translation>替换后已从保管位置移走或删除</translation>
+    </message>
+    <message>
+        <source>記録に作成したフォルダの識別情報がないため</source>
+        <translation>日志中没有所创建文件夹的标识信息</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1268,10 @@ undo 的选项：
         <translation>
             <numerusform>已读回 %1 个副本，确认与原文件一致。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>どのファイルも処理できませんでした</source>
+        <translation>没有任何文件处理成功</translation>
     </message>
 </context>
 </TS>
