@@ -1085,361 +1085,362 @@ TEST(CommandLine, CamerasListsEachBodyWithItsFilesAndTimes) {
 
     EXPECT_EQ(space.Run({"cameras", "SRC/none"}, tokyo).status, 1);
     EXPECT_EQ(space.Run({"cameras"}, tokyo).status, 2);
-    // Whatever the run would meet before it writes, its dry run meets too: the
-    // same refusal and the same exit status, and nothing written by either.
-    TEST(CommandLine, TheDryRunRefusesWhatTheRunWouldMeet) {
-        struct Case {
-            const char* what;
-            std::vector<std::string> arguments;  // before SRC DST
-            std::function<void(const Workspace&)> setUp;
-            const char* message;  // a part of standard error
-            bool readOnly = false;
-        };
-        const std::string longName(300, 'n');
-        const Case cases[] = {
-            {"a file where a folder by date goes",
-             {"--date-folders", "%Y"},
-             [](const Workspace& space) {
-                 space.Files({{"2021", "a file"}}, "dst");
-             },
-             "/2021 を作成できません: 同じ名前のファイルまたはフォルダが既にあります"},
-            {"a pattern too long",
-             {"--date-folders", longName + "%Y"},
-             [](const Workspace&) {},
-             "を作成できません: ファイル名が長すぎます"},
-            {"a new folder too long",
-             {"--new-folder", longName},
-             [](const Workspace&) {},
-             "新規フォルダを作成できません"},
-            {"a second destination that may not be written",
-             {"--backup", "SECOND"},
-             [](const Workspace& space) {
-                 space.Root().MakeFolder("second");
-                 chmod(space.Root().At("second").c_str(), 0555);
-             },
-             "/second に書き込めません: アクセスが拒否されました",
-             true},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.what);
-            const Workspace space;
-            // 2020-12-31 and 2021-01-02 in every time zone.
-            space.Files({{"a.jpg", "a", 1609416000}, {"b.jpg", "b", 1609588800}});
-            c.setUp(space);
-            const std::vector<std::string> before = space.Everything();
-            for (const bool apply : {false, true}) {
-                SCOPED_TRACE(apply ? "applied" : "dry run");
-                std::vector<std::string> arguments = Concat({"run", "--copy"}, c.arguments);
-                for (std::string& argument : arguments) {
-                    if (argument == "SECOND") {
-                        argument = space.Root().At("second");
-                    }
-                }
-                arguments = Concat(arguments, {"SRC", "DST"});
-                if (apply) {
-                    arguments.emplace_back("--apply");
-                }
-                ProcessResult result;
-                if (c.readOnly) {
-                    if (!RunWherePermissionsBind([&] { result = space.Run(arguments); },
-                                                 Children::Bound)) {
-                        GTEST_SKIP() << "permission bits cannot be made to bind here";
-                    }
-                } else {
-                    result = space.Run(arguments);
-                }
-                EXPECT_EQ(result.status, 1) << result.err;
-                EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
-                EXPECT_EQ(result.out, "");
-                EXPECT_EQ(space.Everything(), before);
-            }
-            chmod(space.Root().At("second").c_str(), 0755);
-        }
-    }
+}
 
-    TEST(CommandLine, UndoRemovesTheCopiesTheListAndTheNewFolder) {
+// Whatever the run would meet before it writes, its dry run meets too: the
+// same refusal and the same exit status, and nothing written by either.
+TEST(CommandLine, TheDryRunRefusesWhatTheRunWouldMeet) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;  // before SRC DST
+        std::function<void(const Workspace&)> setUp;
+        const char* message;  // a part of standard error
+        bool readOnly = false;
+    };
+    const std::string longName(300, 'n');
+    const Case cases[] = {
+        {"a file where a folder by date goes",
+         {"--date-folders", "%Y"},
+         [](const Workspace& space) {
+             space.Files({{"2021", "a file"}}, "dst");
+         },
+         "/2021 を作成できません: 同じ名前のファイルまたはフォルダが既にあります"},
+        {"a pattern too long",
+         {"--date-folders", longName + "%Y"},
+         [](const Workspace&) {},
+         "を作成できません: ファイル名が長すぎます"},
+        {"a new folder too long",
+         {"--new-folder", longName},
+         [](const Workspace&) {},
+         "新規フォルダを作成できません"},
+        {"a second destination that may not be written",
+         {"--backup", "SECOND"},
+         [](const Workspace& space) {
+             space.Root().MakeFolder("second");
+             chmod(space.Root().At("second").c_str(), 0555);
+         },
+         "/second に書き込めません: アクセスが拒否されました",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         const Workspace space;
-        space.Files({{"a.jpg", "a"}});
-        const ProcessResult run = space.Run({"run", "--copy", "--new-folder", "out", "--list-file",
-                                             "--prefix", "P", "--json", "--apply", "SRC", "DST"});
-        ASSERT_EQ(run.status, 0) << run.err;
-        const std::string journal = JournalOf(run);
-
-        const ProcessResult shown = space.Run({"undo", journal});
-        EXPECT_EQ(shown.status, 0) << shown.err;
-        EXPECT_EQ(LinesOf(shown.out),
-                  (std::vector<std::string>{"remove\t" + space.Dst() + "/out/P00001.jpg",
-                                            "remove\t" + space.Dst() + "/out/file.txt",
-                                            "remove-folder\t" + space.Dst() + "/out"}));
-
-        const ProcessResult undone = space.Run({"undo", "--apply", journal});
-        EXPECT_EQ(undone.status, 0) << undone.err;
-        EXPECT_TRUE(Workspace::Tree(space.Dst()).empty());
-        EXPECT_EQ(Workspace::Tree(space.Src()), (std::vector<std::string>{"a.jpg=a"}));
-    }
-
-    // Undo lists exactly the steps it then takes, in the same order, and the
-    // question counts them: a renumbering by copy in one folder leaves copies
-    // that replaced sources of the same run (they go back) and one new copy (it
-    // goes); a swap by move sends both files back through a held name.
-    TEST(CommandLine, UndoListsWhatItDoes) {
-        struct Case {
-            const char* name;
-            std::vector<FileSpec> files;
-            std::vector<std::string> run;
-            std::vector<std::string> listed;  // status and the name of the file acted on
-            const char* question;
-        };
-        const Case cases[] = {
-            {"a copy chain",
-             {{"p1.jpg", "1"}, {"p2.jpg", "2"}, {"p3.jpg", "3"}, {"p4.jpg", "4"}},
-             {"run", "--copy", "--prefix", "p", "--digits", "1", "--start", "2", "--force"},
-             {"remove p2.jpg", "move-back p3.jpg", "move-back p4.jpg", "move-back p5.jpg"},
-             "3個のファイルを元の場所に戻します\n1個のコピーを削除します"},
-            {"a swap",
-             {{"p1.jpg", "new", kTime + 60}, {"p2.jpg", "old", kTime}},
-             {"run", "--move", "--sort", "date", "--prefix", "p", "--digits", "1"},
-             {"move-back p1.jpg", "move-back p2.jpg"},
-             "2個のファイルを元の場所に戻します"},
-        };
-        const auto statusAndName = [](const std::string& line) {
-            const std::size_t tab = line.find('\t');
-            const std::size_t arrow = line.find(" -> ");
-            const std::string path = line.substr(
-                tab + 1, arrow == std::string::npos ? std::string::npos : arrow - tab - 1);
-            return line.substr(0, tab) + " " + path.substr(path.rfind('/') + 1);
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.name);
-            const Workspace space;
-            space.Files(c.files);
-            const std::vector<std::string> before = Workspace::Tree(space.Src());
-            std::vector<std::string> arguments = c.run;
-            arguments.insert(arguments.end(), {"--apply", "SRC", "SRC"});
-            const ProcessResult run = space.Run(arguments);
-            ASSERT_EQ(run.status, 0) << run.err;
-
-            const ProcessResult shown = space.Run({"undo"});
-            ASSERT_EQ(shown.status, 0) << shown.err;
-            std::vector<std::string> listed;
-            for (const std::string& line : LinesOf(shown.out)) {
-                listed.push_back(statusAndName(line));
-            }
-            EXPECT_EQ(listed, c.listed);
-            EXPECT_TRUE(Contains(shown.err, c.question)) << shown.err;
-
-            const ProcessResult undone = space.Run({"undo", "--apply", "--json"});
-            EXPECT_EQ(undone.status, 0) << undone.err;
-            EXPECT_TRUE(Contains(undone.err, c.question)) << undone.err;
-            const std::vector<std::string> objects = LinesOf(undone.out);
-            ASSERT_EQ(objects.size(), c.listed.size() + 1) << undone.out;
-            for (std::size_t k = 0; k < c.listed.size(); ++k) {
-                const bool back = c.listed[k].starts_with("move-back");
-                EXPECT_TRUE(Contains(objects[k],
-                                     back ? "\"status\":\"moved-back\"" : "\"status\":\"removed\""))
-                    << objects[k];
-            }
-            EXPECT_TRUE(Contains(objects.back(), "\"summary\":true")) << objects.back();
-            EXPECT_TRUE(Contains(objects.back(), "\"failed\":0")) << objects.back();
-            EXPECT_EQ(Workspace::Tree(space.Src()), before);
-        }
-    }
-
-    // Without a journal a run could be neither undone nor recovered: it does not
-    // start, says why, and nothing is written.
-    TEST(CommandLine, ARunWithoutASafePlaceForItsJournalIsRefused) {
-        const Workspace space;
-        space.Files({{"a.jpg", "a"}});
-        const std::string runs = space.State() + "/tessaly/runs";
-        std::filesystem::create_directories(runs);
-        ASSERT_EQ(chmod(runs.c_str(), 0777), 0);
+        // 2020-12-31 and 2021-01-02 in every time zone.
+        space.Files({{"a.jpg", "a", 1609416000}, {"b.jpg", "b", 1609588800}});
+        c.setUp(space);
         const std::vector<std::string> before = space.Everything();
-
-        const ProcessResult result = space.Run(
-            {"run", "--move", "--prefix", "P", "--list-file", "--json", "--apply", "SRC", "DST"});
-        EXPECT_EQ(result.status, 4) << result.err;
-        EXPECT_TRUE(Contains(result.err, "実行の記録を作成できないため")) << result.err;
-        EXPECT_TRUE(Contains(result.err, runs)) << result.err;
-        EXPECT_FALSE(Contains(result.err, "処理が完了しました")) << result.err;
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(space.Everything(), before);
-
-        const ProcessResult undo = space.Run({"undo"});
-        EXPECT_EQ(undo.status, 4) << undo.err;
-        EXPECT_TRUE(Contains(undo.err, "別のユーザーも書き込めます")) << undo.err;
-    }
-
-    // A FIFO or a device where a journal is expected is refused at once: no
-    // start of the program waits for it, nor reads it without end.
-    TEST(CommandLine, WhatIsNoJournalIsRefusedWithoutWaiting) {
-        const Workspace space;
-        space.Files({{"a.jpg", "a"}});
-        const std::string runs = space.State() + "/tessaly/runs";
-        std::filesystem::create_directories(runs);
-        ASSERT_EQ(chmod(runs.c_str(), 0700), 0);
-        const std::string fifo = runs + "/run-99999999999999999999-1.journal";
-        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-
-        EXPECT_EQ(space.Run({"run", "--help"}).status, 0);
-        EXPECT_EQ(space.Run({"run", "--copy", "SRC", "DST"}).status, 0);
-        const ProcessResult newest = space.Run({"undo"});
-        EXPECT_EQ(newest.status, 4) << newest.err;
-        EXPECT_TRUE(Contains(newest.err, "通常のファイルではありません")) << newest.err;
-        const ProcessResult named = space.Run({"undo", "--apply", fifo});
-        EXPECT_EQ(named.status, 4) << named.err;
-        for (const char* device : {"/dev/zero", "/dev/full"}) {
-            if (access(device, R_OK) != 0) {
-                continue;
-            }
-            const ProcessResult endless = space.Run({"undo", "--apply", device});
-            EXPECT_EQ(endless.status, 4) << endless.err;
-            EXPECT_TRUE(Contains(endless.err, "通常のファイルではありません")) << endless.err;
-        }
-    }
-
-    // Whether a text can be written to a terminal without steering it: no
-    // control character but line feeds and TABs, no DEL, nothing but valid
-    // UTF-8, no C1 control and no bidirectional override, isolate or mark.
-    ::testing::AssertionResult SafeForATerminal(const std::string& text) {
-        for (std::size_t pos = 0; pos < text.size(); ++pos) {
-            const auto c = static_cast<unsigned char>(text[pos]);
-            if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F || c == 0xFF || c == 0xFE) {
-                return ::testing::AssertionFailure()
-                       << "byte " << int(c) << " at " << pos << ": " << text;
-            }
-            for (const std::string_view danger : {"\xc2\x85", "\xc2\x9b", "\xe2\x80\xae",
-                                                  "\xe2\x81\xa6", "\xe2\x80\x8f", "\xd8\x9c"}) {
-                if (std::string_view(text).substr(pos).starts_with(danger)) {
-                    return ::testing::AssertionFailure()
-                           << "a control character at " << pos << ": " << text;
+        for (const bool apply : {false, true}) {
+            SCOPED_TRACE(apply ? "applied" : "dry run");
+            std::vector<std::string> arguments = Concat({"run", "--copy"}, c.arguments);
+            for (std::string& argument : arguments) {
+                if (argument == "SECOND") {
+                    argument = space.Root().At("second");
                 }
             }
-        }
-        return ::testing::AssertionSuccess();
-    }
-
-    // A file name can hold anything; whatever the command line writes to a
-    // terminal shows it escaped, so that no name can set the title, clear the
-    // screen, or turn the text around.
-    TEST(CommandLine, EveryNameIsEscapedOnTheTerminal) {
-        struct Case {
-            const char* what;
-            std::string name;
-            std::string shown;
-        };
-        const std::vector<Case> cases = {
-            {"a title sequence", "a\x1b]0;owned\x07.jpg", "a\\x1b]0;owned\\x07.jpg"},
-            {"clearing the screen", "b\x1b[2J.jpg", "b\\x1b[2J.jpg"},
-            {"a C1 control",
-             "c\xc2\x9b"
-             "31m.jpg",
-             "c\\u{009b}31m.jpg"},
-            {"a right-to-left override",
-             "d\xe2\x80\xae"
-             "x.jpg",
-             "d\\u{202e}x.jpg"},
-            {"an isolate", "e\xe2\x81\xa6x.jpg", "e\\u{2066}x.jpg"},
-            {"a mark", "f\xe2\x80\x8fx.jpg", "f\\u{200f}x.jpg"},
-            {"an Arabic letter mark", "g\xd8\x9cx.jpg", "g\\u{061c}x.jpg"},
-            {"bytes that are not UTF-8", "h\xff\xfe.jpg", "h\\xff\\xfe.jpg"},
-            {"a backslash", "i\\x1b.jpg", "i\\\\x1b.jpg"},
-            {"DEL and CR", "j\x7f\r.jpg", "j\\x7f\\x0d.jpg"},
-        };
-        const Workspace space;
-        for (const Case& c : cases) {
-            space.Files({{c.name, c.what}});
-        }
-        // Half of them find their names taken: their moves fail and are listed.
-        for (std::size_t k = 0; k < cases.size(); k += 2) {
-            space.Files({{cases[k].name, "taken"}}, "dst");
-        }
-        const std::vector<std::string> keep = {"--keep-names", "--ext-case", "keep"};
-
-        const ProcessResult dry =
-            space.Run(Concat(Concat({"run", "--move"}, keep), {"SRC", "DST"}));
-        EXPECT_EQ(dry.status, 1) << dry.err;  // clashes without --force
-        const ProcessResult plan =
-            space.Run(Concat(Concat({"run", "--move", "--force"}, keep), {"SRC", "DST"}));
-        const ProcessResult moved = space.Run(
-            Concat(Concat({"run", "--move", "--force", "--apply"}, keep), {"SRC", "DST"}));
-        EXPECT_EQ(moved.status, 3) << moved.err;
-        const ProcessResult undo = space.Run({"undo"});
-        EXPECT_EQ(undo.status, 0) << undo.err;
-        for (const ProcessResult* result : {&dry, &plan, &moved, &undo}) {
-            EXPECT_TRUE(SafeForATerminal(result->out));
-            EXPECT_TRUE(SafeForATerminal(result->err));
-        }
-        for (std::size_t k = 0; k < cases.size(); ++k) {
-            SCOPED_TRACE(cases[k].what);
-            const std::string source = space.Src() + "/" + cases[k].shown;
-            const std::string dest = space.Dst() + "/" + cases[k].shown;
-            const bool taken = k % 2 == 0;
-            EXPECT_TRUE(Contains(
-                plan.out, (taken ? "name-taken\t" : "ok\t") + source + " -> " + cases[k].shown))
-                << plan.out;
-            EXPECT_TRUE(Contains(
-                moved.out, (taken ? "failed\t" : "moved\t") + source + " -> " + cases[k].shown))
-                << moved.out;
-            if (taken) {
-                // The failure list of the report.
-                EXPECT_TRUE(Contains(moved.err, "\n" + source + ": ")) << moved.err;
+            arguments = Concat(arguments, {"SRC", "DST"});
+            if (apply) {
+                arguments.emplace_back("--apply");
+            }
+            ProcessResult result;
+            if (c.readOnly) {
+                if (!RunWherePermissionsBind([&] { result = space.Run(arguments); },
+                                             Children::Bound)) {
+                    GTEST_SKIP() << "permission bits cannot be made to bind here";
+                }
             } else {
-                EXPECT_TRUE(Contains(undo.out, "move-back\t" + dest + " -> " + source)) << undo.out;
+                result = space.Run(arguments);
+            }
+            EXPECT_EQ(result.status, 1) << result.err;
+            EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(space.Everything(), before);
+        }
+        chmod(space.Root().At("second").c_str(), 0755);
+    }
+}
+
+TEST(CommandLine, UndoRemovesTheCopiesTheListAndTheNewFolder) {
+    const Workspace space;
+    space.Files({{"a.jpg", "a"}});
+    const ProcessResult run = space.Run({"run", "--copy", "--new-folder", "out", "--list-file",
+                                         "--prefix", "P", "--json", "--apply", "SRC", "DST"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string journal = JournalOf(run);
+
+    const ProcessResult shown = space.Run({"undo", journal});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(LinesOf(shown.out),
+              (std::vector<std::string>{"remove\t" + space.Dst() + "/out/P00001.jpg",
+                                        "remove\t" + space.Dst() + "/out/file.txt",
+                                        "remove-folder\t" + space.Dst() + "/out"}));
+
+    const ProcessResult undone = space.Run({"undo", "--apply", journal});
+    EXPECT_EQ(undone.status, 0) << undone.err;
+    EXPECT_TRUE(Workspace::Tree(space.Dst()).empty());
+    EXPECT_EQ(Workspace::Tree(space.Src()), (std::vector<std::string>{"a.jpg=a"}));
+}
+
+// Undo lists exactly the steps it then takes, in the same order, and the
+// question counts them: a renumbering by copy in one folder leaves copies
+// that replaced sources of the same run (they go back) and one new copy (it
+// goes); a swap by move sends both files back through a held name.
+TEST(CommandLine, UndoListsWhatItDoes) {
+    struct Case {
+        const char* name;
+        std::vector<FileSpec> files;
+        std::vector<std::string> run;
+        std::vector<std::string> listed;  // status and the name of the file acted on
+        const char* question;
+    };
+    const Case cases[] = {
+        {"a copy chain",
+         {{"p1.jpg", "1"}, {"p2.jpg", "2"}, {"p3.jpg", "3"}, {"p4.jpg", "4"}},
+         {"run", "--copy", "--prefix", "p", "--digits", "1", "--start", "2", "--force"},
+         {"remove p2.jpg", "move-back p3.jpg", "move-back p4.jpg", "move-back p5.jpg"},
+         "3個のファイルを元の場所に戻します\n1個のコピーを削除します"},
+        {"a swap",
+         {{"p1.jpg", "new", kTime + 60}, {"p2.jpg", "old", kTime}},
+         {"run", "--move", "--sort", "date", "--prefix", "p", "--digits", "1"},
+         {"move-back p1.jpg", "move-back p2.jpg"},
+         "2個のファイルを元の場所に戻します"},
+    };
+    const auto statusAndName = [](const std::string& line) {
+        const std::size_t tab = line.find('\t');
+        const std::size_t arrow = line.find(" -> ");
+        const std::string path =
+            line.substr(tab + 1, arrow == std::string::npos ? std::string::npos : arrow - tab - 1);
+        return line.substr(0, tab) + " " + path.substr(path.rfind('/') + 1);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Workspace space;
+        space.Files(c.files);
+        const std::vector<std::string> before = Workspace::Tree(space.Src());
+        std::vector<std::string> arguments = c.run;
+        arguments.insert(arguments.end(), {"--apply", "SRC", "SRC"});
+        const ProcessResult run = space.Run(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+
+        const ProcessResult shown = space.Run({"undo"});
+        ASSERT_EQ(shown.status, 0) << shown.err;
+        std::vector<std::string> listed;
+        for (const std::string& line : LinesOf(shown.out)) {
+            listed.push_back(statusAndName(line));
+        }
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_TRUE(Contains(shown.err, c.question)) << shown.err;
+
+        const ProcessResult undone = space.Run({"undo", "--apply", "--json"});
+        EXPECT_EQ(undone.status, 0) << undone.err;
+        EXPECT_TRUE(Contains(undone.err, c.question)) << undone.err;
+        const std::vector<std::string> objects = LinesOf(undone.out);
+        ASSERT_EQ(objects.size(), c.listed.size() + 1) << undone.out;
+        for (std::size_t k = 0; k < c.listed.size(); ++k) {
+            const bool back = c.listed[k].starts_with("move-back");
+            EXPECT_TRUE(
+                Contains(objects[k], back ? "\"status\":\"moved-back\"" : "\"status\":\"removed\""))
+                << objects[k];
+        }
+        EXPECT_TRUE(Contains(objects.back(), "\"summary\":true")) << objects.back();
+        EXPECT_TRUE(Contains(objects.back(), "\"failed\":0")) << objects.back();
+        EXPECT_EQ(Workspace::Tree(space.Src()), before);
+    }
+}
+
+// Without a journal a run could be neither undone nor recovered: it does not
+// start, says why, and nothing is written.
+TEST(CommandLine, ARunWithoutASafePlaceForItsJournalIsRefused) {
+    const Workspace space;
+    space.Files({{"a.jpg", "a"}});
+    const std::string runs = space.State() + "/tessaly/runs";
+    std::filesystem::create_directories(runs);
+    ASSERT_EQ(chmod(runs.c_str(), 0777), 0);
+    const std::vector<std::string> before = space.Everything();
+
+    const ProcessResult result = space.Run(
+        {"run", "--move", "--prefix", "P", "--list-file", "--json", "--apply", "SRC", "DST"});
+    EXPECT_EQ(result.status, 4) << result.err;
+    EXPECT_TRUE(Contains(result.err, "実行の記録を作成できないため")) << result.err;
+    EXPECT_TRUE(Contains(result.err, runs)) << result.err;
+    EXPECT_FALSE(Contains(result.err, "処理が完了しました")) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(space.Everything(), before);
+
+    const ProcessResult undo = space.Run({"undo"});
+    EXPECT_EQ(undo.status, 4) << undo.err;
+    EXPECT_TRUE(Contains(undo.err, "別のユーザーも書き込めます")) << undo.err;
+}
+
+// A FIFO or a device where a journal is expected is refused at once: no
+// start of the program waits for it, nor reads it without end.
+TEST(CommandLine, WhatIsNoJournalIsRefusedWithoutWaiting) {
+    const Workspace space;
+    space.Files({{"a.jpg", "a"}});
+    const std::string runs = space.State() + "/tessaly/runs";
+    std::filesystem::create_directories(runs);
+    ASSERT_EQ(chmod(runs.c_str(), 0700), 0);
+    const std::string fifo = runs + "/run-99999999999999999999-1.journal";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    EXPECT_EQ(space.Run({"run", "--help"}).status, 0);
+    EXPECT_EQ(space.Run({"run", "--copy", "SRC", "DST"}).status, 0);
+    const ProcessResult newest = space.Run({"undo"});
+    EXPECT_EQ(newest.status, 4) << newest.err;
+    EXPECT_TRUE(Contains(newest.err, "通常のファイルではありません")) << newest.err;
+    const ProcessResult named = space.Run({"undo", "--apply", fifo});
+    EXPECT_EQ(named.status, 4) << named.err;
+    for (const char* device : {"/dev/zero", "/dev/full"}) {
+        if (access(device, R_OK) != 0) {
+            continue;
+        }
+        const ProcessResult endless = space.Run({"undo", "--apply", device});
+        EXPECT_EQ(endless.status, 4) << endless.err;
+        EXPECT_TRUE(Contains(endless.err, "通常のファイルではありません")) << endless.err;
+    }
+}
+
+// Whether a text can be written to a terminal without steering it: no
+// control character but line feeds and TABs, no DEL, nothing but valid
+// UTF-8, no C1 control and no bidirectional override, isolate or mark.
+::testing::AssertionResult SafeForATerminal(const std::string& text) {
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const auto c = static_cast<unsigned char>(text[pos]);
+        if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F || c == 0xFF || c == 0xFE) {
+            return ::testing::AssertionFailure()
+                   << "byte " << int(c) << " at " << pos << ": " << text;
+        }
+        for (const std::string_view danger :
+             {"\xc2\x85", "\xc2\x9b", "\xe2\x80\xae", "\xe2\x81\xa6", "\xe2\x80\x8f", "\xd8\x9c"}) {
+            if (std::string_view(text).substr(pos).starts_with(danger)) {
+                return ::testing::AssertionFailure()
+                       << "a control character at " << pos << ": " << text;
             }
         }
     }
+    return ::testing::AssertionSuccess();
+}
 
-    TEST(CommandLine, UsageErrorsEscapeTheArgumentTheyEcho) {
-        struct Case {
-            std::vector<std::string> arguments;
-            std::string shown;
-        };
-        const std::vector<Case> cases = {
-            {{"run", "--copy", "--bo\x1b]0;x\x07gus", "SRC", "DST"}, "--bo\\x1b]0;x\\x07gus"},
-            {{"run", "--copy", "SRC", "DST", "more\x1b[2J\xff"}, "more\\x1b[2J\\xff"},
-            {{"undo", "a", "b\xe2\x80\xae"}, "b\\u{202e}"},
-            {{"frob\x9b"
-              "nicate"},
-             "frob\\x9bnicate"},
-            {{"run", "--copy", "--sort",
-              "n\x1b"
-              "ame",
-              "SRC", "DST"},
-             "--sort"},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.shown);
-            const Workspace space;
-            const ProcessResult result = space.Run(c.arguments);
-            EXPECT_EQ(result.status, 2);
-            EXPECT_TRUE(SafeForATerminal(result.err));
-            EXPECT_TRUE(Contains(result.err, c.shown)) << result.err;
+// A file name can hold anything; whatever the command line writes to a
+// terminal shows it escaped, so that no name can set the title, clear the
+// screen, or turn the text around.
+TEST(CommandLine, EveryNameIsEscapedOnTheTerminal) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"a title sequence", "a\x1b]0;owned\x07.jpg", "a\\x1b]0;owned\\x07.jpg"},
+        {"clearing the screen", "b\x1b[2J.jpg", "b\\x1b[2J.jpg"},
+        {"a C1 control",
+         "c\xc2\x9b"
+         "31m.jpg",
+         "c\\u{009b}31m.jpg"},
+        {"a right-to-left override",
+         "d\xe2\x80\xae"
+         "x.jpg",
+         "d\\u{202e}x.jpg"},
+        {"an isolate", "e\xe2\x81\xa6x.jpg", "e\\u{2066}x.jpg"},
+        {"a mark", "f\xe2\x80\x8fx.jpg", "f\\u{200f}x.jpg"},
+        {"an Arabic letter mark", "g\xd8\x9cx.jpg", "g\\u{061c}x.jpg"},
+        {"bytes that are not UTF-8", "h\xff\xfe.jpg", "h\\xff\\xfe.jpg"},
+        {"a backslash", "i\\x1b.jpg", "i\\\\x1b.jpg"},
+        {"DEL and CR", "j\x7f\r.jpg", "j\\x7f\\x0d.jpg"},
+    };
+    const Workspace space;
+    for (const Case& c : cases) {
+        space.Files({{c.name, c.what}});
+    }
+    // Half of them find their names taken: their moves fail and are listed.
+    for (std::size_t k = 0; k < cases.size(); k += 2) {
+        space.Files({{cases[k].name, "taken"}}, "dst");
+    }
+    const std::vector<std::string> keep = {"--keep-names", "--ext-case", "keep"};
+
+    const ProcessResult dry = space.Run(Concat(Concat({"run", "--move"}, keep), {"SRC", "DST"}));
+    EXPECT_EQ(dry.status, 1) << dry.err;  // clashes without --force
+    const ProcessResult plan =
+        space.Run(Concat(Concat({"run", "--move", "--force"}, keep), {"SRC", "DST"}));
+    const ProcessResult moved =
+        space.Run(Concat(Concat({"run", "--move", "--force", "--apply"}, keep), {"SRC", "DST"}));
+    EXPECT_EQ(moved.status, 3) << moved.err;
+    const ProcessResult undo = space.Run({"undo"});
+    EXPECT_EQ(undo.status, 0) << undo.err;
+    for (const ProcessResult* result : {&dry, &plan, &moved, &undo}) {
+        EXPECT_TRUE(SafeForATerminal(result->out));
+        EXPECT_TRUE(SafeForATerminal(result->err));
+    }
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(cases[k].what);
+        const std::string source = space.Src() + "/" + cases[k].shown;
+        const std::string dest = space.Dst() + "/" + cases[k].shown;
+        const bool taken = k % 2 == 0;
+        EXPECT_TRUE(Contains(plan.out,
+                             (taken ? "name-taken\t" : "ok\t") + source + " -> " + cases[k].shown))
+            << plan.out;
+        EXPECT_TRUE(Contains(moved.out,
+                             (taken ? "failed\t" : "moved\t") + source + " -> " + cases[k].shown))
+            << moved.out;
+        if (taken) {
+            // The failure list of the report.
+            EXPECT_TRUE(Contains(moved.err, "\n" + source + ": ")) << moved.err;
+        } else {
+            EXPECT_TRUE(Contains(undo.out, "move-back\t" + dest + " -> " + source)) << undo.out;
         }
     }
+}
 
-    // The report of the recovery at a start names paths as every other line does.
-    TEST(CommandLine, TheRecoveryReportIsEscaped) {
+TEST(CommandLine, UsageErrorsEscapeTheArgumentTheyEcho) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {{"run", "--copy", "--bo\x1b]0;x\x07gus", "SRC", "DST"}, "--bo\\x1b]0;x\\x07gus"},
+        {{"run", "--copy", "SRC", "DST", "more\x1b[2J\xff"}, "more\\x1b[2J\\xff"},
+        {{"undo", "a", "b\xe2\x80\xae"}, "b\\u{202e}"},
+        {{"frob\x9b"
+          "nicate"},
+         "frob\\x9bnicate"},
+        {{"run", "--copy", "--sort",
+          "n\x1b"
+          "ame",
+          "SRC", "DST"},
+         "--sort"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
         const Workspace space;
-        const std::string odd = "card\x1b]0;owned\x07";
-        space.Root().MakeFolder(odd);
-        const std::string folder = space.Root().At(odd);
-        {
-            // A run of this process cut off with a temporary file of its own left.
-            setenv("XDG_STATE_HOME", space.State().c_str(), 1);
-            JournalHeader header;
-            header.sourceFolder = folder;
-            header.destFolder = folder;
-            std::string problem;
-            std::unique_ptr<JournalWriter> writer = JournalWriter::Create(header, problem);
-            unsetenv("XDG_STATE_HOME");
-            ASSERT_NE(writer, nullptr) << problem;
-        }
-        space.Root().MakeFile(odd + "/.tessaly-" + std::to_string(getpid()) + "-1.tmp", "half");
-        const ProcessResult result = space.Run({"undo"});
+        const ProcessResult result = space.Run(c.arguments);
+        EXPECT_EQ(result.status, 2);
         EXPECT_TRUE(SafeForATerminal(result.err));
-        EXPECT_TRUE(Contains(result.err, space.Root().Path() + "/card\\x1b]0;owned\\x07/.tessaly-"))
-            << result.err;
+        EXPECT_TRUE(Contains(result.err, c.shown)) << result.err;
     }
+}
+
+// The report of the recovery at a start names paths as every other line does.
+TEST(CommandLine, TheRecoveryReportIsEscaped) {
+    const Workspace space;
+    const std::string odd = "card\x1b]0;owned\x07";
+    space.Root().MakeFolder(odd);
+    const std::string folder = space.Root().At(odd);
+    {
+        // A run of this process cut off with a temporary file of its own left.
+        setenv("XDG_STATE_HOME", space.State().c_str(), 1);
+        JournalHeader header;
+        header.sourceFolder = folder;
+        header.destFolder = folder;
+        std::string problem;
+        std::unique_ptr<JournalWriter> writer = JournalWriter::Create(header, problem);
+        unsetenv("XDG_STATE_HOME");
+        ASSERT_NE(writer, nullptr) << problem;
+    }
+    space.Root().MakeFile(odd + "/.tessaly-" + std::to_string(getpid()) + "-1.tmp", "half");
+    const ProcessResult result = space.Run({"undo"});
+    EXPECT_TRUE(SafeForATerminal(result.err));
+    EXPECT_TRUE(Contains(result.err, space.Root().Path() + "/card\\x1b]0;owned\\x07/.tessaly-"))
+        << result.err;
+}
 
 }  // namespace
 }  // namespace tessaly::test
