@@ -252,8 +252,17 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
     // all, looks up each one's time only as its row comes into view.
     const FileTimes times =
         purpose == Purpose::List && !ListNeedsTimes(o) ? FileTimes::Later : FileTimes::Now;
-    const std::int32_t count =
-        ScanFolder(catalog, o.sourceFolder, o.pattern, o.subfolders ? 1 : 0, o.skipImported, times);
+    // The destinations' own trees, where they lie below the source, hold the
+    // runs' results: never files to run again.
+    std::vector<std::string> leftOut;
+    if (o.subfolders) {
+        leftOut.push_back(o.destFolder);
+        if (o.BacksUp()) {
+            leftOut.push_back(o.backupFolder);
+        }
+    }
+    const std::int32_t count = ScanFolder(catalog, o.sourceFolder, o.pattern, o.subfolders ? 1 : 0,
+                                          o.skipImported, times, leftOut);
     prepared.count = count;
     prepared.scanProblems = ScanProblemCount(catalog);
     // Every folder the batch may use: those the files' dates name, or the
