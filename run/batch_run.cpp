@@ -21,6 +21,7 @@
 #include "held_file.h"
 #include "import_run.h"
 #include "list_file.h"
+#include "library_folders.h"
 #include "name_planner.h"
 #include "next_number.h"
 #include "run_journal.h"
@@ -201,20 +202,24 @@ bool MakeDateFoldersOf(const FileCatalog& catalog, const RunPlan& plan, int dir,
     return false;
 }
 
-// The folders a batch of the options may use below its target folder, as
-// the catalog's scanned files name them by their dates; the target folder
-// alone without folders by date.
-std::vector<std::string> FoldersOfBatch(FileCatalog& catalog, std::int32_t count,
-                                        const RunOptions& options) {
+// The folders below a target folder where an earlier import may have left
+// files, relative to it: with folders by date every folder down to the
+// pattern's depth, whatever its name; else the folder alone.
+std::vector<std::string> LibraryOf(const std::string& target, const RunOptions& options) {
     if (!options.dateFolders) {
-        return {options.TargetFolder()};
+        return {std::string()};
     }
-    std::vector<std::string> folders =
-        DateFoldersOf(catalog, count, options.datePattern, options.videoTime);
-    for (std::string& folder : folders) {
-        folder = JoinPath(options.TargetFolder(), folder);
+    return LibraryFolders(target, options.datePattern);
+}
+
+std::vector<std::string> PathsBelow(const std::string& target,
+                                    const std::vector<std::string>& below) {
+    std::vector<std::string> paths;
+    paths.reserve(below.size());
+    for (const std::string& folder : below) {
+        paths.push_back(folder.empty() ? target : JoinPath(target, folder));
     }
-    return folders;
+    return paths;
 }
 
 // Whether a listing needs every file's time before its rows are shown: to
@@ -265,20 +270,22 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
                                           o.skipImported, times, leftOut);
     prepared.count = count;
     prepared.scanProblems = ScanProblemCount(catalog);
-    // Every folder the batch may use: those the files' dates name, or the
+    // Every folder an earlier import may have left files in: the folders
+    // by date below the target folder, whatever pattern named them, or the
     // target folder alone.
-    const std::vector<std::string> folders = FoldersOfBatch(catalog, count, o);
+    const std::vector<std::string> library =
+        o.startNext || o.skipImported ? LibraryOf(o.TargetFolder(), o) : std::vector<std::string>();
     if (o.startNext) {
         // One more than the highest number of the prefix in those folders, else 1.
-        o.start = NextNumber(folders, o.prefix, o.digits).value_or(1);
+        o.start = NextNumber(PathsBelow(o.TargetFolder(), library), o.prefix, o.digits).value_or(1);
     }
     // The import options mark the entries as they are ordered; the marks then
     // follow their entries. With both options off this is the plain ordering.
     // The folders by date are set once the order is known.
     const auto order = [&] {
-        std::string refusal = OrderAndMarkImport(
-            catalog, count, o.sortMode, o.TargetFolder(), o.groupShots, o.skipImported, o.videoTime,
-            o.dateFolders ? folders : std::vector<std::string>());
+        std::string refusal =
+            OrderAndMarkImport(catalog, count, o.sortMode, o.TargetFolder(), o.groupShots,
+                               o.skipImported, o.videoTime, library);
         if (o.dateFolders) {
             AssignDateFolders(catalog, count, o.datePattern, o.groupShots,
                               DestinationFoldsCase(o.TargetFolder()), o.videoTime);
@@ -419,16 +426,11 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
 }
 
 std::optional<std::int32_t> NextStartNumber(const RunOptions& options) {
-    if (!options.dateFolders) {
-        return NextNumber(options.TargetFolder(), options.prefix, options.digits);
-    }
-    // The folders by date the batch would use are known from its files only.
-    FileCatalog catalog;
-    const std::int32_t count = ScanFolder(catalog, AbsoluteFolder(options.sourceFolder),
-                                          options.pattern, options.subfolders ? 1 : 0, false);
     RunOptions absolute = options;
     absolute.destFolder = AbsoluteFolder(options.destFolder);
-    return NextNumber(FoldersOfBatch(catalog, count, absolute), options.prefix, options.digits);
+    const std::string target = absolute.TargetFolder();
+    return NextNumber(PathsBelow(target, LibraryOf(target, absolute)), options.prefix,
+                      options.digits);
 }
 
 void ShowBatchReport(const BatchReport& report, MessageSink& messages) {

@@ -18,31 +18,12 @@
 namespace tessaly {
 
 void MarkImport(FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
-                bool groupShots, bool skipImported, const std::vector<std::string>& importFolders) {
+                bool groupShots, bool skipImported,
+                const std::vector<std::string>& libraryFolders) {
     catalog.import = {};
     if (skipImported) {
-        std::vector<std::string> matched;
-        for (const std::string& folder :
-             importFolders.empty() ? std::vector<std::string>{destFolder} : importFolders) {
-            std::vector<std::string> found = FindImported(catalog, count, folder);
-            if (!importFolders.empty() && folder.size() > destFolder.size() + 1 &&
-                folder.starts_with(destFolder)) {
-                // A twin in a folder by date is named with that folder.
-                const std::string below = folder.substr(destFolder.size() + 1) + "/";
-                for (std::string& twin : found) {
-                    twin = twin.empty() ? twin : below + twin;
-                }
-            }
-            if (matched.empty()) {
-                matched = std::move(found);
-                continue;
-            }
-            for (std::size_t i = 0; i < found.size() && i < matched.size(); ++i) {
-                if (matched[i].empty()) {
-                    matched[i] = std::move(found[i]);
-                }
-            }
-        }
+        std::vector<std::string> matched =
+            FindImportedIn(catalog, count, {ImportLibrary{destFolder, libraryFolders}}).front();
         catalog.import.skipped.assign(matched.size(), false);
         for (std::size_t i = 0; i < matched.size(); ++i) {
             if (!matched[i].empty()) {
@@ -143,8 +124,9 @@ void MarkRepeatedContent(FileCatalog& catalog, std::int32_t count,
 
 std::string OrderAndMarkImport(FileCatalog& catalog, std::int32_t count, SortMode sortMode,
                                const std::string& destFolder, bool groupShots, bool skipImported,
-                               VideoTime videoTime, const std::vector<std::string>& importFolders) {
-    MarkImport(catalog, count, destFolder, groupShots, skipImported, importFolders);
+                               VideoTime videoTime,
+                               const std::vector<std::string>& libraryFolders) {
+    MarkImport(catalog, count, destFolder, groupShots, skipImported, libraryFolders);
     // Which of the files have one content is known from the scan's stamps;
     // which of them comes first, only once they are ordered.
     const std::unordered_map<std::uint64_t, std::int32_t> groups =
