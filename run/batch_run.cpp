@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "backup_copies.h"
+#include "backup_gaps.h"
 #include "catalog_order.h"
 #include "date_folder_dirs.h"
 #include "date_folders.h"
@@ -20,8 +21,8 @@
 #include "fs_services.h"
 #include "held_file.h"
 #include "import_run.h"
-#include "list_file.h"
 #include "library_folders.h"
+#include "list_file.h"
 #include "name_planner.h"
 #include "next_number.h"
 #include "run_journal.h"
@@ -71,7 +72,7 @@ void PlanRunNames(FileCatalog& catalog, const RunOptions& options) {
 
 std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t count,
                                       const RunPlan& plan, const RunPlan& backup,
-                                      bool listReplaces) {
+                                      std::int32_t backupGaps, bool listReplaces) {
     std::vector<RunQuestion> questions;
     const bool intoSameFolder = options.IntoSameFolder();
     if (intoSameFolder) {
@@ -93,7 +94,10 @@ std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t co
     }
     // An older list goes to the trash: the final question says so, and asks
     // nothing more. Files left out as already imported are not counted.
-    const std::string counted = CountText(count - plan.imported);
+    std::string counted = CountText(count - plan.imported);
+    if (backupGaps > 0) {
+        counted = Sentences(counted, BackupGapsText(backupGaps));
+    }
     questions.push_back({RunQuestion::Kind::Final,
                          Sentences(listReplaces ? Sentences(counted, ListReplacedText()) : counted,
                                    Translate("BatchRun", "実行しますか？"))});
@@ -231,6 +235,13 @@ bool ListNeedsTimes(const RunOptions& o) {
 
 }  // namespace
 
+std::string BackupGapsText(std::int32_t gaps) {
+    return FillText(
+        Translate("BatchRun",
+                  "2つ目の保存先にない取り込み済みの%1個のファイルを2つ目の保存先にコピーします。"),
+        {std::to_string(gaps)});
+}
+
 std::string ListReplacedText() {
     return Translate("BatchRun", "先フォルダの file.txt はごみ箱に移し、新しい一覧にします。");
 }
@@ -282,6 +293,7 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
     // The import options mark the entries as they are ordered; the marks then
     // follow their entries. With both options off this is the plain ordering.
     // The folders by date are set once the order is known.
+    std::vector<bool> backupGaps;
     const auto order = [&] {
         std::string refusal =
             OrderAndMarkImport(catalog, count, o.sortMode, o.TargetFolder(), o.groupShots,
@@ -311,7 +323,16 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
         }
         prepared.scanned = true;
         prepared.status = ImportCountText(catalog, count);
-        prepared.refusal = ImportCountRefusal(o, catalog, count);
+        if (o.BacksUp() && o.skipImported) {
+            // Pictures the destination holds and the second one lacks.
+            backupGaps = FindBackupGaps(catalog, count, o.BackupTargetFolder(),
+                                        LibraryOf(o.BackupTargetFolder(), o));
+        }
+        // With nothing new, a second destination that lacks pictures still
+        // has a run to do.
+        prepared.refusal = GapCount(backupGaps) > 0 && RunCount(catalog, count) == 0
+                               ? std::string()
+                               : ImportCountRefusal(o, catalog, count);
         if (!prepared.refusal.empty()) {
             return prepared;
         }
@@ -323,8 +344,12 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
         return prepared;
     }
     if (o.BacksUp()) {
-        // The second copies are planned as any copy into that folder.
-        prepared.backupPlan = PlanImportRun(catalog, count, o.BackupTargetFolder(), false);
+        // The second copies are planned as any copy into that folder, with
+        // those of pictures only the destination holds so far.
+        PlaceBackupGaps(catalog, backupGaps);
+        prepared.backupGaps = GapCount(backupGaps);
+        prepared.backupPlan =
+            PlanImportRun(catalog, count, o.BackupTargetFolder(), false, backupGaps);
     }
     if (o.newFolder &&
         (PathExists(o.TargetFolder()) || (o.BacksUp() && PathExists(o.BackupTargetFolder())))) {
@@ -333,8 +358,8 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
         return prepared;
     }
     prepared.listReplaces = o.writeList && PathExists(JoinPath(o.TargetFolder(), kListFileName));
-    prepared.questions =
-        QuestionsFor(o, count, prepared.plan, prepared.backupPlan, prepared.listReplaces);
+    prepared.questions = QuestionsFor(o, count, prepared.plan, prepared.backupPlan,
+                                      prepared.backupGaps, prepared.listReplaces);
     return prepared;
 }
 

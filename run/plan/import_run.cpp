@@ -226,27 +226,38 @@ void PlanImportNames(FileCatalog& catalog, const RunOptions& options) {
 }
 
 RunPlan PlanImportRun(FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
-                      bool move) {
+                      bool move, const std::vector<bool>& planLeftOut) {
     const ImportMarks& marks = catalog.import;
     const std::size_t rows =
         std::min(static_cast<std::size_t>(std::max(count, 0)), catalog.entries.size());
+    const auto keptOut = [&](std::size_t i) {
+        return marks.Skipped(static_cast<std::int32_t>(i)) &&
+               !(i < planLeftOut.size() && planLeftOut[i]);
+    };
     // Entries left out plan no name of their own: an empty name keeps them out
     // of the clash check, and they get the name of their twin back afterwards.
     std::vector<NameText> twins;
     if (marks.skippedCount > 0) {
         twins.resize(rows);
         for (std::size_t i = 0; i < rows; ++i) {
-            if (marks.Skipped(static_cast<std::int32_t>(i))) {
+            if (keptOut(i)) {
                 twins[i].swap(catalog.entries[i].destName);
             }
         }
     }
     RunPlan plan = PlanRun(catalog, count, destFolder, move);
+    // Rows planned although left out carry a number the destination gave
+    // them already: no other shot's number can be theirs.
+    std::vector<RunRow> plannedLeftOut;
     if (marks.skippedCount > 0) {
         for (std::size_t i = 0; i < rows; ++i) {
             const auto row = static_cast<std::int32_t>(i);
             if (marks.Skipped(row)) {
-                catalog.entries[i].destName.swap(twins[i]);
+                if (!keptOut(i)) {
+                    plannedLeftOut.push_back(plan.rows[i]);
+                } else {
+                    catalog.entries[i].destName.swap(twins[i]);
+                }
                 plan.rows[i].clash = marks.InBatch(row) ? Clash::InBatch : Clash::Imported;
                 plan.rows[i].step = Step::Skip;
                 plan.rows[i].holder = -1;
@@ -263,6 +274,15 @@ RunPlan PlanImportRun(FileCatalog& catalog, std::int32_t count, const std::strin
         CountClashes(plan);
     }
     MarkTakenNumbers(catalog, count, destFolder, plan);
+    if (!plannedLeftOut.empty()) {
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < rows; ++i) {
+            if (marks.Skipped(static_cast<std::int32_t>(i)) && !keptOut(i)) {
+                plan.rows[i] = plannedLeftOut[next++];
+            }
+        }
+        CountClashes(plan);
+    }
     return plan;
 }
 

@@ -70,8 +70,11 @@ void PlanImportNames(FileCatalog& catalog, const RunOptions& options);
 
 // PlanRun, with the entries left out kept out of the clash check and marked
 // Imported (not carried out), and with shots numbered as one, numbers the
-// destination holds already marked NumberTaken.
+// destination holds already marked NumberTaken. The rows marked in
+// planLeftOut (one per entry, or fewer) are planned with their names although
+// left out: the second copies of pictures the destination holds already.
 [[nodiscard]] RunPlan PlanImportRun(FileCatalog& catalog, std::int32_t count,
-                                    const std::string& destFolder, bool move);
+                                    const std::string& destFolder, bool move,
+                                    const std::vector<bool>& planLeftOut = {});
 
 }  // namespace tessaly
