@@ -296,6 +296,7 @@ public:
                 Cache().Listing(folder.empty() ? destFolder : JoinPath(destFolder, folder));
             ReadNames(dir.Get(), listing);
             const std::string& names = listing.names;
+            m_folders.push_back({folder, m_files.size(), 0});
             for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
                 m_files.push_back({{}, {}, m_paths.size(), m_files.size()});
                 if (!folder.empty()) {
@@ -305,15 +306,31 @@ public:
                 m_paths.append(names.c_str() + at);
                 m_paths.push_back('\0');
             }
+            m_folders.back().end = m_files.size();
         }
+        // Each file is looked at by its name in its own folder, which is
+        // opened again for it: a path of one part is the cheapest look-up.
         std::vector<unsigned char> usable(m_files.size(), 0);
         OnTwoThreads(m_files.size(), [&](std::size_t from, std::size_t to) {
-            for (std::size_t d = from; d < to; ++d) {
-                struct stat st {};
-                if (fstatat(dest, Name(m_files[d]), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                    S_ISREG(st.st_mode) && st.st_size > 0) {
-                    m_files[d].stamp = FileIdentity::Of(st);
-                    usable[d] = 1;
+            for (const ListedFolder& folder : m_folders) {
+                const std::size_t first = std::max(from, folder.begin);
+                const std::size_t last = std::min(to, folder.end);
+                if (first >= last) {
+                    continue;
+                }
+                const UniqueFd dir(folder.path.empty()
+                                       ? dup(dest)
+                                       : openat(dest, folder.path.c_str(),
+                                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+                const std::size_t skip = folder.path.empty() ? 0 : folder.path.size() + 1;
+                for (std::size_t d = first; dir.Valid() && d < last; ++d) {
+                    struct stat st {};
+                    if (fstatat(dir.Get(), Name(m_files[d]) + skip, &st, AT_SYMLINK_NOFOLLOW) ==
+                            0 &&
+                        S_ISREG(st.st_mode) && st.st_size > 0) {
+                        m_files[d].stamp = FileIdentity::Of(st);
+                        usable[d] = 1;
+                    }
                 }
             }
         });
@@ -380,7 +397,15 @@ private:
         }
     };
 
+    // A folder listed, and where its files lie among them: [begin, end).
+    struct ListedFolder {
+        std::string path;  // below the destination, "" for itself
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+
     std::string m_paths;  // the paths below the destination, each followed by a NUL
+    std::vector<ListedFolder> m_folders;
     std::vector<DestFile> m_files;
     // For the first file of each size, once the files of that size were
     // read: one past the last readable one, plus one; else 0.
