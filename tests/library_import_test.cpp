@@ -187,17 +187,29 @@ TEST_F(Library, ASecondDestinationStartedLateIsCompleted) {
     struct Case {
         const char* name;
         const char* pattern;              // nullptr: no folders by date
+        const char* twin;                 // the picture imported before, in the destination
         std::vector<std::string> before;  // the second destination before the run
         std::vector<std::string> after;   // ... and after it
     };
     const Case cases[] = {
         {"into the twin's folder by date",
          "%Y-%m-%d",
+         "lib/2024-05-18/IMG_00001.jpg",
          {},
          {"2024-05-18/", "2024-05-18/IMG_00001.jpg=old", "2024-05-18/IMG_00002.jpg=new"}},
-        {"without folders by date", nullptr, {}, {"IMG_00001.jpg=old", "IMG_00002.jpg=new"}},
+        {"without folders by date",
+         nullptr,
+         "lib/IMG_00001.jpg",
+         {},
+         {"IMG_00001.jpg=old", "IMG_00002.jpg=new"}},
+        {"from the destination itself, before folders by date",
+         "%Y-%m-%d",
+         "lib/IMG_00001.jpg",
+         {},
+         {"2024-05-18/", "2024-05-18/IMG_00002.jpg=new", "IMG_00001.jpg=old"}},
         {"held there already under another name",
          "%Y-%m-%d",
+         "lib/2024-05-18/IMG_00001.jpg",
          {"elsewhere/kept.jpg=old"},
          {"2024-05-18/", "2024-05-18/IMG_00002.jpg=new", "elsewhere/", "elsewhere/kept.jpg=old"}},
     };
@@ -214,8 +226,7 @@ TEST_F(Library, ASecondDestinationStartedLateIsCompleted) {
         options.startNext = true;
         folder.MakeFile("card/a.jpg", "old", Utc(2024, 5, 18, 10));
         folder.MakeFile("card/b.jpg", "new", Utc(2024, 5, 18, 11));
-        folder.MakeFile(c.pattern != nullptr ? "lib/2024-05-18/IMG_00001.jpg" : "lib/IMG_00001.jpg",
-                        "old");
+        folder.MakeFile(c.twin, "old");
         folder.MakeFolder("backup");
         for (const std::string& file : c.before) {
             const std::size_t eq = file.find('=');
