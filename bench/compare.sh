@@ -74,10 +74,11 @@ build_bench() {
         dir=$ROOT/build-bench
         cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALY_TESTS=OFF >&2
     fi
-    cmake --build "$dir" --target tessaly_bench_scan tessaly_bench_transfer \
+    cmake --build "$dir" --target tessaly_bench_scan tessaly_bench_transfer tessaly_bench_library \
         tessaly_bench_refresh tessaly_bench_preview tessaly_bench_taken tessaly_share_fs tessaly >&2
     BENCH_SCAN=$dir/bench/tessaly_bench_scan
     BENCH_TRANSFER=$dir/bench/tessaly_bench_transfer
+    BENCH_LIBRARY=$dir/bench/tessaly_bench_library
     BENCH_REFRESH=$dir/bench/tessaly_bench_refresh
     BENCH_PREVIEW=$dir/bench/tessaly_bench_preview
     BENCH_TAKEN=$dir/bench/tessaly_bench_taken
@@ -580,6 +581,55 @@ compare_refresh_skip() {
     printf 'refresh_skip_10k_again_ratio %s\n' "$(ratio "$later" "$first")"
 }
 
+# What a library in folders by date lists: every file with its size, by path.
+find_library() {
+    find "$1" -type f -printf '%s %p\n' | LC_ALL=C sort
+}
+
+# 取り込み済みを除く and 続き against a whole library: a card of 1,000 pictures
+# (half of them imported before) prepared as the dry run `tessaly run
+# --skip-imported --start next --date-folders` does, against a library of
+# 100,000 pictures in 365 folders by date. Each process prepares REPEATS runs:
+# the first reads the contents it compares, the later ones find their digests
+# remembered (the warm cache); their median is compared with listing the
+# library with find | sort in the same run. A dry run of the command line,
+# which starts with nothing remembered, is timed beside it.
+compare_skip_library() {
+    local lib=$WORK/library card=$WORK/library-card out i warm=() firsts=() finds=() clis=()
+    "$BENCH_LIBRARY" make "$lib" "$card" 100000 365 1000
+    settle
+    find_library "$lib" >/dev/null
+    for ((i = 0; i < REPEATS; ++i)); do
+        out=$(TZ=UTC "$BENCH_LIBRARY" prepare "$card" "$lib" "$REPEATS") || {
+            log "error: the preparation against the library failed: $out"
+            exit 1
+        }
+        if [[ "$(field skipped "$out")" != 500 || "$(field start "$out")" != 100001 ]]; then
+            log "error: left out $(field skipped "$out") of 500, started at $(field start "$out")"
+            exit 1
+        fi
+        firsts+=("$(awk '$1 == "run_ms" { print $2; exit }' <<<"$out")")
+        warm+=("$(field median_ms "$out")")
+        finds+=("$(time_ms find_library "$lib")")
+        clis+=("$(time_ms env TZ=UTC "$TESSALY" run --copy --ext jpg --prefix IMG_ --digits 6 \
+            --skip-imported --start next --date-folders '%Y-%m-%d' "$card" "$lib")")
+    done
+    log "library: first preparations (ms): ${firsts[*]}"
+    log "library: later preparations, median per process (ms): ${warm[*]}"
+    log "library: find | sort (ms): ${finds[*]}"
+    log "library: dry runs of the command line, nothing remembered (ms): ${clis[*]}"
+    rm -rf -- "$lib" "$card"
+
+    local a b c
+    a=$(median "${warm[@]}")
+    b=$(median "${finds[@]}")
+    c=$(median "${clis[@]}")
+    printf 'refresh_skip_library_100k_ms %s\n' "$a"
+    printf 'find_library_100k_ms %s\n' "$b"
+    printf 'refresh_skip_library_100k_ratio %s\n' "$(ratio "$a" "$b")"
+    printf 'refresh_skip_library_100k_cold_cli_ratio %s\n' "$(ratio "$c" "$b")"
+}
+
 # The same for a 4000 x 3000 HEIC with a thumbnail, as phones write it; the
 # ratio is against a full decode of the file with libheif in that process.
 compare_preview_heic() {
@@ -799,6 +849,7 @@ compare_refresh "$WORK/photos"
 compare_refresh_clash "$WORK/photos"
 compare_refresh_group "$WORK/photos"
 compare_refresh_skip
+compare_skip_library
 compare_taken
 compare_taken_heic
 compare_share_refresh

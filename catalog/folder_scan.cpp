@@ -238,6 +238,13 @@ void ListOpenFolder(FileCatalog& catalog, const DirHandle& dir, const std::strin
     catalog.count += static_cast<std::int32_t>(kept - first);
 }
 
+// A folder as the walk recognises it: its device and inode.
+struct FolderKey {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FolderKey&) const = default;
+};
+
 // Folders this many levels above the one being walked stay open; deeper in
 // the tree each is closed while the walk is below it, and found again from
 // its subfolder, so that no depth runs out of descriptors.
@@ -249,7 +256,8 @@ constexpr int kOpenLevels = 64;
 // limit. Afterwards dir is open on the folder still (or again), or invalid
 // when the folder could not be found again.
 void WalkTree(FileCatalog& catalog, UniqueFd& dir, const std::string& folder,
-              const ScanPatterns& patterns, bool withStamps, FileTimes times, int depth) {
+              const ScanPatterns& patterns, bool withStamps, FileTimes times, int depth,
+              const std::vector<FolderKey>& leftOut) {
     std::vector<std::string> subfolders;
     {
         const DirHandle stream = ReopenFolder(dir.Get());
@@ -283,10 +291,15 @@ void WalkTree(FileCatalog& catalog, UniqueFd& dir, const std::string& folder,
             }
             continue;
         }
+        if (struct stat st{}; !leftOut.empty() && fstat(sub.Get(), &st) == 0 &&
+                              std::find(leftOut.begin(), leftOut.end(),
+                                        FolderKey{st.st_dev, st.st_ino}) != leftOut.end()) {
+            continue;
+        }
         if (letGo) {
             dir.Reset();
         }
-        WalkTree(catalog, sub, path, patterns, withStamps, times, depth + 1);
+        WalkTree(catalog, sub, path, patterns, withStamps, times, depth + 1, leftOut);
         if (!letGo) {
             continue;
         }
@@ -342,7 +355,13 @@ std::int32_t ListFolder(FileCatalog& catalog, const std::string& folder,
 }
 
 void ScanTree(FileCatalog& catalog, const std::string& folder, const ScanPatterns& patterns,
-              bool withStamps, FileTimes times) {
+              bool withStamps, FileTimes times, const std::vector<std::string>& leftOut) {
+    std::vector<FolderKey> keys;
+    for (const std::string& path : leftOut) {
+        if (struct stat st{}; stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            keys.push_back({st.st_dev, st.st_ino});
+        }
+    }
     UniqueFd dir(OpenFolderPath(folder, O_RDONLY));
     if (!dir.Valid()) {
         if (LeavesSomethingOut(errno)) {
@@ -350,11 +369,12 @@ void ScanTree(FileCatalog& catalog, const std::string& folder, const ScanPattern
         }
         return;
     }
-    WalkTree(catalog, dir, folder, patterns, withStamps, times, 0);
+    WalkTree(catalog, dir, folder, patterns, withStamps, times, 0, keys);
 }
 
 std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, const ScanPatterns& patterns,
-                        int recursive, bool withStamps, FileTimes times) {
+                        int recursive, bool withStamps, FileTimes times,
+                        const std::vector<std::string>& leftOut) {
     catalog.count = 0;
     catalog.Clear();
     const std::vector<std::string>& list = patterns.List();
@@ -367,7 +387,7 @@ std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, const Sca
     if (recursive == 0) {
         ListFolder(catalog, root, patterns, withStamps, times);
     } else if (recursive == 1) {
-        ScanTree(catalog, root, patterns, withStamps, times);
+        ScanTree(catalog, root, patterns, withStamps, times, leftOut);
     }
     if (patterns.SidecarsWithShots()) {
         KeepSidecarsWithTheirShots(catalog);

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "file_catalog.h"
 #include "scan_patterns.h"
@@ -31,15 +32,19 @@ enum class FileTimes { Now, Later };
 // no longer exists is not). With withStamps, the catalog's stamps say how
 // each file was found. Patterns that take sidecars only with their shots
 // (ScanPatterns::Media) leave out each sidecar no picture or movie of its
-// shot came with. Returns the catalog's count.
+// shot came with. A folder below folder that is one of the folders leftOut
+// names (the same folder, however its path is written) is not entered, nor
+// anything below it. Returns the catalog's count.
 std::int32_t ScanFolder(FileCatalog& catalog, std::string_view folder, const ScanPatterns& patterns,
-                        int recursive, bool withStamps = false, FileTimes times = FileTimes::Now);
+                        int recursive, bool withStamps = false, FileTimes times = FileTimes::Now,
+                        const std::vector<std::string>& leftOut = {});
 
 // Walks folder depth first: the whole subtree of each subfolder in the order
 // the file system delivers them, then the folder's own files. Links to folders
-// are not entered, so every walk ends.
+// are not entered, so every walk ends; nor are the folders leftOut names.
 void ScanTree(FileCatalog& catalog, const std::string& folder, const ScanPatterns& patterns,
-              bool withStamps = false, FileTimes times = FileTimes::Now);
+              bool withStamps = false, FileTimes times = FileTimes::Now,
+              const std::vector<std::string>& leftOut = {});
 
 // Appends the matching regular files of one folder (a link to a regular file
 // counts) in the order the file system delivers them; returns count.

@@ -100,10 +100,18 @@ void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const Ru
     for (std::int32_t i = 0; i < count; ++i) {
         const FileEntry& entry = catalog.At(i);
         const Clash clash = plan.ClashOf(i);
-        // A clash in the second destination shows where the run itself has none.
-        const Clash second = clash == Clash::None ? backup.ClashOf(i) : Clash::None;
+        const bool gap = IsBackupGap(plan, backup, i);
+        // A clash in the second destination shows where the run itself has
+        // none, or where only the second destination gets the file.
+        const Clash second = clash == Clash::None || gap ? backup.ClashOf(i) : Clash::None;
         ok += clash == Clash::None && second == Clash::None ? 1 : 0;
         const auto row = static_cast<std::size_t>(i);
+        if (gap && second == Clash::None) {
+            WriteRow({JoinPath(entry.folder, entry.name), catalog.PlannedPath(i), "backup",
+                      BackupGapReason(), row < times.size() ? &times[row] : nullptr},
+                     request.json);
+            continue;
+        }
         WriteRow({JoinPath(entry.folder, entry.name), catalog.PlannedPath(i),
                   StatusOf(second != Clash::None ? second : clash),
                   second != Clash::None ? BackupReason(ClashReason(second))
@@ -130,6 +138,7 @@ void WritePlan(const FileCatalog& catalog, const PreparedRun& prepared, const Ru
                      .Text("backup_folder", prepared.options.BackupTargetFolder())
                      .Number("backup_replaces", backup.replaces)
                      .Number("backup_clashes", backup.ClashCount())
+                     .Number("backup_only", prepared.backupGaps)
                      .Line());
     }
 }
@@ -170,7 +179,12 @@ void WriteResults(const FileCatalog& catalog, const PreparedRun& prepared,
                 row.status = "not-done";
                 break;
             case Outcome::Skipped:
-                row.status = "skipped";  // its twin is in the destination already
+                // Its twin is in the destination already; the second
+                // destination may have got its copy.
+                row.status = IsBackupGap(prepared.plan, prepared.backupPlan, i) &&
+                                     prepared.backupPlan.Row(i).outcome == Outcome::Done
+                                 ? "backup"
+                                 : "skipped";
                 ++skipped;
                 break;
         }

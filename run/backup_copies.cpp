@@ -29,6 +29,15 @@ std::string BackupReason(const std::string& reason) {
     return FillText(Translate("BackupCopies", "2つ目の保存先: %1"), {reason});
 }
 
+std::string BackupGapReason() {
+    return Translate("BackupCopies", "先フォルダにあるため2つ目の保存先にだけコピーします");
+}
+
+bool IsBackupGap(const RunPlan& main, const RunPlan& backup, std::int32_t i) {
+    return main.ClashOf(i) == Clash::Imported && i >= 0 && i < backup.Count() &&
+           !LeftOut(backup.Row(i).clash);
+}
+
 std::string BackupClashText(const RunPlan& backup) {
     return CountedSentences(
         "BackupCopies",

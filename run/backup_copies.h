@@ -16,6 +16,14 @@ namespace tessaly {
 // A reason about the second destination: it says where.
 [[nodiscard]] std::string BackupReason(const std::string& reason);
 
+// Why a row the destination holds already is copied to the second
+// destination all the same: that one lacks it.
+[[nodiscard]] std::string BackupGapReason();
+
+// Whether row i is one of those: left out of the run itself as imported,
+// and planned into the second destination.
+[[nodiscard]] bool IsBackupGap(const RunPlan& main, const RunPlan& backup, std::int32_t i);
+
 // The sentences of the clash question about the second destination, one per
 // kind of clash there, or empty.
 [[nodiscard]] std::string BackupClashText(const RunPlan& backup);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "backup_copies.h"
+#include "backup_gaps.h"
 #include "catalog_order.h"
 #include "date_folder_dirs.h"
 #include "date_folders.h"
@@ -21,6 +22,7 @@
 #include "fs_services.h"
 #include "held_file.h"
 #include "import_run.h"
+#include "library_folders.h"
 #include "list_file.h"
 #include "name_planner.h"
 #include "next_number.h"
@@ -75,7 +77,7 @@ void PlanRunNames(FileCatalog& catalog, const RunOptions& options) {
 
 std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t count,
                                       const RunPlan& plan, const RunPlan& backup,
-                                      bool listReplaces) {
+                                      std::int32_t backupGaps, bool listReplaces) {
     std::vector<RunQuestion> questions;
     const bool intoSameFolder = options.IntoSameFolder();
     if (intoSameFolder) {
@@ -97,7 +99,10 @@ std::vector<RunQuestion> QuestionsFor(const RunOptions& options, std::int32_t co
     }
     // An older list goes to the trash: the final question says so, and asks
     // nothing more. Files left out as already imported are not counted.
-    const std::string counted = CountText(count - plan.imported);
+    std::string counted = CountText(count - plan.imported);
+    if (backupGaps > 0) {
+        counted = Sentences(counted, BackupGapsText(backupGaps));
+    }
     questions.push_back({RunQuestion::Kind::Final,
                          Sentences(listReplaces ? Sentences(counted, ListReplacedText()) : counted,
                                    Translate("BatchRun", "実行しますか？"))});
@@ -235,20 +240,24 @@ bool MakeDateFoldersOf(const FileCatalog& catalog, const RunPlan& plan, int dir,
     return false;
 }
 
-// The folders a batch of the options may use below its target folder, as
-// the catalog's scanned files name them by their dates; the target folder
-// alone without folders by date.
-std::vector<std::string> FoldersOfBatch(FileCatalog& catalog, std::int32_t count,
-                                        const RunOptions& options) {
+// The folders below a target folder where an earlier import may have left
+// files, relative to it: with folders by date every folder down to the
+// pattern's depth, whatever its name; else the folder alone.
+std::vector<std::string> LibraryOf(const std::string& target, const RunOptions& options) {
     if (!options.dateFolders) {
-        return {options.TargetFolder()};
+        return {std::string()};
     }
-    std::vector<std::string> folders =
-        DateFoldersOf(catalog, count, options.datePattern, options.videoTime);
-    for (std::string& folder : folders) {
-        folder = JoinPath(options.TargetFolder(), folder);
+    return LibraryFolders(target, options.datePattern);
+}
+
+std::vector<std::string> PathsBelow(const std::string& target,
+                                    const std::vector<std::string>& below) {
+    std::vector<std::string> paths;
+    paths.reserve(below.size());
+    for (const std::string& folder : below) {
+        paths.push_back(folder.empty() ? target : JoinPath(target, folder));
     }
-    return folders;
+    return paths;
 }
 
 // Whether a listing needs every file's time before its rows are shown: to
@@ -259,6 +268,13 @@ bool ListNeedsTimes(const RunOptions& o) {
 }
 
 }  // namespace
+
+std::string BackupGapsText(std::int32_t gaps) {
+    return FillText(
+        Translate("BatchRun",
+                  "2つ目の保存先にない取り込み済みの%1個のファイルを2つ目の保存先にコピーします。"),
+        {std::to_string(gaps)});
+}
 
 std::string ListReplacedText() {
     return Translate("BatchRun", "先フォルダの file.txt はごみ箱に移し、新しい一覧にします。");
@@ -286,24 +302,36 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
     // all, looks up each one's time only as its row comes into view.
     const FileTimes times =
         purpose == Purpose::List && !ListNeedsTimes(o) ? FileTimes::Later : FileTimes::Now;
-    const std::int32_t count =
-        ScanFolder(catalog, o.sourceFolder, o.pattern, o.subfolders ? 1 : 0, o.skipImported, times);
+    // The destinations' own trees, where they lie below the source, hold the
+    // runs' results: never files to run again.
+    std::vector<std::string> leftOut;
+    if (o.subfolders) {
+        leftOut.push_back(o.destFolder);
+        if (o.BacksUp()) {
+            leftOut.push_back(o.backupFolder);
+        }
+    }
+    const std::int32_t count = ScanFolder(catalog, o.sourceFolder, o.pattern, o.subfolders ? 1 : 0,
+                                          o.skipImported, times, leftOut);
     prepared.count = count;
     prepared.scanProblems = ScanProblemCount(catalog);
-    // Every folder the batch may use: those the files' dates name, or the
+    // Every folder an earlier import may have left files in: the folders
+    // by date below the target folder, whatever pattern named them, or the
     // target folder alone.
-    const std::vector<std::string> folders = FoldersOfBatch(catalog, count, o);
+    const std::vector<std::string> library =
+        o.startNext || o.skipImported ? LibraryOf(o.TargetFolder(), o) : std::vector<std::string>();
     if (o.startNext) {
         // One more than the highest number of the prefix in those folders, else 1.
-        o.start = NextNumber(folders, o.prefix, o.digits).value_or(1);
+        o.start = NextNumber(PathsBelow(o.TargetFolder(), library), o.prefix, o.digits).value_or(1);
     }
     // The import options mark the entries as they are ordered; the marks then
     // follow their entries. With both options off this is the plain ordering.
     // The folders by date are set once the order is known.
+    std::vector<bool> backupGaps;
     const auto order = [&] {
-        std::string refusal = OrderAndMarkImport(
-            catalog, count, o.sortMode, o.TargetFolder(), o.groupShots, o.skipImported, o.videoTime,
-            o.dateFolders ? folders : std::vector<std::string>());
+        std::string refusal =
+            OrderAndMarkImport(catalog, count, o.sortMode, o.TargetFolder(), o.groupShots,
+                               o.skipImported, o.videoTime, library);
         if (o.dateFolders) {
             AssignDateFolders(catalog, count, o.datePattern, o.groupShots,
                               DestinationFoldsCase(o.TargetFolder()), o.videoTime);
@@ -329,7 +357,16 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
         }
         prepared.scanned = true;
         prepared.status = ImportCountText(catalog, count);
-        prepared.refusal = ImportCountRefusal(o, catalog, count);
+        if (o.BacksUp() && o.skipImported) {
+            // Pictures the destination holds and the second one lacks.
+            backupGaps = FindBackupGaps(catalog, count, o.BackupTargetFolder(),
+                                        LibraryOf(o.BackupTargetFolder(), o));
+        }
+        // With nothing new, a second destination that lacks pictures still
+        // has a run to do.
+        prepared.refusal = GapCount(backupGaps) > 0 && RunCount(catalog, count) == 0
+                               ? std::string()
+                               : ImportCountRefusal(o, catalog, count);
         if (!prepared.refusal.empty()) {
             prepared.allImported = count > 0 && RunCount(catalog, count) == 0;
             return prepared;
@@ -342,8 +379,12 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
         return prepared;
     }
     if (o.BacksUp()) {
-        // The second copies are planned as any copy into that folder.
-        prepared.backupPlan = PlanImportRun(catalog, count, o.BackupTargetFolder(), false);
+        // The second copies are planned as any copy into that folder, with
+        // those of pictures only the destination holds so far.
+        PlaceBackupGaps(catalog, backupGaps);
+        prepared.backupGaps = GapCount(backupGaps);
+        prepared.backupPlan =
+            PlanImportRun(catalog, count, o.BackupTargetFolder(), false, backupGaps);
     }
     if (o.newFolder &&
         (PathExists(o.TargetFolder()) || (o.BacksUp() && PathExists(o.BackupTargetFolder())))) {
@@ -358,8 +399,8 @@ PreparedRun PrepareRun(FileCatalog& catalog, RunOptions options, Purpose purpose
         return prepared;
     }
     prepared.listReplaces = o.writeList && PathExists(JoinPath(o.TargetFolder(), kListFileName));
-    prepared.questions =
-        QuestionsFor(o, count, prepared.plan, prepared.backupPlan, prepared.listReplaces);
+    prepared.questions = QuestionsFor(o, count, prepared.plan, prepared.backupPlan,
+                                      prepared.backupGaps, prepared.listReplaces);
     return prepared;
 }
 
@@ -459,16 +500,11 @@ BatchReport RunBatch(const FileCatalog& catalog, PreparedRun& prepared, Progress
 }
 
 std::optional<std::int32_t> NextStartNumber(const RunOptions& options) {
-    if (!options.dateFolders) {
-        return NextNumber(options.TargetFolder(), options.prefix, options.digits);
-    }
-    // The folders by date the batch would use are known from its files only.
-    FileCatalog catalog;
-    const std::int32_t count = ScanFolder(catalog, AbsoluteFolder(options.sourceFolder),
-                                          options.pattern, options.subfolders ? 1 : 0, false);
     RunOptions absolute = options;
     absolute.destFolder = AbsoluteFolder(options.destFolder);
-    return NextNumber(FoldersOfBatch(catalog, count, absolute), options.prefix, options.digits);
+    const std::string target = absolute.TargetFolder();
+    return NextNumber(PathsBelow(target, LibraryOf(target, absolute)), options.prefix,
+                      options.digits);
 }
 
 void ShowBatchReport(const BatchReport& report, MessageSink& messages) {

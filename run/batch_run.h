@@ -51,10 +51,17 @@ struct PreparedRun {
     std::int32_t scanProblems = 0;  // folders or files the scan could not read
     RunPlan plan;
     RunPlan backupPlan;  // the second copies, with a second destination (copies, always)
+    // Of the rows left out as imported, those copied to the second
+    // destination all the same, which lacks them.
+    std::int32_t backupGaps = 0;
     std::vector<RunQuestion> questions;  // in the order they are asked; for 実行 only
     bool listReplaces =
         false;  // the list file replaces an older "file.txt" (which goes to the trash)
 };
+
+// The sentence that tells how many files the destination holds already are
+// copied to the second destination, which lacks them.
+[[nodiscard]] std::string BackupGapsText(std::int32_t gaps);
 
 // The sentence that tells that an older "file.txt" goes to the trash.
 [[nodiscard]] std::string ListReplacedText();

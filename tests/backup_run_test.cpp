@@ -151,12 +151,6 @@ TEST(BackupRun, UnusableSecondDestinationsAreRefusedBeforeAnythingIsWritten) {
          "2つ目の保存先が先フォルダと同一フォルダです"},
         {"the source", [](RunOptions& o, const TempFolder& d) { o.backupFolder = d.At("s"); },
          "2つ目の保存先が元フォルダと同一フォルダです"},
-        {"below the source, searched",
-         [](RunOptions& o, const TempFolder& d) {
-             o.backupFolder = d.At("s/sub");
-             o.subfolders = true;
-         },
-         "2つ目の保存先が元フォルダの中にあります"},
         {"the new folder exists there",
          [](RunOptions& o, const TempFolder&) {
              o.newFolder = true;

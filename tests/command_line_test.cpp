@@ -622,6 +622,36 @@ TEST(CommandLine, BackupCopiesEveryFileToASecondDestination) {
     EXPECT_EQ(twice.status, 2);
 }
 
+// A second destination started after the library: the dry run shows the
+// picture only it gets as "backup", and the run copies it there.
+TEST(CommandLine, ALateSecondDestinationGetsWhatTheDestinationHolds) {
+    const Workspace space;
+    space.Files({{"a.jpg", "one"}, {"b.jpg", "two"}});
+    space.Root().MakeFile("dst/P1.jpg", "one");
+    space.Root().MakeFolder("second");
+    const std::string second = space.Root().At("second");
+    const std::vector<std::string> args = {
+        "run",  "--copy",          "--prefix", "P",    "--digits", "1",  "--start",
+        "next", "--skip-imported", "--backup", second, "SRC",      "DST"};
+    const ProcessResult dry = space.Run(args);
+    ASSERT_EQ(dry.status, 0) << dry.err;
+    const std::vector<std::string> lines = LinesOf(dry.out);
+    ASSERT_EQ(lines.size(), 2u) << dry.out;
+    EXPECT_EQ(lines[0],
+              "backup\t" + space.Src() +
+                  "/a.jpg -> P1.jpg\t先フォルダにあるため2つ目の保存先にだけコピーします");
+    EXPECT_EQ(lines[1], "ok\t" + space.Src() + "/b.jpg -> P2.jpg");
+    const ProcessResult json = space.Run(Concat(args, {"--json"}));
+    EXPECT_EQ(ParseJsonObject(LinesOf(json.out).back())["backup_only"], "1");
+
+    const ProcessResult run = space.Run(Concat(args, {"--apply", "--json"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ParseJsonObject(LinesOf(run.out)[0])["status"], "backup");
+    EXPECT_EQ(ParseJsonObject(LinesOf(run.out).back())["backup_done"], "2");
+    EXPECT_EQ(Workspace::Tree(second), (std::vector<std::string>{"P1.jpg=one", "P2.jpg=two"}));
+    EXPECT_EQ(Workspace::Tree(space.Dst()), (std::vector<std::string>{"P1.jpg=one", "P2.jpg=two"}));
+}
+
 TEST(CommandLine, ClashesRefuseTheRunUnlessForced) {
     struct Case {
         const char* what;

@@ -276,20 +276,20 @@ TEST_F(DateFolders, AShotAcrossMidnightGoesIntoItsFirstFilesFolder) {
                                         "2024-05-19/IMG002.jpg=next"}));
 }
 
-TEST_F(DateFolders, NextNumberContinuesAfterTheHighestInAnyFolderTheBatchUses) {
+TEST_F(DateFolders, NextNumberContinuesAfterTheHighestInAnyFolderOfTheDestination) {
     dir.MakeFile("src/a.jpg", "a", Utc(2024, 5, 18, 10));
     dir.MakeFile("src/b.jpg", "b", Utc(2024, 5, 19, 10));
     dir.MakeFile("dst/2024-05-18/IMG003.jpg", "3");
     dir.MakeFile("dst/2024-05-19/IMG007.jpg", "7");
     dir.MakeFile("dst/2020-01-01/IMG050.jpg", "a folder the batch does not use");
-    dir.MakeFile("dst/IMG040.jpg", "nor the destination itself");
+    dir.MakeFile("dst/IMG040.jpg", "the destination itself");
     RunOptions options = Options();
     options.startNext = true;
-    EXPECT_EQ(NextStartNumber(options), 8);
+    EXPECT_EQ(NextStartNumber(options), 51);
     FileCatalog catalog;
     const PreparedRun prepared = PrepareRun(catalog, options, Purpose::List);
-    EXPECT_EQ(catalog.PlannedPath(0), "2024-05-18/IMG008.jpg");
-    EXPECT_EQ(catalog.PlannedPath(1), "2024-05-19/IMG009.jpg");
+    EXPECT_EQ(catalog.PlannedPath(0), "2024-05-18/IMG051.jpg");
+    EXPECT_EQ(catalog.PlannedPath(1), "2024-05-19/IMG052.jpg");
 }
 
 TEST_F(DateFolders, CopiesFromTheDestinationItselfGoIntoItsFoldersByDate) {
@@ -322,7 +322,7 @@ TEST_F(DateFolders, AClashIsLookedForInTheRowsOwnFolder) {
     }
 }
 
-TEST_F(DateFolders, FilesImportedIntoAnyFolderOfTheBatchAreLeftOut) {
+TEST_F(DateFolders, FilesImportedIntoAnyFolderOfTheDestinationAreLeftOut) {
     dir.MakeFile("src/a.jpg", "same as in 05-19", Utc(2024, 5, 18, 10));
     dir.MakeFile("src/b.jpg", "same as in 2020", Utc(2024, 5, 19, 10));
     dir.MakeFile("src/c.jpg", "new", Utc(2024, 5, 19, 11));
@@ -336,9 +336,10 @@ TEST_F(DateFolders, FilesImportedIntoAnyFolderOfTheBatchAreLeftOut) {
     EXPECT_EQ(prepared.plan.ClashOf(0), Clash::Imported);
     // Shown with the twin's own folder, whichever folder its date names.
     EXPECT_EQ(catalog.PlannedPath(0), "2024-05-19/x.jpg");
-    EXPECT_EQ(prepared.plan.ClashOf(1), Clash::None);
-    EXPECT_EQ(catalog.PlannedPath(1), "2024-05-19/IMG001.jpg");
-    EXPECT_EQ(catalog.PlannedPath(2), "2024-05-19/IMG002.jpg");
+    EXPECT_EQ(prepared.plan.ClashOf(1), Clash::Imported);
+    EXPECT_EQ(catalog.PlannedPath(1), "2020-01-01/y.jpg");
+    EXPECT_EQ(prepared.plan.ClashOf(2), Clash::None);
+    EXPECT_EQ(catalog.PlannedPath(2), "2024-05-19/IMG001.jpg");
 }
 
 TEST_F(DateFolders, UndoRemovesTheFoldersEmptyAgainAndKeepsAUsedOneSayingSo) {

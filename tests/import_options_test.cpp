@@ -84,6 +84,17 @@ TEST_F(ImportOptions, NextFillsTheStartNumberFromTheDestination) {
     EXPECT_EQ(Edit(*dialog, IDC_START_NO)->text(), QStringLiteral("100"));
 }
 
+TEST_F(ImportOptions, NextWithFoldersByDateContinuesTheWholeDestination) {
+    folder.MakeFile("card/IMG_0009.JPG", "new");
+    folder.MakeFile("lib/2020-01-01/IMG_00020.jpg", "a day the card does not have");
+    folder.MakeFile("lib/IMG_00011.jpg", "before folders by date");
+    Choose(folder.At("card"), folder.At("lib"));
+    Button(*dialog, IDC_DATE_FOLDERS)->setChecked(true);
+    Click(*dialog, IDC_NEXT_NUMBER);
+    EXPECT_EQ(Edit(*dialog, IDC_START_NO)->text(), QStringLiteral("21"));
+    EXPECT_TRUE(sink.shown.empty());
+}
+
 TEST_F(ImportOptions, NextWithoutADestinationSaysSo) {
     Click(*dialog, IDC_NEXT_NUMBER);
     ASSERT_EQ(sink.shown.size(), 1u);

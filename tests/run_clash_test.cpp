@@ -91,6 +91,8 @@ const Case kCases[] = {
      {"d/", "d/a.jpg=capital", "s/", "s/a.JPG=capital", "s/a.jpg=small"},
      1,
      1},
+    // The destination's own tree is left out of the scan: its file is one
+    // the copy replaces (into the trash), not a source of the run.
     {"destination inside the scanned tree",
      {{"x/a.jpg", "outer", kOlder}, {"x/sub/a.jpg", "inner", kNewer}},
      "x",
@@ -103,8 +105,8 @@ const Case kCases[] = {
      ExtensionCase::ExtLower,
      1,
      SortMode::SortByDate,
-     {"x/", "x/a.jpg=outer", "x/sub/", "x/sub/a.jpg=inner"},
-     1,
+     {"x/", "x/a.jpg=outer", "x/sub/", "x/sub/a.jpg=outer"},
+     0,
      1},
     {"renumbering in place by moving",
      {{"x/p1.jpg", "1", kOlder},

@@ -4,6 +4,10 @@
 <context>
     <name>BackupCopies</name>
     <message>
+        <source>先フォルダにあるため2つ目の保存先にだけコピーします</source>
+        <translation>In the destination already: copied to the second destination only</translation>
+    </message>
+    <message>
         <source>2つ目の保存先: %1</source>
         <translation>Second destination: %1</translation>
     </message>
@@ -55,8 +59,8 @@
         <translation>The second destination is the source folder</translation>
     </message>
     <message>
-        <source>2つ目の保存先が元フォルダの中にあります</source>
-        <translation>The second destination is inside the source folder</translation>
+        <source>2つ目の保存先にない取り込み済みの%1個のファイルを2つ目の保存先にコピーします。</source>
+        <translation>%1 file(s) already imported that the second destination lacks will be copied there.</translation>
     </message>
     <message numerus="yes">
         <source>2つ目の保存先（%1）に%2個のファイルをコピーしました。</source>

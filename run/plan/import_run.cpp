@@ -19,31 +19,12 @@
 namespace tessaly {
 
 void MarkImport(FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
-                bool groupShots, bool skipImported, const std::vector<std::string>& importFolders) {
+                bool groupShots, bool skipImported,
+                const std::vector<std::string>& libraryFolders) {
     catalog.import = {};
     if (skipImported) {
-        std::vector<std::string> matched;
-        for (const std::string& folder :
-             importFolders.empty() ? std::vector<std::string>{destFolder} : importFolders) {
-            std::vector<std::string> found = FindImported(catalog, count, folder);
-            if (!importFolders.empty() && folder.size() > destFolder.size() + 1 &&
-                folder.starts_with(destFolder)) {
-                // A twin in a folder by date is named with that folder.
-                const std::string below = folder.substr(destFolder.size() + 1) + "/";
-                for (std::string& twin : found) {
-                    twin = twin.empty() ? twin : below + twin;
-                }
-            }
-            if (matched.empty()) {
-                matched = std::move(found);
-                continue;
-            }
-            for (std::size_t i = 0; i < found.size() && i < matched.size(); ++i) {
-                if (matched[i].empty()) {
-                    matched[i] = std::move(found[i]);
-                }
-            }
-        }
+        std::vector<std::string> matched =
+            FindImportedIn(catalog, count, {ImportLibrary{destFolder, libraryFolders}}).front();
         MatchSidecarsToShots(catalog, count, destFolder, matched);
         catalog.import.skipped.assign(matched.size(), false);
         for (std::size_t i = 0; i < matched.size(); ++i) {
@@ -145,8 +126,9 @@ void MarkRepeatedContent(FileCatalog& catalog, std::int32_t count,
 
 std::string OrderAndMarkImport(FileCatalog& catalog, std::int32_t count, SortMode sortMode,
                                const std::string& destFolder, bool groupShots, bool skipImported,
-                               VideoTime videoTime, const std::vector<std::string>& importFolders) {
-    MarkImport(catalog, count, destFolder, groupShots, skipImported, importFolders);
+                               VideoTime videoTime,
+                               const std::vector<std::string>& libraryFolders) {
+    MarkImport(catalog, count, destFolder, groupShots, skipImported, libraryFolders);
     // Which of the files have one content is known from the scan's stamps;
     // which of them comes first, only once they are ordered.
     const std::unordered_map<std::uint64_t, std::int32_t> groups =
@@ -249,27 +231,38 @@ void PlanImportNames(FileCatalog& catalog, const RunOptions& options) {
 }
 
 RunPlan PlanImportRun(FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
-                      bool move) {
+                      bool move, const std::vector<bool>& planLeftOut) {
     const ImportMarks& marks = catalog.import;
     const std::size_t rows =
         std::min(static_cast<std::size_t>(std::max(count, 0)), catalog.entries.size());
+    const auto keptOut = [&](std::size_t i) {
+        return marks.Skipped(static_cast<std::int32_t>(i)) &&
+               !(i < planLeftOut.size() && planLeftOut[i]);
+    };
     // Entries left out plan no name of their own: an empty name keeps them out
     // of the clash check, and they get the name of their twin back afterwards.
     std::vector<NameText> twins;
     if (marks.skippedCount > 0) {
         twins.resize(rows);
         for (std::size_t i = 0; i < rows; ++i) {
-            if (marks.Skipped(static_cast<std::int32_t>(i))) {
+            if (keptOut(i)) {
                 twins[i].swap(catalog.entries[i].destName);
             }
         }
     }
     RunPlan plan = PlanRun(catalog, count, destFolder, move);
+    // Rows planned although left out carry a number the destination gave
+    // them already: no other shot's number can be theirs.
+    std::vector<RunRow> plannedLeftOut;
     if (marks.skippedCount > 0) {
         for (std::size_t i = 0; i < rows; ++i) {
             const auto row = static_cast<std::int32_t>(i);
             if (marks.Skipped(row)) {
-                catalog.entries[i].destName.swap(twins[i]);
+                if (!keptOut(i)) {
+                    plannedLeftOut.push_back(plan.rows[i]);
+                } else {
+                    catalog.entries[i].destName.swap(twins[i]);
+                }
                 plan.rows[i].clash = marks.InBatch(row) ? Clash::InBatch : Clash::Imported;
                 plan.rows[i].step = Step::Skip;
                 plan.rows[i].holder = -1;
@@ -286,6 +279,15 @@ RunPlan PlanImportRun(FileCatalog& catalog, std::int32_t count, const std::strin
         CountClashes(plan);
     }
     MarkTakenNumbers(catalog, count, destFolder, plan);
+    if (!plannedLeftOut.empty()) {
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < rows; ++i) {
+            if (marks.Skipped(static_cast<std::int32_t>(i)) && !keptOut(i)) {
+                plan.rows[i] = plannedLeftOut[next++];
+            }
+        }
+        CountClashes(plan);
+    }
     return plan;
 }
 

@@ -18,12 +18,13 @@ namespace tessaly {
 // Marks the entries whose content destFolder already holds (skipImported;
 // each such entry's destName becomes the name of that file), and notes how
 // shots are told apart (groupShots). Uses the scan's stamps when it kept them.
-// With importFolders given (the folders by date a batch uses, below
-// destFolder), the content is looked for in each of them instead of
-// destFolder, and a twin is named with its folder ("2024-05-18/x.jpg").
+// With libraryFolders given (folders relative to destFolder, "" for itself;
+// see LibraryFolders), the content is looked for in each of them instead of
+// destFolder alone, and a twin below it is named with its folder
+// ("2024-05-18/x.jpg").
 void MarkImport(FileCatalog& catalog, std::int32_t count, const std::string& destFolder,
                 bool groupShots, bool skipImported,
-                const std::vector<std::string>& importFolders = {});
+                const std::vector<std::string>& libraryFolders = {});
 
 // Orders a fresh scan as SortCatalog does, with the import marks of
 // MarkImport made before (from the scan's stamps, which the ordering does
@@ -35,7 +36,7 @@ void MarkImport(FileCatalog& catalog, std::int32_t count, const std::string& des
                                              SortMode sortMode, const std::string& destFolder,
                                              bool groupShots, bool skipImported,
                                              VideoTime videoTime = VideoTime::Auto,
-                                             const std::vector<std::string>& importFolders = {});
+                                             const std::vector<std::string>& libraryFolders = {});
 
 // The entries that run: all but those left out.
 [[nodiscard]] std::int32_t RunCount(const FileCatalog& catalog, std::int32_t count);
@@ -69,8 +70,11 @@ void PlanImportNames(FileCatalog& catalog, const RunOptions& options);
 
 // PlanRun, with the entries left out kept out of the clash check and marked
 // Imported (not carried out), and with shots numbered as one, numbers the
-// destination holds already marked NumberTaken.
+// destination holds already marked NumberTaken. The rows marked in
+// planLeftOut (one per entry, or fewer) are planned with their names although
+// left out: the second copies of pictures the destination holds already.
 [[nodiscard]] RunPlan PlanImportRun(FileCatalog& catalog, std::int32_t count,
-                                    const std::string& destFolder, bool move);
+                                    const std::string& destFolder, bool move,
+                                    const std::vector<bool>& planLeftOut = {});
 
 }  // namespace tessaly

@@ -15,6 +15,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -90,8 +91,18 @@ public:
     }
 
     // Ends a comparison: what it did not use is forgotten, so the cache
-    // holds the files of the folders last compared and no more.
-    void EndCall() {
+    // holds the files of the folders last compared and no more; unless it
+    // came alongside the one before, whose files then stay too.
+    void EndCall(bool alongside) {
+        if (alongside) {
+            for (Known& known : m_known) {
+                known.used = m_generation;
+            }
+            for (auto& listed : m_listings) {
+                listed.second.used = m_generation;
+            }
+            m_usedNow = m_known.size();
+        }
         if (m_usedNow != m_known.size()) {
             std::erase_if(m_known,
                           [this](const Known& known) { return known.used != m_generation; });
@@ -101,11 +112,18 @@ public:
             }
         }
         m_usedNow = 0;
+        std::erase_if(m_listings,
+                      [this](const auto& listed) { return listed.second.used != m_generation; });
         ++m_generation;
     }
 
-    // The names of the destination folder compared last.
-    FolderListing& Listing() { return m_listing; }
+    // The names of a folder of the destination compared last, by its path:
+    // those of the folders the last comparison did not look at are forgotten.
+    FolderListing& Listing(const std::string& folder) {
+        Listed& listed = m_listings[folder];
+        listed.used = m_generation;
+        return listed.listing;
+    }
 
 private:
     struct Known {
@@ -138,7 +156,11 @@ private:
     std::vector<std::uint32_t> m_places;  // places in m_known, or kFree
     std::size_t m_usedNow = 0;            // digests the comparison under way used
     std::uint64_t m_generation = 1;
-    FolderListing m_listing;
+    struct Listed {
+        FolderListing listing;
+        std::uint64_t used = 0;
+    };
+    std::unordered_map<std::string, Listed> m_listings;
 };
 
 ContentCache& Cache() {
@@ -251,28 +273,64 @@ void ReadNames(int dir, FolderListing& listing) {
 struct DestFile {
     FileIdentity stamp;
     ContentDigest digest;
-    std::size_t nameAt = 0;  // where its name begins in the names of the listing
-    std::size_t order = 0;   // its place in the listing
+    std::size_t nameAt = 0;  // where its path below the destination begins in the paths
+    std::size_t order = 0;   // its place in the listings, folder by folder
 };
 
-// The destination as one comparison sees it: its regular files with content,
-// looked at now, sorted by size, those of one size in the order the folder
-// lists them.
+// The destination as one comparison sees it: the regular files with content
+// of the folders below it that it is given, looked at now, sorted by size,
+// those of one size in the order the folders and their listings give them.
+// Each is named by its path below the destination ("2024-05-18/x.jpg").
 class Destination {
 public:
-    Destination(int dest, const FolderListing& listing) : m_names(listing.names) {
-        std::size_t listed = 0;
-        for (std::size_t at = 0; at < m_names.size(); at = m_names.find('\0', at) + 1) {
-            m_files.push_back({{}, {}, at, listed++});
+    Destination(int dest, const std::string& destFolder, const std::vector<std::string>& below) {
+        for (const std::string& folder : below) {
+            const UniqueFd dir(folder.empty()
+                                   ? dup(dest)
+                                   : openat(dest, folder.c_str(),
+                                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (!dir.Valid()) {
+                continue;  // a folder gone or not to be read holds nothing
+            }
+            FolderListing& listing =
+                Cache().Listing(folder.empty() ? destFolder : JoinPath(destFolder, folder));
+            ReadNames(dir.Get(), listing);
+            const std::string& names = listing.names;
+            m_folders.push_back({folder, m_files.size(), 0});
+            for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+                m_files.push_back({{}, {}, m_paths.size(), m_files.size()});
+                if (!folder.empty()) {
+                    m_paths.append(folder);
+                    m_paths.push_back('/');
+                }
+                m_paths.append(names.c_str() + at);
+                m_paths.push_back('\0');
+            }
+            m_folders.back().end = m_files.size();
         }
+        // Each file is looked at by its name in its own folder, which is
+        // opened again for it: a path of one part is the cheapest look-up.
         std::vector<unsigned char> usable(m_files.size(), 0);
         OnTwoThreads(m_files.size(), [&](std::size_t from, std::size_t to) {
-            for (std::size_t d = from; d < to; ++d) {
-                struct stat st {};
-                if (fstatat(dest, Name(m_files[d]), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                    S_ISREG(st.st_mode) && st.st_size > 0) {
-                    m_files[d].stamp = FileIdentity::Of(st);
-                    usable[d] = 1;
+            for (const ListedFolder& folder : m_folders) {
+                const std::size_t first = std::max(from, folder.begin);
+                const std::size_t last = std::min(to, folder.end);
+                if (first >= last) {
+                    continue;
+                }
+                const UniqueFd dir(folder.path.empty()
+                                       ? dup(dest)
+                                       : openat(dest, folder.path.c_str(),
+                                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+                const std::size_t skip = folder.path.empty() ? 0 : folder.path.size() + 1;
+                for (std::size_t d = first; dir.Valid() && d < last; ++d) {
+                    struct stat st {};
+                    if (fstatat(dir.Get(), Name(m_files[d]) + skip, &st, AT_SYMLINK_NOFOLLOW) ==
+                            0 &&
+                        S_ISREG(st.st_mode) && st.st_size > 0) {
+                        m_files[d].stamp = FileIdentity::Of(st);
+                        usable[d] = 1;
+                    }
                 }
             }
         });
@@ -290,7 +348,7 @@ public:
     }
 
     [[nodiscard]] const char* Name(const DestFile& file) const {
-        return m_names.c_str() + file.nameAt;
+        return m_paths.c_str() + file.nameAt;
     }
 
     // Where the files of that size lie: [first, last), empty when there are none.
@@ -339,39 +397,37 @@ private:
         }
     };
 
-    const std::string& m_names;
+    // A folder listed, and where its files lie among them: [begin, end).
+    struct ListedFolder {
+        std::string path;  // below the destination, "" for itself
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+
+    std::string m_paths;  // the paths below the destination, each followed by a NUL
+    std::vector<ListedFolder> m_folders;
     std::vector<DestFile> m_files;
     // For the first file of each size, once the files of that size were
     // read: one past the last readable one, plus one; else 0.
     std::vector<std::size_t> m_readableEnd;
 };
 
-}  // namespace
-
-std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t count,
-                                      const std::string& destFolder) {
-    const std::size_t rows =
-        std::min(static_cast<std::size_t>(std::max(count, 0)), catalog.entries.size());
+// Matches the sources against one destination, as FindImported describes.
+std::vector<std::string> MatchIn(const FileCatalog& catalog, std::size_t rows,
+                                 const std::vector<std::optional<FileIdentity>>& sources,
+                                 const ImportLibrary& library) {
     std::vector<std::string> matched(rows);
-    const UniqueFd dest(open(destFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dest.Valid() || rows == 0) {
+    const UniqueFd dest(open(library.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dest.Valid()) {
         return matched;
     }
-    const std::vector<std::optional<FileIdentity>> sources =
-        SourceStamps(catalog, rows, destFolder);
-    if (std::none_of(sources.begin(), sources.end(), [](const std::optional<FileIdentity>& source) {
-            return source.has_value();
-        })) {
-        return matched;
-    }
-    const std::unique_lock lock = Cache().Lock();
-    ReadNames(dest.Get(), Cache().Listing());
-    Destination destination(dest.Get(), Cache().Listing());
+    Destination destination(
+        dest.Get(), library.folder,
+        library.below.empty() ? std::vector<std::string>{std::string()} : library.below);
     const auto destDigest = [&destination, &dest](const DestFile& file) {
         return DigestFor(
             dest.Get(), [&] { return destination.Name(file); }, file.stamp);
     };
-
     for (std::size_t i = 0; i < rows; ++i) {
         if (!sources[i]) {
             continue;
@@ -400,8 +456,38 @@ std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t c
             }
         }
     }
-    Cache().EndCall();
     return matched;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> FindImportedIn(const FileCatalog& catalog, std::int32_t count,
+                                                     const std::vector<ImportLibrary>& libraries,
+                                                     bool alongside) {
+    const std::size_t rows =
+        std::min(static_cast<std::size_t>(std::max(count, 0)), catalog.entries.size());
+    std::vector<std::vector<std::string>> matched(libraries.size(), std::vector<std::string>(rows));
+    if (rows == 0 || libraries.empty()) {
+        return matched;
+    }
+    const std::vector<std::optional<FileIdentity>> sources =
+        SourceStamps(catalog, rows, libraries.front().folder);
+    if (std::none_of(sources.begin(), sources.end(), [](const std::optional<FileIdentity>& source) {
+            return source.has_value();
+        })) {
+        return matched;
+    }
+    const std::unique_lock lock = Cache().Lock();
+    for (std::size_t l = 0; l < libraries.size(); ++l) {
+        matched[l] = MatchIn(catalog, rows, sources, libraries[l]);
+    }
+    Cache().EndCall(alongside);
+    return matched;
+}
+
+std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t count,
+                                      const std::string& destFolder) {
+    return FindImportedIn(catalog, count, {ImportLibrary{destFolder, {}}}).front();
 }
 
 std::vector<std::int32_t> SameContentGroups(const FileCatalog& catalog, std::int32_t count,

@@ -21,6 +21,25 @@ namespace tessaly {
 [[nodiscard]] std::vector<std::string> FindImported(const FileCatalog& catalog, std::int32_t count,
                                                     const std::string& destFolder);
 
+// A destination whose files FindImportedIn compares with the sources: the
+// folder, and the folders below it to look in, relative to it ("" for the
+// folder itself; nothing stands for the folder alone).
+struct ImportLibrary {
+    std::string folder;
+    std::vector<std::string> below;
+};
+
+// FindImported for several destinations in one comparison: for each
+// library, for each entry, the path below its folder of a regular file of
+// one of its folders with the same content ("2024-05-18/x.jpg", "x.jpg"),
+// or an empty text; the folders are looked in in the order given. Entries
+// that stand in the first library's folder itself are never matched. A
+// comparison alongside the one before (a second look at the same run)
+// keeps what that one read remembered too.
+[[nodiscard]] std::vector<std::vector<std::string>> FindImportedIn(
+    const FileCatalog& catalog, std::int32_t count, const std::vector<ImportLibrary>& libraries,
+    bool alongside = false);
+
 // For each of the catalog's first count entries, a number shared by the
 // entries of one content, or -1 for an entry whose content no other has.
 // Entries marked in consider (one per entry) are compared, by size first,

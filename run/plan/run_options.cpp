@@ -18,21 +18,9 @@ bool IsUnusableFolderName(const std::string& name) {
     return name.find(kSeparator) != std::string::npos || name == "." || name == "..";
 }
 
-// Whether folder is the source folder or lies anywhere below it, with every
-// link resolved.
-bool InSourceTree(const std::string& folder, const std::string& source) {
-    char* resolvedFolder = realpath(folder.c_str(), nullptr);
-    char* resolvedSource = realpath(source.c_str(), nullptr);
-    const bool inside = resolvedFolder != nullptr && resolvedSource != nullptr &&
-                        PathInside(resolvedFolder, resolvedSource);
-    std::free(resolvedFolder);
-    std::free(resolvedSource);
-    return inside;
-}
-
 // The second destination must be a folder of its own: not the destination
-// (each copy would meet itself), not the source folder, and not below it
-// when subfolders are searched (the copies would be found again).
+// (each copy would meet itself) and not the source folder. Below the source
+// it may lie: a scan of subfolders leaves it out.
 std::string BackupRefusal(const RunOptions& options) {
     if (!options.BacksUp()) {
         return {};
@@ -48,9 +36,6 @@ std::string BackupRefusal(const RunOptions& options) {
     }
     if (SameFolder(options.backupFolder, options.sourceFolder)) {
         return Translate("BatchRun", "2つ目の保存先が元フォルダと同一フォルダです");
-    }
-    if (options.subfolders && InSourceTree(options.backupFolder, options.sourceFolder)) {
-        return Translate("BatchRun", "2つ目の保存先が元フォルダの中にあります");
     }
     return {};
 }

@@ -401,15 +401,25 @@ RunPlan PlanRun(const FileCatalog& catalog, std::int32_t count, const std::strin
         Planner(catalog, FolderRows(rows), standing.front(), folders.front(), plan).Plan();
     } else {
         std::vector<std::vector<std::int32_t>> rowsOf(folders.size());
+        // Rows with a name that go into the destination itself (a second
+        // copy of a file the destination holds there) are planned there.
+        std::vector<std::int32_t> intoDest;
         for (std::size_t i = 0; i < rows; ++i) {
             const std::int32_t folder =
                 i < catalog.dateFolderOf.size() ? catalog.dateFolderOf[i] : -1;
             if (folder >= 0) {
                 rowsOf[static_cast<std::size_t>(folder)].push_back(static_cast<std::int32_t>(i));
+            } else if (!catalog.entries[i].destName.empty()) {
+                intoDest.push_back(static_cast<std::int32_t>(i));
             }
         }
         for (std::size_t f = 0; f < folders.size(); ++f) {
             Planner(catalog, FolderRows(rowsOf[f]), standing[f], folders[f], plan).Plan();
+        }
+        if (!intoDest.empty()) {
+            const std::vector<std::vector<std::int32_t>> inDest =
+                SourcesInFolders(catalog, rows, {destFolder});
+            Planner(catalog, FolderRows(intoDest), inDest.front(), destFolder, plan).Plan();
         }
     }
     ResolveChains(plan);
