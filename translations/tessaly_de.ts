@@ -35,6 +35,10 @@
             <numerusform>%1 Dateien werden nicht verarbeitet, weil im zweiten Ziel Ordner oder andere Elemente gleichen Namens liegen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>先フォルダにあるため2つ目の保存先にだけコピーします</source>
+        <translation>Bereits im Ziel: nur in das zweite Ziel kopiert</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -53,10 +57,6 @@
     <message>
         <source>2つ目の保存先が元フォルダと同一フォルダです</source>
         <translation>Das zweite Ziel ist der Quellordner</translation>
-    </message>
-    <message>
-        <source>2つ目の保存先が元フォルダの中にあります</source>
-        <translation>Das zweite Ziel liegt im Quellordner</translation>
     </message>
     <message numerus="yes">
         <source>2つ目の保存先（%1）に%2個のファイルをコピーしました。</source>
@@ -224,6 +224,10 @@
     <message>
         <source>日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは Y、m、d、H、M、% だけです）</source>
         <translation>Das Muster der Ordner nach Datum ist ungültig (nach „%“ sind nur Y, m, d, H, M und % erlaubt)</translation>
+    </message>
+    <message>
+        <source>2つ目の保存先にない取り込み済みの%1個のファイルを2つ目の保存先にコピーします。</source>
+        <translation>%1 bereits importierte Datei(en), die im zweiten Ziel fehlen, werden dorthin kopiert.</translation>
     </message>
 </context>
 <context>

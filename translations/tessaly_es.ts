@@ -35,6 +35,10 @@
             <numerusform>%1 archivos no se procesarán porque en el segundo destino hay carpetas u otros elementos con los mismos nombres.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>先フォルダにあるため2つ目の保存先にだけコピーします</source>
+        <translation>Ya está en el destino: se copia solo al segundo destino</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -53,10 +57,6 @@
     <message>
         <source>2つ目の保存先が元フォルダと同一フォルダです</source>
         <translation>El segundo destino es la carpeta de origen</translation>
-    </message>
-    <message>
-        <source>2つ目の保存先が元フォルダの中にあります</source>
-        <translation>El segundo destino está dentro de la carpeta de origen</translation>
     </message>
     <message numerus="yes">
         <source>2つ目の保存先（%1）に%2個のファイルをコピーしました。</source>
@@ -224,6 +224,10 @@
     <message>
         <source>日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは Y、m、d、H、M、% だけです）</source>
         <translation>El patrón de las carpetas por fecha no es válido (después de «%» solo se admiten Y, m, d, H, M y %)</translation>
+    </message>
+    <message>
+        <source>2つ目の保存先にない取り込み済みの%1個のファイルを2つ目の保存先にコピーします。</source>
+        <translation>Se copiarán al segundo destino %1 archivo(s) ya importado(s) que le faltan.</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
             <numerusform>%1 fichiers ne seront pas traités, car des dossiers ou d’autres éléments des mêmes noms se trouvent dans la seconde destination.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>先フォルダにあるため2つ目の保存先にだけコピーします</source>
+        <translation>Déjà dans la destination&#xa0;: copié dans la seconde destination seulement</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -53,10 +57,6 @@
     <message>
         <source>2つ目の保存先が元フォルダと同一フォルダです</source>
         <translation>La seconde destination est le dossier source</translation>
-    </message>
-    <message>
-        <source>2つ目の保存先が元フォルダの中にあります</source>
-        <translation>La seconde destination se trouve dans le dossier source</translation>
     </message>
     <message numerus="yes">
         <source>2つ目の保存先（%1）に%2個のファイルをコピーしました。</source>
@@ -224,6 +224,10 @@
     <message>
         <source>日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは Y、m、d、H、M、% だけです）</source>
         <translation>Le modèle des dossiers par date n’est pas valide (après «&#xa0;%&#xa0;», seuls Y, m, d, H, M et % sont autorisés)</translation>
+    </message>
+    <message>
+        <source>2つ目の保存先にない取り込み済みの%1個のファイルを2つ目の保存先にコピーします。</source>
+        <translation>%1 fichier(s) déjà importé(s) absent(s) de la seconde destination y seront copiés.</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
             <numerusform>%1 file non verranno elaborati perché nella seconda destinazione ci sono cartelle o altri elementi con gli stessi nomi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>先フォルダにあるため2つ目の保存先にだけコピーします</source>
+        <translation>Già nella destinazione: copiato solo nella seconda destinazione</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -53,10 +57,6 @@
     <message>
         <source>2つ目の保存先が元フォルダと同一フォルダです</source>
         <translation>La seconda destinazione è la cartella di origine</translation>
-    </message>
-    <message>
-        <source>2つ目の保存先が元フォルダの中にあります</source>
-        <translation>La seconda destinazione si trova nella cartella di origine</translation>
     </message>
     <message numerus="yes">
         <source>2つ目の保存先（%1）に%2個のファイルをコピーしました。</source>
@@ -224,6 +224,10 @@
     <message>
         <source>日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは Y、m、d、H、M、% だけです）</source>
         <translation>Lo schema delle cartelle per data non è valido (dopo &quot;%&quot; sono ammessi solo Y, m, d, H, M e %)</translation>
+    </message>
+    <message>
+        <source>2つ目の保存先にない取り込み済みの%1個のファイルを2つ目の保存先にコピーします。</source>
+        <translation>%1 file già importati che mancano nella seconda destinazione verranno copiati lì.</translation>
     </message>
 </context>
 <context>

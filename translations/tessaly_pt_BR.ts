@@ -35,6 +35,10 @@
             <numerusform>%1 arquivos não serão processados porque há pastas ou outros itens com os mesmos nomes no segundo destino.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>先フォルダにあるため2つ目の保存先にだけコピーします</source>
+        <translation>Já está no destino: copiado só para o segundo destino</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -53,10 +57,6 @@
     <message>
         <source>2つ目の保存先が元フォルダと同一フォルダです</source>
         <translation>O segundo destino é a pasta de origem</translation>
-    </message>
-    <message>
-        <source>2つ目の保存先が元フォルダの中にあります</source>
-        <translation>O segundo destino está dentro da pasta de origem</translation>
     </message>
     <message numerus="yes">
         <source>2つ目の保存先（%1）に%2個のファイルをコピーしました。</source>
@@ -224,6 +224,10 @@
     <message>
         <source>日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは Y、m、d、H、M、% だけです）</source>
         <translation>O padrão das pastas por data não é válido (depois de &quot;%&quot; só são permitidos Y, m, d, H, M e %)</translation>
+    </message>
+    <message>
+        <source>2つ目の保存先にない取り込み済みの%1個のファイルを2つ目の保存先にコピーします。</source>
+        <translation>%1 arquivo(s) já importado(s) que faltam no segundo destino serão copiados para lá.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
             <numerusform>%1 个文件在第二目标位置中有同名的文件夹或其他项目，将不会处理。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>先フォルダにあるため2つ目の保存先にだけコピーします</source>
+        <translation>已在目标位置中：只复制到第二目标位置</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>
@@ -49,10 +53,6 @@
     <message>
         <source>2つ目の保存先が元フォルダと同一フォルダです</source>
         <translation>第二目标位置与源文件夹相同</translation>
-    </message>
-    <message>
-        <source>2つ目の保存先が元フォルダの中にあります</source>
-        <translation>第二目标位置位于源文件夹内</translation>
     </message>
     <message numerus="yes">
         <source>2つ目の保存先（%1）に%2個のファイルをコピーしました。</source>
@@ -211,6 +211,10 @@
     <message>
         <source>日付ごとのフォルダの形式が正しくありません（「%」の後に使えるのは Y、m、d、H、M、% だけです）</source>
         <translation>按日期文件夹的格式无效（“%”后只能使用 Y、m、d、H、M 和 %）</translation>
+    </message>
+    <message>
+        <source>2つ目の保存先にない取り込み済みの%1個のファイルを2つ目の保存先にコピーします。</source>
+        <translation>将把第二目标位置中缺少的 %1 个已导入文件复制到那里。</translation>
     </message>
 </context>
 <context>
