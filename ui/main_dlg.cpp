@@ -85,7 +85,13 @@ CMainDlg::CMainDlg(MessageSink* messages, FolderPicker* picker, QWidget* parent)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-CMainDlg::~CMainDlg() = default;
+CMainDlg::~CMainDlg() {
+    // A look for the run to undo ends at its next journal.
+    m_undoLookStop = true;
+    if (m_undoLook.joinable()) {
+        m_undoLook.join();
+    }
+}
 
 void CMainDlg::BuildControls() {
     const BuiltDialog built =
@@ -162,7 +168,8 @@ void CMainDlg::OnInitDialog() {
             "%Y 年、%m 月、%d 日、%H 時（撮影日時、なければ更新日時）、%% は %、/ で下のフォルダ"));
     ApplyDateFolderRule();
     ApplyFilterRule();
-    UpdateUndoButton();
+    // Offered once the look that starts with the window has answered.
+    Item(IDC_UNDO)->setEnabled(false);
 
     // The list has no rows and no scroll bar yet, so its inner width is the
     // width the columns share.
@@ -251,6 +258,7 @@ void CMainDlg::showEvent(QShowEvent* event) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             move(screen->availableGeometry().center() - rect().center());
         }
+        UpdateUndoButton();
     }
     QDialog::showEvent(event);
 }
