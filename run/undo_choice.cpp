@@ -92,13 +92,37 @@ Journal Outline(const Journal& journal) {
 // Whether the undo acts on the folders the run made, with no file of the run
 // left where it put it: the same plan, without the files.
 bool FoldersOffer(const UndoIndexEntry& entry, const std::string& path) {
+    // Without a folder the run made, and not removed since, there is nothing to plan.
+    const Journal& made = entry.outline;
+    if ((made.header.createdFolder.empty() || made.folderUndone) &&
+        (made.header.backupCreatedFolder.empty() || made.backupFolderUndone) &&
+        std::all_of(made.madeFolders.begin(), made.madeFolders.end(),
+                    [](const MadeFolder& folder) { return folder.undone; })) {
+        return false;
+    }
     Journal outline = entry.outline;
     outline.ended = true;  // whether it is still going was asked already
     return PlanUndo(outline, path).refusal.empty();
 }
 
+// What one search asks of the file systems once: whether each device keeps
+// its inode numbers.
+class DeviceRules {
+public:
+    bool Keeps(dev_t device) {
+        const auto [found, added] = m_keeps.emplace(device, false);
+        if (added) {
+            found->second = KeepsInodeNumbers(device);
+        }
+        return found->second;
+    }
+
+private:
+    std::map<dev_t, bool> m_keeps;
+};
+
 // Whether a folder recorded quiet still holds none of the run's files.
-bool StillQuiet(const QuietFolder& folder) {
+bool StillQuiet(const QuietFolder& folder, DeviceRules& devices) {
     struct stat st {};
     const int error = StatPath(folder.path, st, true);
     if (error != 0) {
@@ -106,14 +130,14 @@ bool StillQuiet(const QuietFolder& folder) {
     }
     // Names in a folder change only with its status change time; where inode
     // numbers are made up, a file's identity may change under its name.
-    return !folder.absent && KeepsInodeNumbers(st.st_dev) &&
-           static_cast<std::uint64_t>(st.st_dev) == folder.device &&
+    return !folder.absent && static_cast<std::uint64_t>(st.st_dev) == folder.device &&
            static_cast<std::uint64_t>(st.st_ino) == folder.inode &&
-           Nanoseconds(st.st_ctim) == folder.ctimeNs && Nanoseconds(st.st_mtim) == folder.mtimeNs;
+           Nanoseconds(st.st_ctim) == folder.ctimeNs && Nanoseconds(st.st_mtim) == folder.mtimeNs &&
+           devices.Keeps(st.st_dev);
 }
 
 // The answer of an entry that is its journal's, when the entry can tell.
-Answer FromEntry(const UndoIndexEntry& entry, const std::string& path) {
+Answer FromEntry(const UndoIndexEntry& entry, const std::string& path, DeviceRules& devices) {
     if (!entry.outline.headerOk) {
         return Answer::NotOffered;
     }
@@ -126,7 +150,9 @@ Answer FromEntry(const UndoIndexEntry& entry, const std::string& path) {
     if (std::any_of(entry.there.begin(), entry.there.end(), IsThere)) {
         return Answer::Offered;
     }
-    if (!entry.quietKnown || !std::all_of(entry.quiet.begin(), entry.quiet.end(), StillQuiet)) {
+    if (!entry.quietKnown ||
+        !std::all_of(entry.quiet.begin(), entry.quiet.end(),
+                     [&](const QuietFolder& folder) { return StillQuiet(folder, devices); })) {
         return Answer::Unknown;
     }
     return FoldersOffer(entry, path) ? Answer::Offered : Answer::NotOffered;
@@ -233,6 +259,7 @@ std::optional<std::string> FindNewest(const std::atomic<bool>* stop,
     const int fd = folder.fd.Get();
     UndoIndex kept = ReadUndoIndex(fd);
     UndoIndex index;
+    DeviceRules devices;
     bool changed = false;
     std::optional<std::string> chosen;
     auto it = journals.rbegin();
@@ -246,7 +273,7 @@ std::optional<std::string> FindNewest(const std::atomic<bool>* stop,
         struct stat st {};
         if (entry != kept.end() && fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             JournalStamp::Of(st) == entry->second.stamp) {
-            answer = FromEntry(entry->second, *it);
+            answer = FromEntry(entry->second, *it, devices);
         }
         if (answer == Answer::Unknown) {
             UndoIndexEntry fresh;
