@@ -145,15 +145,19 @@ TEST_F(StartState, OffersUndoOnceTheLookAnswersWithoutWaitingForIt) {
     // Shared with the look, which may outlive this body until the window goes.
     const auto release = std::make_shared<std::atomic<bool>>(false);
     const auto looking = std::make_shared<std::atomic<bool>>(false);
-    dialog = std::make_unique<TestDialog>(&sink, &picker);
-    // However a check below ends, the look is let go before the window is.
-    const std::shared_ptr<void> letGo(nullptr, [release](void*) { *release = true; });
-    dialog->SetUndoLookObserver([release, looking] {
+    // However a check below ends, the look is let go before the window is,
+    // and later windows look unhindered.
+    const std::shared_ptr<void> letGo(nullptr, [release](void*) {
+        *release = true;
+        CMainDlg::SetUndoLookObserver({});
+    });
+    CMainDlg::SetUndoLookObserver([release, looking] {
         *looking = true;
         while (!*release) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
+    dialog = std::make_unique<TestDialog>(&sink, &picker);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return looking->load(); }));

@@ -72,6 +72,8 @@ CMainDlg::CMainDlg(MessageSink* messages, FolderPicker* picker, QWidget* parent)
       m_messages(messages != nullptr ? messages : &m_messageBoxes),
       m_picker(picker != nullptr ? picker : &m_folderDialog),
       m_exitAction([](int status) { QCoreApplication::exit(status); }) {
+    // Whether a run can be undone is looked for while the window is built.
+    StartUndoLook();
     const DialogTemplate& dialog = MainDialogTemplate();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -258,7 +260,6 @@ void CMainDlg::showEvent(QShowEvent* event) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             move(screen->availableGeometry().center() - rect().center());
         }
-        UpdateUndoButton();
     }
     QDialog::showEvent(event);
 }

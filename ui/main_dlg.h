@@ -106,9 +106,10 @@ public:
     // Whether the answer of the last look for the run to undo has arrived and
     // "元に戻す" shows it.
     [[nodiscard]] bool UndoAnswerKnown() const { return m_undoAnswered; }
-    // Called on the worker thread before each look for the run to undo;
+    // Called on the worker thread before each look for the run to undo, by
+    // every window made after it is set (a window looks as it is made);
     // tests hold the look with it.
-    void SetUndoLookObserver(std::function<void()> observer);
+    static void SetUndoLookObserver(std::function<void()> observer);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -215,11 +216,12 @@ private:
     std::atomic<bool> m_cancel{false};
     std::function<void(std::int32_t)> m_workObserver;
 
+    // Starts a look for the run to undo on a worker thread, unless one runs.
+    void StartUndoLook();
     // The answer of a look for the run to undo, on the window's thread.
     void OnUndoAnswer(int asked, bool offered);
     std::thread m_undoLook;
     std::atomic<bool> m_undoLookStop{false};
-    std::function<void()> m_undoLookObserver;
     int m_undoAsked = 0;         // looks asked for
     bool m_undoLooking = false;  // a look runs, or its answer is on its way
     bool m_undoAnswered = false;

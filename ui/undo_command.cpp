@@ -21,11 +21,21 @@ namespace {
 // How soon an answer that came while work ran on the worker thread is tried again.
 constexpr int kUndoAnswerRetryMs = 50;
 
+// Held by every window made after it is set (tests only).
+std::function<void()>& LookObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
+
 }  // namespace
 
 void CMainDlg::UpdateUndoButton() {
     Item(IDC_UNDO)->setEnabled(false);
     m_undoAnswered = false;
+    StartUndoLook();
+}
+
+void CMainDlg::StartUndoLook() {
     const int asked = ++m_undoAsked;
     if (m_undoLooking) {
         return;  // the look under way is followed by another once it answers
@@ -36,7 +46,7 @@ void CMainDlg::UpdateUndoButton() {
     }
     // The journals are read on a worker thread: the window shows at once and
     // stays alive however many runs are kept.
-    m_undoLook = std::thread([this, asked, observer = m_undoLookObserver] {
+    m_undoLook = std::thread([this, asked, observer = LookObserver()] {
         if (observer) {
             observer();
         }
@@ -68,7 +78,7 @@ void CMainDlg::OnUndoAnswer(int asked, bool offered) {
 }
 
 void CMainDlg::SetUndoLookObserver(std::function<void()> observer) {
-    m_undoLookObserver = std::move(observer);
+    LookObserver() = std::move(observer);
 }
 
 void CMainDlg::OnUndo() {
