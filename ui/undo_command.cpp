@@ -51,12 +51,13 @@ void CMainDlg::StartUndoLook() {
             observer();
         }
         const bool offered = NewestUndoableJournal(&m_undoLookStop).has_value();
-        // Finding that run may have read several large journals: the memory
-        // they took goes back to the system instead of staying with the
-        // window, which may list a million files next.
-        malloc_trim(0);
         QMetaObject::invokeMethod(
             this, [this, asked, offered] { OnUndoAnswer(asked, offered); }, Qt::QueuedConnection);
+        // Finding that run may have read several large journals: the memory
+        // they took goes back to the system (after the answer, which need not
+        // wait for it) instead of staying with the window, which may list a
+        // million files next.
+        malloc_trim(0);
     });
 }
 
