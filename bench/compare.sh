@@ -75,13 +75,15 @@ build_bench() {
         cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALY_TESTS=OFF >&2
     fi
     cmake --build "$dir" --target tessaly_bench_scan tessaly_bench_transfer tessaly_bench_library \
-        tessaly_bench_refresh tessaly_bench_preview tessaly_bench_taken tessaly_share_fs tessaly >&2
+        tessaly_bench_refresh tessaly_bench_preview tessaly_bench_taken tessaly_bench_start \
+        tessaly_share_fs tessaly >&2
     BENCH_SCAN=$dir/bench/tessaly_bench_scan
     BENCH_TRANSFER=$dir/bench/tessaly_bench_transfer
     BENCH_LIBRARY=$dir/bench/tessaly_bench_library
     BENCH_REFRESH=$dir/bench/tessaly_bench_refresh
     BENCH_PREVIEW=$dir/bench/tessaly_bench_preview
     BENCH_TAKEN=$dir/bench/tessaly_bench_taken
+    BENCH_START=$dir/bench/tessaly_bench_start
     SHARE_FS=$(find "$dir" -name tessaly_share_fs -type f -perm -u+x | head -n 1)
     TESSALY=$dir/app/tessaly
 }
@@ -418,6 +420,66 @@ compare_move
 compare_journal
 compare_undo
 measure_move_across
+
+# --- The start with many runs kept -------------------------------------------------
+
+# window_answers STATE RUNS: the median time (ms) from the making of the window,
+# shown without a screen, to its answer whether a run can be undone; stops the
+# script unless it offers one.
+window_answers() {
+    local out
+    out=$("$BENCH_START" window "$1" "$2")
+    if [[ "$(field offered "$out")" != 1 ]]; then
+        log "error: the window over $1 offers no run to undo"
+        exit 1
+    fi
+    log "window answers over $1 (ms): $(awk '$1 == "run_ms" { printf "%s ", $2 }' <<<"$out")"
+    field median_ms "$out"
+}
+
+undo_listing() {
+    XDG_STATE_HOME=$1 "$TESSALY" undo
+}
+
+# The time until the window has its answer with 200 kept journals of 10,000
+# copied files each, the newer half of runs whose files have moved on since
+# (their folders are empty), against the same with the one journal of a run
+# whose files are all there; and the same for `tessaly undo` without --apply
+# (which reads and lists the plan of the run it finds). Each window is a new
+# one in the same process (after an untimed one that sets up the toolkit),
+# each undo a new process; the first window over
+# the 200 finds no index yet and reads the journals it passes
+# (start_200_journals_first_ms), the later ones answer from the index.
+compare_start_journals() {
+    local many=$WORK/start-200 one=$WORK/start-1 first i ours=() base=() a b
+    mkdir "$many" "$one"
+    "$BENCH_START" make "$many/state" "$many/work" 200 10000
+    "$BENCH_START" make "$one/state" "$one/work" 1 10000
+    # A folder's times tell that it is unchanged only once they are older
+    # than the clock's tick; a folder moved on from a moment ago is looked
+    # into again.
+    sleep 3
+    first=$(window_answers "$many/state" 1)
+    window_answers "$one/state" 1 >/dev/null
+    # A window answers in a few tens of milliseconds: many of them, so that
+    # the median is not the machine's noise.
+    a=$(window_answers "$many/state" 21)
+    b=$(window_answers "$one/state" 21)
+    printf 'start_200_journals_first_ms %s\n' "$first"
+    printf 'start_200_journals_ms %s\n' "$a"
+    printf 'start_1_journal_ms %s\n' "$b"
+    printf 'start_200_journals_ratio %s\n' "$(ratio "$a" "$b")"
+    for ((i = 0; i < REPEATS; ++i)); do
+        ours+=("$(time_ms undo_listing "$many/state")")
+        base+=("$(time_ms undo_listing "$one/state")")
+    done
+    log "tessaly undo over 200 journals (ms): ${ours[*]}"
+    log "tessaly undo over 1 journal (ms): ${base[*]}"
+    printf 'undo_200_journals_ratio %s\n' "$(ratio "$(median "${ours[@]}")" "$(median "${base[@]}")")"
+    rm -rf "$many" "$one"
+}
+
+compare_start_journals
 
 # --- List refresh ----------------------------------------------------------------
 

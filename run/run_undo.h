@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <string>
 
 #include "message_sink.h"
@@ -11,6 +12,17 @@
 // The undo of a run and the recovery of interrupted runs, as the front-ends
 // use them.
 namespace tessaly {
+
+// The plan of the newest journal whose undo would act now (or whose run is
+// still going, to say so), or none. Which journal that is comes from the
+// index beside the journals where it can tell (see undo_index.h), else from
+// the journals themselves, with the same answer either way; the plan is
+// always made from the journal itself.
+[[nodiscard]] std::optional<UndoPlan> NewestUndoablePlan();
+// The path of that journal, or none (also when stop was set before it was
+// found). Unlike the plan, this reads no journal whose index entry tells.
+[[nodiscard]] std::optional<std::string> NewestUndoableJournal(
+    const std::atomic<bool>* stop = nullptr);
 
 // The question before an undo: which run (when it started, from where to
 // where), then a line for each kind of step with its count, from the plan.

@@ -29,6 +29,7 @@ protected:
         sink.asked.clear();
         sink.answers = std::move(answers);
         Click(*dialog, id);
+        WaitForUndoAnswer(*dialog);
     }
     [[nodiscard]] QVariant Cell(int row, int column, int role) const {
         const QAbstractItemModel* model = List(*dialog)->model();

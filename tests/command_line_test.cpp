@@ -887,7 +887,13 @@ TEST(CommandLine, UndoPutsMovedFilesBack) {
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "move-back\t" + space.Dst() + "/P1.jpg -> " + space.Src() + "/a.jpg",
                          "move-back\t" + space.Dst() + "/P2.jpg -> " + space.Src() + "/b.jpg"}));
-    EXPECT_EQ(space.Everything(), afterRun);
+    // The listing changes nothing; only the index beside the journals, which
+    // tells the next look where to find the run, may be made.
+    std::vector<std::string> listed = space.Everything();
+    std::erase_if(listed, [](const std::string& entry) {
+        return entry.starts_with("tessaly/runs/undo-index");
+    });
+    EXPECT_EQ(listed, afterRun);
 
     const ProcessResult undone = space.Run({"undo", "--apply"});
     EXPECT_EQ(undone.status, 0) << undone.err;

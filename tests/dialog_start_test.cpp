@@ -6,8 +6,14 @@
 #include <QPalette>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "file_list_view.h"
 #include "resource_ids.h"
+#include "run_helpers.h"
 #include "ui_test_support.h"
 
 namespace tessaly::test {
@@ -126,6 +132,44 @@ TEST_F(StartState, FocusStartsOnTheSourceButtonAndTabFollowsTheTemplate) {
         EXPECT_EQ(dialog->focusWidget(), dialog->Item(id))
             << "expected " << id << ", got " << dialog->focusWidget()->objectName().toStdString();
     }
+}
+
+// The window does not wait for the look for a run to undo: it shows and
+// takes the user's clicks while 元に戻す stays disabled, and offers the run
+// once the answer comes.
+TEST_F(StartState, OffersUndoOnceTheLookAnswersWithoutWaitingForIt) {
+    folder.MakeFile("src/a.jpg", "A");
+    folder.MakeFolder("dst");
+    static_cast<void>(RunConfirmed(Renumbering(folder.At("src"), folder.At("dst"), false)));
+
+    // Shared with the look, which may outlive this body until the window goes.
+    const auto release = std::make_shared<std::atomic<bool>>(false);
+    const auto looking = std::make_shared<std::atomic<bool>>(false);
+    // However a check below ends, the look is let go before the window is,
+    // and later windows look unhindered.
+    const std::shared_ptr<void> letGo(nullptr, [release](void*) {
+        *release = true;
+        CMainDlg::SetUndoLookObserver({});
+    });
+    CMainDlg::SetUndoLookObserver([release, looking] {
+        *looking = true;
+        while (!*release) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    dialog = std::make_unique<TestDialog>(&sink, &picker);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return looking->load(); }));
+    EXPECT_FALSE(Button(*dialog, IDC_UNDO)->isEnabled());
+    EXPECT_FALSE(dialog->UndoAnswerKnown());
+    Click(*dialog, IDC_SUBFOLDERS);
+    EXPECT_TRUE(Button(*dialog, IDC_SUBFOLDERS)->isChecked());
+    EXPECT_FALSE(Button(*dialog, IDC_UNDO)->isEnabled());
+
+    *release = true;
+    WaitForUndoAnswer(*dialog);
+    EXPECT_TRUE(Button(*dialog, IDC_UNDO)->isEnabled());
 }
 
 }  // namespace

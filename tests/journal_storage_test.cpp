@@ -334,6 +334,7 @@ TEST(JournalStorage, OnlyTheProgramsOwnNamesAreListedAndPruned) {
         std::string problem;
         std::unique_ptr<JournalWriter> writer = JournalWriter::Create(SomeHeader(), problem);
         ASSERT_NE(writer, nullptr) << problem;
+        writer->End(false);
         last = writer->Path();
     }
     const std::vector<std::string> listed = ListJournals();

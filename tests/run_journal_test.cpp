@@ -172,6 +172,40 @@ TEST(Journal, KeepsTheNewestTwenty) {
     EXPECT_EQ(ReadJournal(kept.front()).header.sourceFolder, "/s3");
 }
 
+// An old journal stays while its run is still going, or while the recovery of
+// its interrupted run still needs it; once it has ended, it goes.
+TEST(Journal, KeepsAnOldJournalWhileItIsStillNeeded) {
+    const test::StateHome state;
+    JournalHeader header;
+    header.sourceFolder = "/s";
+    header.destFolder = "/d";
+    const auto create = [&] {
+        std::string problem;
+        std::unique_ptr<JournalWriter> writer = JournalWriter::Create(header, problem);
+        EXPECT_NE(writer, nullptr) << problem;
+        return writer;
+    };
+    std::unique_ptr<JournalWriter> going = create();
+    const std::string goingPath = going->Path();
+    const std::string interrupted = create()->Path();  // no end, as after a crash
+    for (int k = 0; k < JournalWriter::kKeptJournals + 2; ++k) {
+        create()->End(false);
+    }
+    std::vector<std::string> kept = ListJournals();
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(JournalWriter::kKeptJournals + 2));
+    EXPECT_EQ(kept[0], goingPath);
+    EXPECT_EQ(kept[1], interrupted);
+
+    going->End(false);
+    going.reset();
+    JournalWriter::Append(interrupted)->Recovered();
+    create()->End(false);
+    kept = ListJournals();
+    EXPECT_EQ(kept.size(), static_cast<std::size_t>(JournalWriter::kKeptJournals));
+    EXPECT_NE(kept[0], goingPath);
+    EXPECT_NE(kept[0], interrupted);
+}
+
 // A line as the writer makes it: fields, a TAB and the FNV-1a check.
 std::string Line(const std::string& fields) {
     std::uint32_t hash = 2166136261u;

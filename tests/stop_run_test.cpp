@@ -96,6 +96,7 @@ TEST_F(StopRun, StopAfterTheFileInProgress) {
     EXPECT_TRUE(Button(*dialog, IDC_EXIT)->isEnabled());
 
     // What the stopped run did can be undone.
+    WaitForUndoAnswer(*dialog);
     EXPECT_TRUE(Button(*dialog, IDC_UNDO)->isEnabled());
     sink.answers = {true};
     sink.asked.clear();

@@ -163,6 +163,12 @@ void DialogTest::OpenDialog() {
         [](int status) { ADD_FAILURE() << "the program ended with status " << status; });
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    WaitForUndoAnswer(*dialog);
+}
+
+void WaitForUndoAnswer(const CMainDlg& dialog) {
+    constexpr int kLongestLookMs = 60000;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.UndoAnswerKnown(); }, kLongestLookMs));
 }
 
 void DialogTest::TearDown() {

@@ -102,6 +102,9 @@ std::vector<std::vector<QString>> ShownRows(const CMainDlg& dialog);
 // Column 1 (the file names) of every row.
 std::vector<QString> ShownNames(const CMainDlg& dialog);
 
+// Waits until "元に戻す" shows the answer of the dialog's last look for the run to undo.
+void WaitForUndoAnswer(const CMainDlg& dialog);
+
 // Runs `answer` on the next modal message box once it is up.
 void AnswerNextMessageBox(std::function<void(QMessageBox&)> answer);
 
@@ -112,7 +115,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A new dialog over an empty program state, as at the start of a test.
+    // A new dialog over an empty program state, as at the start of a test,
+    // once it knows whether a run can be undone.
     void OpenDialog();
 
     // Chooses `folder` as the source through the source picker.

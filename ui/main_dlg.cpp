@@ -80,6 +80,8 @@ CMainDlg::CMainDlg(MessageSink* messages, FolderPicker* picker, QWidget* parent)
       m_messages(messages != nullptr ? messages : &m_messageBoxes),
       m_picker(picker != nullptr ? picker : &m_folderDialog),
       m_exitAction([](int status) { QCoreApplication::exit(status); }) {
+    // Whether a run can be undone is looked for while the window is built.
+    StartUndoLook();
     const DialogTemplate& dialog = MainDialogTemplate();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -93,7 +95,13 @@ CMainDlg::CMainDlg(MessageSink* messages, FolderPicker* picker, QWidget* parent)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-CMainDlg::~CMainDlg() = default;
+CMainDlg::~CMainDlg() {
+    // A look for the run to undo ends at its next journal.
+    m_undoLookStop = true;
+    if (m_undoLook.joinable()) {
+        m_undoLook.join();
+    }
+}
 
 void CMainDlg::BuildControls() {
     const BuiltDialog built =
@@ -182,7 +190,8 @@ void CMainDlg::OnInitDialog() {
             "%% は %、/ で下のフォルダ"));
     ApplyDateFolderRule();
     ApplyFilterRule();
-    UpdateUndoButton();
+    // Offered once the look that starts with the window has answered.
+    Item(IDC_UNDO)->setEnabled(false);
 
     // The list has no rows and no scroll bar yet, so its inner width is the
     // width the columns share.

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "batch_run.h"
 #include "cards.h"
@@ -117,6 +118,13 @@ public:
     // Called on the worker thread at each file of a run, undo or deletion;
     // tests slow the work down with it.
     void SetWorkObserver(std::function<void(std::int32_t)> observer);
+    // Whether the answer of the last look for the run to undo has arrived and
+    // "元に戻す" shows it.
+    [[nodiscard]] bool UndoAnswerKnown() const { return m_undoAnswered; }
+    // Called on the worker thread before each look for the run to undo, by
+    // every window made after it is set (a window looks as it is made);
+    // tests hold the look with it.
+    static void SetUndoLookObserver(std::function<void()> observer);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -162,7 +170,8 @@ private:
 
     void OnExecute();
     void OnUndo();
-    // Enables "元に戻す" while the newest run has something left to undo.
+    // Looks on a worker thread whether a run has something left to undo;
+    // "元に戻す" is disabled meanwhile and enabled once the answer says so.
     void UpdateUndoButton();
     void OnExit();
     void OnBrowseSource();
@@ -231,6 +240,16 @@ private:
     CardService* m_cards = nullptr;
     CCardBar* m_cardBar = nullptr;
     QRect m_listPlace;  // the list's place while no card is offered
+
+    // Starts a look for the run to undo on a worker thread, unless one runs.
+    void StartUndoLook();
+    // The answer of a look for the run to undo, on the window's thread.
+    void OnUndoAnswer(int asked, bool offered);
+    std::thread m_undoLook;
+    std::atomic<bool> m_undoLookStop{false};
+    int m_undoAsked = 0;         // looks asked for
+    bool m_undoLooking = false;  // a look runs, or its answer is on its way
+    bool m_undoAnswered = false;
 };
 
 }  // namespace tessaly

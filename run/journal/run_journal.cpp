@@ -220,6 +220,24 @@ bool JournalEndsWithItsEnd(const std::string& path) {
     return fields && ApplyRecord(last, *fields) && last.ended;
 }
 
+namespace {
+
+// Whether an old journal may go: not while its run (or undo) is still going,
+// nor while the recovery of an interrupted run still needs it; a file that is
+// no journal this program can read tells nothing that could be recovered.
+bool MayRemoveJournal(const std::string& path) {
+    if (JournalEndsWithItsEnd(path)) {
+        return true;
+    }
+    if (JournalInUse(path)) {
+        return false;
+    }
+    const Journal journal = ReadJournal(path);
+    return journal.ended || !journal.headerOk;
+}
+
+}  // namespace
+
 std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header,
                                                      std::string& problem) {
     problem.clear();
@@ -274,7 +292,9 @@ std::unique_ptr<JournalWriter> JournalWriter::Create(const JournalHeader& header
     }
     std::sort(journals.begin(), journals.end());
     for (std::size_t k = 0; k + kKeptJournals < journals.size() + 1; ++k) {
-        unlinkat(folder.fd.Get(), journals[k].c_str(), 0);
+        if (MayRemoveJournal(JoinPath(folder.path, journals[k]))) {
+            unlinkat(folder.fd.Get(), journals[k].c_str(), 0);
+        }
     }
     return writer;
 }

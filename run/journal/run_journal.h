@@ -169,7 +169,9 @@ public:
     static constexpr int kKeptJournals = 20;
 
     // A new journal for a run in the folder of journals (older journals
-    // beyond the newest twenty are removed), or nullptr and the reason in
+    // beyond the newest twenty are removed, except one whose run or undo is
+    // still going or that the recovery of an interrupted run still needs),
+    // or nullptr and the reason in
     // problem, a text for the user: without a journal a run must not start,
     // since it could be neither undone nor recovered.
     [[nodiscard]] static std::unique_ptr<JournalWriter> Create(const JournalHeader& header,

@@ -30,27 +30,6 @@ bool IsKeptPlace(const Journal& journal, const std::string& kept) {
     return journal.Inside(kept) || IsInUsersTrash(kept);
 }
 
-}  // namespace
-
-std::optional<UndoPlan> NewestUndoablePlan() {
-    const std::vector<std::string> journals = ListJournals();
-    for (auto it = journals.rbegin(); it != journals.rend(); ++it) {
-        // Offered only when its undo would act now, or to say why it cannot yet.
-        UndoPlan plan = PlanUndo(*it);
-        if (!plan.unreadable && (plan.refusal.empty() || plan.running)) {
-            return plan;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> NewestUndoableJournal() {
-    std::optional<UndoPlan> plan = NewestUndoablePlan();
-    return plan ? std::optional<std::string>(std::move(plan->journal)) : std::nullopt;
-}
-
-namespace {
-
 // Whether the file at path is the one identity was recorded for, perhaps
 // changed since.
 bool IsThere(const std::string& path, const FileIdentity& identity) {
@@ -120,9 +99,12 @@ void PlanFolder(const Journal& journal, UndoPlan& plan, bool backup) {
 }  // namespace
 
 UndoPlan PlanUndo(const std::string& path) {
+    return PlanUndo(ReadJournal(path), path);
+}
+
+UndoPlan PlanUndo(const Journal& journal, const std::string& path) {
     UndoPlan plan;
     plan.journal = path;
-    const Journal journal = ReadJournal(path);
     if (!journal.headerOk) {
         plan.refusal = Translate("RunUndo", "実行の記録を読めません");
         plan.unreadable = true;

@@ -105,19 +105,14 @@ inline constexpr const char* kRenamedSince =
 inline constexpr const char* kFolderUnknown =
     TESSALY_TEXT("RunUndo", "記録に作成したフォルダの識別情報がないため");
 
-// The plan of the newest journal whose undo would act now (or whose run is
-// still going, to say so), or none: planned once, it need not be planned
-// again (on a share each of its looks is a round trip).
-[[nodiscard]] std::optional<UndoPlan> NewestUndoablePlan();
-// The path of that journal, or none.
-[[nodiscard]] std::optional<std::string> NewestUndoableJournal();
-
 // Plans the undo of what the journal at path records and has not been
 // undone: only steps that act now (a file still where the run put it, as it
 // was put there; the subfolder the run made while it is that folder and
 // nothing else is in it). Refused when the journal cannot be read, when its
 // run is still writing it, or when nothing is left to undo.
 [[nodiscard]] UndoPlan PlanUndo(const std::string& path);
+// The same from the journal read already (its path names it in the plan).
+[[nodiscard]] UndoPlan PlanUndo(const Journal& journal, const std::string& path);
 
 // Removes the folders of plan.folders after UndoRun, the deepest first, each
 // only while it is the folder the plan found and empty: one that holds
