@@ -49,15 +49,15 @@ std::int64_t Nanoseconds(const struct timespec& time) {
 }
 
 // As the undo's plan looks: the file at path is the one recorded there.
-bool IsThere(const LeftFile& file) {
+bool IsThere(const RunFile& file) {
     struct stat st {};
     return StatPath(file.path, st) == 0 && IsSameFile(st, file.identity);
 }
 
 // The files of the run whose being there gives the undo a step: done records
 // not undone that lie inside the run's folders, and the list file.
-std::vector<LeftFile> FilesLeft(const Journal& journal) {
-    std::vector<LeftFile> left;
+std::vector<RunFile> FilesLeft(const Journal& journal) {
+    std::vector<RunFile> left;
     for (std::size_t k = 0; k < journal.done.size(); ++k) {
         const DoneRecord& record = journal.done[k];
         if (!journal.undone[k] && journal.Inside(record.source) && journal.Inside(record.dest)) {
@@ -160,11 +160,11 @@ Answer FromEntry(const UndoIndexEntry& entry, const std::string& path, DeviceRul
 
 // The folders the files lie in, as they are before any file is looked at;
 // false when one of them cannot be recorded quiet.
-bool RecordFolders(const std::vector<LeftFile>& left, std::vector<QuietFolder>& folders) {
+bool RecordFolders(const std::vector<RunFile>& left, std::vector<QuietFolder>& folders) {
     const std::int64_t lookedAt = NowNs();
     std::map<std::string, bool> seen;
     bool all = true;
-    for (const LeftFile& file : left) {
+    for (const RunFile& file : left) {
         const std::optional<std::string> parent = ParentFolder(file.path);
         if (!parent) {
             all = false;
@@ -219,7 +219,7 @@ Answer LookFully(int folder, const std::string& name, const std::string& path,
         entry.planOnly = true;
         return Offers(PlanUndo(journal, path)) ? Answer::Offered : Answer::NotOffered;
     }
-    const std::vector<LeftFile> left = FilesLeft(journal);
+    const std::vector<RunFile> left = FilesLeft(journal);
     std::vector<QuietFolder> folders;
     const bool quiet = RecordFolders(left, folders);
     // One file still there is enough; where each look is a round trip,

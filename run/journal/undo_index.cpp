@@ -154,7 +154,7 @@ void EncodeEntry(std::string& out, const std::string& name, const UndoIndexEntry
             .Num(made.identity.inode)
             .Flag(made.undone);
     }
-    for (const LeftFile& file : entry.there) {
+    for (const RunFile& file : entry.there) {
         LineWriter(out, "there")
             .Text(file.path)
             .Num(file.identity.device)
@@ -202,7 +202,7 @@ bool ParseEntryLine(LineReader& line, UndoIndexEntry& entry) {
             .Num(made.identity.inode)
             .Flag(made.undone);
     } else if (line.Kind() == "there") {
-        LeftFile& file = entry.there.emplace_back();
+        RunFile& file = entry.there.emplace_back();
         line.Text(file.path, true)
             .Num(file.identity.device)
             .Num(file.identity.inode)

@@ -34,7 +34,7 @@ struct JournalStamp {
 
 // A file the run left, as the journal records it (a file still there means
 // the undo has a step).
-struct LeftFile {
+struct RunFile {
     std::string path;
     FileIdentity identity;
 };
@@ -59,7 +59,7 @@ struct UndoIndexEntry {
     // Only a full plan decides (it records files the run replaced).
     bool planOnly = false;
     // Files of the run found where it left them at the last look.
-    std::vector<LeftFile> there;
+    std::vector<RunFile> there;
     // Set when no file of the run was there at the last look and each folder
     // they lie in could be recorded as quiet.
     bool quietKnown = false;
