@@ -164,6 +164,20 @@ TEST_F(CardBarTest, OffersAMountedCardAboveTheListAndChangesNothing) {
     EXPECT_EQ(List(*dialog)->geometry(), fullList);
 }
 
+TEST_F(CardBarTest, ACardInItsReaderAtTheStartIsOfferedInTheListsPlace) {
+    const QRect fullList = List(*dialog)->geometry();
+    Mount();
+    OpenDialog();  // the service tells of the card before the window shows
+    const CCardBar* bar = dialog->CardBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry().topLeft(), fullList.topLeft());
+    EXPECT_EQ(bar->geometry().width(), fullList.width());
+    EXPECT_GT(List(*dialog)->geometry().top(), bar->geometry().bottom());
+    // The buttons keep their room whatever the text's length.
+    EXPECT_GE(bar->TakeButton()->width(), bar->TakeButton()->sizeHint().width());
+    EXPECT_GE(bar->EjectButton()->width(), bar->EjectButton()->sizeHint().width());
+}
+
 TEST_F(CardBarTest, TakingTheCardListsItsPictures) {
     Mount();
     QTest::mouseClick(dialog->CardBar()->TakeButton(), Qt::LeftButton);

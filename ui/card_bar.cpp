@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
@@ -12,10 +13,30 @@
 #include "card_folder.h"
 
 namespace tessaly {
+namespace {
+
+// A label that shows as much of its text as fits, with an ellipsis: the bar
+// is as narrow as the list, and its buttons keep their room.
+class ElidedLabel : public QLabel {
+public:
+    explicit ElidedLabel(QWidget* parent) : QLabel(parent) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+};
+
+}  // namespace
 
 CCardBar::CCardBar(QWidget* parent)
     : QFrame(parent),
-      m_text(new QLabel(this)),
+      m_text(new ElidedLabel(this)),
       m_take(new QPushButton(QCoreApplication::translate("Dialog", "取り込む"), this)),
       m_eject(new QPushButton(QCoreApplication::translate("Dialog", "取り出し"), this)) {
     setObjectName(QStringLiteral("CardBar"));
@@ -50,7 +71,7 @@ void CCardBar::Offer(const std::vector<Card>& cards) {
         hide();
         return;
     }
-    if (isVisible() && cards.front().mountRoot == m_card.mountRoot) {
+    if (!isHidden() && cards.front().mountRoot == m_card.mountRoot) {
         return;
     }
     m_card = cards.front();
@@ -79,7 +100,8 @@ void CCardBar::ShowText(std::int64_t files) {
                   : QCoreApplication::translate("Dialog", "カード「%1」（%2、%3個のファイル）")
                         .arg(label, size, locale.toString(static_cast<qlonglong>(files)));
     m_text->setText(text);
-    m_text->setToolTip(QString::fromStdString(m_card.mediaFolder));
+    // The whole text and the folder, where the bar is too narrow for them.
+    m_text->setToolTip(text + QLatin1Char('\n') + QString::fromStdString(m_card.mediaFolder));
     // Each button says what it acts on, for a screen reader.
     m_take->setAccessibleDescription(text);
     m_eject->setAccessibleDescription(text);

@@ -28,7 +28,9 @@ void CMainDlg::OfferCards() {
     const std::vector<Card> cards = m_cards != nullptr ? m_cards->Cards() : std::vector<Card>();
     m_cardBar->Offer(cards);
     QRect list = m_listPlace;
-    if (m_cardBar->isVisible()) {
+    // Offered even while the window is not shown yet (a card in its reader
+    // at the start).
+    if (!m_cardBar->isHidden()) {
         const int height = m_cardBar->sizeHint().height();
         m_cardBar->setGeometry(list.x(), list.y(), list.width(), height);
         list.setTop(list.top() + height + 2);
