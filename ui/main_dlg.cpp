@@ -129,12 +129,6 @@ void CMainDlg::BuildControls() {
     }
 
     m_preview = As<CPreviewArea>(Item(IDC_PREVIEW));
-    m_editPrefix = As<QLineEdit>(Item(IDC_PREFIX));
-    m_editStart = As<QLineEdit>(Item(IDC_START_NO));
-    m_editDigits = As<QLineEdit>(Item(IDC_DIGITS));
-    m_editNewFolder = As<QLineEdit>(Item(IDC_NEW_FOLDER_NAME));
-    m_editOtherExt = As<QLineEdit>(Item(IDC_OTHER_EXT));
-    m_editWildcard = As<QLineEdit>(Item(IDC_WILDCARD_TEXT));
     m_editSource = As<QLineEdit>(Item(IDC_SRC_FOLDER));
     m_editDest = As<QLineEdit>(Item(IDC_DST_FOLDER));
     m_list = As<CFileListView>(Item(IDC_FILE_LIST));

@@ -209,12 +209,6 @@ private:
 
     QIcon m_icon;
     CPreviewArea* m_preview = nullptr;
-    QLineEdit* m_editPrefix = nullptr;
-    QLineEdit* m_editStart = nullptr;
-    QLineEdit* m_editDigits = nullptr;
-    QLineEdit* m_editNewFolder = nullptr;
-    QLineEdit* m_editOtherExt = nullptr;
-    QLineEdit* m_editWildcard = nullptr;
     QLineEdit* m_editSource = nullptr;
     QLineEdit* m_editDest = nullptr;
     CFileListView* m_list = nullptr;
