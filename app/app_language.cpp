@@ -19,36 +19,27 @@ struct LanguageFacts {
     std::string_view code;
     QLocale::Language qtLanguage;
     QLocale::Territory territory;
-    ErrorLanguage errors;
 };
 
 constexpr std::array kLanguages = {
-    LanguageFacts{Language::Japanese, "ja", QLocale::Japanese, QLocale::Japan,
-                  ErrorLanguage::Japanese},
-    LanguageFacts{Language::English, "en", QLocale::English, QLocale::UnitedStates,
-                  ErrorLanguage::English},
-    LanguageFacts{Language::German, "de", QLocale::German, QLocale::Germany, ErrorLanguage::German},
-    LanguageFacts{Language::French, "fr", QLocale::French, QLocale::France, ErrorLanguage::French},
-    LanguageFacts{Language::Spanish, "es", QLocale::Spanish, QLocale::Spain,
-                  ErrorLanguage::Spanish},
-    LanguageFacts{Language::Italian, "it", QLocale::Italian, QLocale::Italy,
-                  ErrorLanguage::Italian},
-    LanguageFacts{Language::BrazilianPortuguese, "pt_BR", QLocale::Portuguese, QLocale::Brazil,
-                  ErrorLanguage::BrazilianPortuguese},
-    LanguageFacts{Language::SimplifiedChinese, "zh_CN", QLocale::Chinese, QLocale::China,
-                  ErrorLanguage::SimplifiedChinese},
+    LanguageFacts{Language::Japanese, "ja", QLocale::Japanese, QLocale::Japan},
+    LanguageFacts{Language::English, "en", QLocale::English, QLocale::UnitedStates},
+    LanguageFacts{Language::German, "de", QLocale::German, QLocale::Germany},
+    LanguageFacts{Language::French, "fr", QLocale::French, QLocale::France},
+    LanguageFacts{Language::Spanish, "es", QLocale::Spanish, QLocale::Spain},
+    LanguageFacts{Language::Italian, "it", QLocale::Italian, QLocale::Italy},
+    LanguageFacts{Language::BrazilianPortuguese, "pt_BR", QLocale::Portuguese, QLocale::Brazil},
+    LanguageFacts{Language::SimplifiedChinese, "zh_CN", QLocale::Chinese, QLocale::China},
 };
 
-constexpr std::array kAllLanguages = {
-    Language::Japanese,
-    Language::English,
-    Language::German,
-    Language::French,
-    Language::Spanish,
-    Language::Italian,
-    Language::BrazilianPortuguese,
-    Language::SimplifiedChinese,
-};
+// Every language, in the order of the facts above.
+constexpr auto kAllLanguages = [] {
+    std::array<Language, kLanguages.size()> all{};
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        all[i] = kLanguages[i].language;
+    }
+    return all;
+}();
 
 const LanguageFacts& FactsOf(Language language) {
     for (const LanguageFacts& facts : kLanguages) {
@@ -191,7 +182,7 @@ bool UseLanguage(Language language) {
     }
     SetTranslateFunction(language == Language::Japanese ? nullptr : &TranslateWithUsed);
     SetNumberFunction(&WriteNumber);
-    SetErrorLanguage(FactsOf(language).errors);
+    SetErrorLanguage(language);
     QLocale::setDefault(LocaleOf(language));
     return loaded;
 }

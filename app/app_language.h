@@ -6,19 +6,9 @@
 #include <span>
 #include <string_view>
 
-namespace tessaly {
+#include "language.h"
 
-// The languages the program speaks: Japanese, its own, and its translations.
-enum class Language {
-    Japanese,
-    English,
-    German,
-    French,
-    Spanish,
-    Italian,
-    BrazilianPortuguese,
-    SimplifiedChinese,
-};
+namespace tessaly {
 
 // Every language, Japanese first.
 [[nodiscard]] std::span<const Language> AllLanguages();

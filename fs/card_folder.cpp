@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "text_routines.h"
+
 namespace tessaly {
 namespace {
 
@@ -19,12 +21,12 @@ std::optional<std::string> CardMediaFolder(const std::string& mountPoint) {
     if (mountPoint.empty()) {
         return std::nullopt;
     }
-    const std::string top = mountPoint.back() == '/' ? mountPoint : mountPoint + '/';
     // A camera writes DCIM (the camera file system rule); camcorders that do
     // not keep their clips there use one of the others.
     for (const char* folder : {"DCIM", "PRIVATE/M4ROOT", "AVCHD"}) {
-        if (IsFolder(top + folder)) {
-            return top + folder;
+        std::string path = JoinPath(mountPoint, folder);
+        if (IsFolder(path)) {
+            return path;
         }
     }
     return std::nullopt;

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "text_routines.h"
+
 namespace tessaly {
 namespace {
 
@@ -22,9 +24,8 @@ std::string LinkTarget(const std::string& path) {
     return target;
 }
 
-bool IsBelow(const std::string& path, const std::string& root) {
-    return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-                            (root.back() == '/' || path[root.size()] == '/'));
+bool AtOrBelow(const std::string& path, const std::string& root) {
+    return SamePath(path, root) || PathInside(path, root);
 }
 
 bool AllDigits(const char* text) {
@@ -41,7 +42,7 @@ bool AllDigits(const char* text) {
 
 bool HoldsSomethingBelow(const std::string& process, const std::string& root) {
     for (const char* link : {"/cwd", "/root"}) {
-        if (IsBelow(LinkTarget(process + link), root)) {
+        if (AtOrBelow(LinkTarget(process + link), root)) {
             return true;
         }
     }
@@ -52,7 +53,7 @@ bool HoldsSomethingBelow(const std::string& process, const std::string& root) {
     bool holds = false;
     while (const dirent* entry = ::readdir(fds)) {
         if (AllDigits(entry->d_name) &&
-            IsBelow(LinkTarget(process + "/fd/" + entry->d_name), root)) {
+            AtOrBelow(LinkTarget(process + "/fd/" + entry->d_name), root)) {
             holds = true;
             break;
         }

@@ -2,19 +2,13 @@
 
 #include <string>
 
+#include "language.h"
+
 namespace tessaly {
 
-// The languages the program's own texts for system errors are written in.
-enum class ErrorLanguage {
-    Japanese,
-    English,
-    German,
-    French,
-    Spanish,
-    Italian,
-    BrazilianPortuguese,
-    SimplifiedChinese,
-};
+// The program's own texts for system errors are written in every language
+// the program speaks.
+using ErrorLanguage = Language;
 
 // The program's own error, beyond every errno (the kernel's end below 4096):
 // a copy read back from its disk is not what its source held.

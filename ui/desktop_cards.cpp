@@ -13,6 +13,7 @@
 #include "card_folder.h"
 #include "cards.h"
 #include "mount_users.h"
+#include "text_routines.h"
 #include "texts.h"
 
 namespace tessaly {
@@ -94,8 +95,7 @@ struct Ejection {
         // Unmounting a plain mount ends in umount's own words: whoever holds
         // a file of the card is looked up here either way.
         std::string failure;
-        if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_BUSY) ||
-            !ProgramsUsing(root).empty()) {
+        if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_BUSY) || !ProgramsUsing(root).empty()) {
             failure = BusyText(label, root);
         } else {
             failure = FillText(Translate("Cards", "「%1」を取り出せませんでした: %2"),
@@ -235,10 +235,7 @@ std::string EjectedText(const std::string& label) {
 
 const Card* CardHolding(const std::vector<Card>& cards, const std::string& folder) {
     for (const Card& card : cards) {
-        const std::string& root = card.mountRoot;
-        if (folder == root ||
-            (folder.size() > root.size() && folder.compare(0, root.size(), root) == 0 &&
-             (root.back() == '/' || folder[root.size()] == '/'))) {
+        if (SamePath(folder, card.mountRoot) || PathInside(folder, card.mountRoot)) {
             return &card;
         }
     }

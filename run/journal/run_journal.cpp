@@ -17,6 +17,7 @@
 #include "inode_numbers.h"
 #include "journal_records.h"
 #include "long_path.h"
+#include "read_all.h"
 #include "text_routines.h"
 #include "texts.h"
 #include "unique_fd.h"
@@ -111,26 +112,12 @@ Journal ReadJournal(const std::string& path) {
     const UniqueFd fd = OpenJournalFile(path, O_RDONLY, problem);
     std::string text;
     if (fd.Valid()) {
-        char chunk[1 << 16];
-        while (true) {
-            const ssize_t got = read(fd.Get(), chunk, sizeof chunk);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got < 0) {
-                problem = ErrorText(errno);
-                break;
-            }
-            if (got == 0) {
-                break;
-            }
-            text.append(chunk, static_cast<std::size_t>(got));
-            if (static_cast<std::int64_t>(text.size()) > kMaxJournalBytes) {
-                problem =
-                    FillText(Translate("RunJournal", "実行の記録が大きすぎます（上限 %1 MiB）"),
-                             {std::to_string(kMaxJournalBytes >> 20)});
-                break;
-            }
+        const auto limit = static_cast<std::size_t>(kMaxJournalBytes);
+        if (const int error = ReadAll(fd.Get(), text, limit); error != 0) {
+            problem = ErrorText(error);
+        } else if (text.size() > limit) {
+            problem = FillText(Translate("RunJournal", "実行の記録が大きすぎます（上限 %1 MiB）"),
+                               {std::to_string(kMaxJournalBytes >> 20)});
         }
     }
     if (!problem.empty()) {

@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <charconv>
 #include <utility>
 
 #include "escape.h"
+#include "read_all.h"
 #include "text_routines.h"
 #include "unique_fd.h"
 #include "write_all.h"
@@ -320,22 +320,9 @@ UndoIndex ReadUndoIndex(int folder) {
         return {};
     }
     std::string text;
-    char chunk[1 << 16];
-    while (true) {
-        const ssize_t got = read(fd.Get(), chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return {};
-        }
-        if (got == 0) {
-            break;
-        }
-        text.append(chunk, static_cast<std::size_t>(got));
-        if (static_cast<std::int64_t>(text.size()) > kMaxIndexBytes) {
-            return {};
-        }
+    const auto limit = static_cast<std::size_t>(kMaxIndexBytes);
+    if (ReadAll(fd.Get(), text, limit) != 0 || text.size() > limit) {
+        return {};
     }
     std::optional<UndoIndex> index = ParseUndoIndex(text);
     return index ? std::move(*index) : UndoIndex();
